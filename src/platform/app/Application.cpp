@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr size_t MAX_URL_LENGTH = 2048;
+constexpr size_t MAX_LOGGED_URL_LENGTH = 200;
 
 struct AppState {
     fs::path dataOverride;
@@ -74,10 +75,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 // A refused link is outside text: keep control characters out of the log.
 std::string Printable(std::string_view text)
 {
-    std::string out(text.substr(0, MAX_URL_LENGTH));
+    std::string out(text.substr(0, MAX_LOGGED_URL_LENGTH));
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return out;
+    return text.size() > MAX_LOGGED_URL_LENGTH ? out + "..." : out;
 }
 } // namespace
 
