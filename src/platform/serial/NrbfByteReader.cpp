@@ -12,11 +12,12 @@ static_assert(std::endian::native == std::endian::little, "the stream is little-
 
 void NrbfByteReader::Fail(const std::string& problem) const
 {
-    throw NrbfError("at byte " + std::to_string(_offset) + ": " + problem);
+    throw NrbfError("at byte " + std::to_string(_itemStart) + ": " + problem);
 }
 
 const uint8_t* NrbfByteReader::Take(size_t count, const char* what)
 {
+    _itemStart = _offset;
     if (count > Remaining()) {
         Fail(std::string("truncated: ") + what + " needs " + std::to_string(count) + " bytes, " +
             std::to_string(Remaining()) + " left");

@@ -30,6 +30,7 @@ public:
     // when the bytes left could not hold that many.
     size_t ReadCount(size_t minItemBytes, const char* what);
 
+    // Throws NrbfError naming the offset where the last item read (or the failed one) starts.
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:
@@ -39,6 +40,7 @@ private:
 
     std::span<const uint8_t> _bytes;
     size_t _offset = 0;
+    size_t _itemStart = 0;
 };
 
 } // namespace engine

@@ -24,15 +24,15 @@ void NrbfReader::ReadHeader()
         _in.Fail("not a serialization stream: it starts with record type " + std::to_string(type));
     }
     _document.rootId = _in.ReadInt32();
-    const int32_t headerId = _in.ReadInt32();
-    const int32_t major = _in.ReadInt32();
-    const int32_t minor = _in.ReadInt32();
     if (_document.rootId == 0) {
         _in.Fail("the header names root object id 0");
     }
+    const int32_t headerId = _in.ReadInt32();
     if (headerId != -1) {
         _in.Fail("header id is " + std::to_string(headerId) + ", expected -1");
     }
+    const int32_t major = _in.ReadInt32();
+    const int32_t minor = _in.ReadInt32();
     if (major != 1 || minor != 0) {
         _in.Fail("format version " + std::to_string(major) + "." + std::to_string(minor) + ", expected 1.0");
     }
