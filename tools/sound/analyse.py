@@ -9,14 +9,14 @@ rms      RMS over the whole clip, dBFS
 loud     RMS of the loudest 50 ms, dBFS
 low%     share of the energy below 250 Hz (explosions should be mostly low)
 zcr      zero crossings per second (a rough brightness)
-seam     for loops: the jump from the last sample to the first, against the
-         clip's typical sample step (about 1 means no audible seam), and the
-         level of the last quarter second against the first, in dB
+seam     for loops: the step from the last sample to the first, against the
+         largest steps inside the clip (99.9th percentile; up to 1 is an ordinary
+         step, no click), and the level of the last quarter second against the
+         first, in dB
 """
 import argparse
 import json
 import math
-import statistics
 import sys
 from pathlib import Path
 
@@ -41,8 +41,8 @@ def measure(x, sr):
 
 
 def seam(x, sr):
-    steps = [abs(b - a) for a, b in zip(x, x[1:])]
-    typical = statistics.median(steps) or 1e-9
+    steps = sorted(abs(b - a) for a, b in zip(x, x[1:]))
+    typical = steps[int(len(steps) * 0.999)] or 1e-9
     q = s.samples(0.25, sr)
     return abs(x[0] - x[-1]) / typical, db(s.rms(x[-q:])) - db(s.rms(x[:q]))
 

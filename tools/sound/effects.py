@@ -354,23 +354,25 @@ def studio_intro(sr, rng, v):
 # ---- the engine loop -----------------------------------------------------------------
 
 def tank_engine(sr, rng, v):
-    """Idle diesel with tracks. Every component repeats a whole number of times in the
-    clip, and noise is filtered around the loop, so the clip loops without a seam."""
+    """Idle diesel with gearbox whine and tracks. Every component repeats a whole number
+    of times in the clip, and noise is filtered around the loop, so it loops without a seam."""
     length = 2.0
     n = s.samples(length, sr)
     firing = 36.0
-    # Firing pulses: harmonics of the firing rate with fixed random phases.
+    # Firing pulses: harmonics of the firing rate with fixed random phases. They reach
+    # up into the midrange so that the engine is still heard on a phone's small speaker.
     harmonics = [0.0] * n
-    for k in range(1, 16):
+    for k in range(1, 31):
         ph = rng.random() * s.TWO_PI
-        amp = 1.0 / k ** 1.2
+        amp = 1.0 / k
         step = s.TWO_PI * firing * k / sr
         for i in range(n):
             harmonics[i] += amp * math.sin(ph + step * i)
     pulses = [max(0.0, math.sin(s.TWO_PI * firing * i / sr)) ** 3 for i in range(n)]
     raw = s.noise(n, rng)
-    rumble = s.lowpass(raw + raw, sr, 700.0)[n:]
+    rumble = s.bandpass(raw + raw, sr, 450.0, 0.6)[n:]
     growl = s.mul(rumble, pulses)
+    whine = s.mix([(s.sine(420.0, n, sr), 1.0), (s.sine(840.0, n, sr), 0.4)], n)
     # Tracks: a faint squeaky tick six times a second, wrapped over the seam.
     tracks = [0.0] * n
     for k in range(12):
@@ -378,6 +380,6 @@ def tank_engine(sr, rng, v):
         s.add_into(tracks, tick, int(k * n / 12), 0.5, wrap=True)
     wobble = [1.0 + 0.12 * math.sin(s.TWO_PI * 4.0 * i / sr) + 0.08 * math.sin(s.TWO_PI * 0.5 * i / sr)
               for i in range(n)]
-    body = s.mix([(harmonics, 0.5), (growl, 1.2)], n)
-    body = s.lowpass(body + body, sr, 900.0)[n:]
-    return s.mix([(s.mul(body, wobble), 1.0), (tracks, 0.15)], n)
+    body = s.mix([(harmonics, 0.5), (growl, 1.5)], n)
+    body = s.lowpass(body + body, sr, 1500.0, 1.2)[n:]
+    return s.mix([(s.mul(body, wobble), 1.0), (whine, 0.015), (tracks, 0.15)], n)

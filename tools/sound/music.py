@@ -145,8 +145,8 @@ TUNES = {
                 "5:6 3:2 5:4 7:4  8:6 6:2 4:8  6:4 4:4 2:4 4:4  5:8 -:4 4:2 5:2 "
                 "7:4 5:4 3:4 5:4  8:4 6:4 4:4 8:4  7:12 -:4  -:8 4:2 5:2 6:2 4:2"),
         lead=Track(ins.brass, gain=0.5, send=0.3),
-        bass=Track(ins.bass, "R---R---F---R-O-", 0.55, 0.0, -24),
-        pad=Track(ins.pad, gain=0.22, send=0.5, octave=-12),
+        bass=Track(ins.bass, "R---R---F---R-O-", 0.8, 0.0, -24),
+        pad=Track(ins.pad, gain=0.12, send=0.5, octave=-12),
         drums={"kick": ("x.......x.......", 0.7, 1.0), "snare": ("....x.......x..o", 0.35, 1.0),
                "hat": ("x.o.x.o.x.o.x.o.", 0.12, 1.0)},
         fills={"snare": ("....x.......xoxx", 0.35, 1.0)}),
@@ -158,10 +158,10 @@ TUNES = {
                 "4:2 4:2 5:2 4:2 7:4 9:4  9:2 8:2 7:4 5:8  8:4 7:2 5:2 4:4 1:4  0:8 -:8 "
                 "2:4 4:4 7:2 5:2 4:4  5:6 4:2 2:4 0:4  2:2 4:2 7:4 9:4 7:4  8:8 -:4 4:4 "
                 "5:4 7:4 9:4 7:4  8:4 7:2 5:2 4:8  7:12 -:4  -:4 2:2 4:2 5:2 4:2 2:4"),
-        lead=Track(ins.lead, gain=0.4, send=0.3),
-        bass=Track(ins.bass, "R--R--F-R--R-O--", 0.55, 0.0, -24),
-        pad=Track(ins.pad, gain=0.15, send=0.5, octave=-12),
-        arp=Track(ins.string, "0.1.2.1.3.1.2.1.", 0.22, 0.3, -12),
+        lead=Track(ins.lead, gain=0.15, send=0.3),
+        bass=Track(ins.bass, "R--R--F-R--R-O--", 0.75, 0.0, -24),
+        pad=Track(ins.pad, gain=0.11, send=0.5, octave=-12),
+        arp=Track(ins.string, "0.1.2.1.3.1.2.1.", 0.35, 0.3, -12),
         drums={"kick": ("x.....x...x.....", 0.7, 1.0), "snare": ("....x.......x...", 0.35, 1.0),
                "hat": ("..x...x...x...x.", 0.15, 1.0), "shaker": ("xoxoxoxoxoxoxoxo", 0.06, 1.0)},
         fills={"snare": ("....x.......x.oo", 0.35, 1.0)}),
@@ -172,10 +172,10 @@ TUNES = {
         melody=("0:2 1:2 2:4 1:2 0:2 -:4  4:3 3:1 2:2 1:2 2:4 -:4  1:2 2:2 3:4 5:4 3:4  2:2 1:2 0:8 -:4 "
                 "3:2 4:2 5:4 4:2 3:2 5:4  7:4 6:2 5:2 4:8  5:2 6:2 5:2 4:2 3:4 1:4  2:4 1:4 0:8 "
                 "6:4 5:2 6:2 8:4 6:4  5:2 3:2 1:4 3:4 5:4  4:2 2:2 1:2 2:2 4:4 7:4  7:2 5:1 4:1 2:2 1:2 0:8"),
-        lead=Track(ins.oud, gain=0.5, send=0.3),
-        bass=Track(ins.soft_bass, "R-------R---F---", 0.6, 0.0, -24),
-        pad=Track(ins.pad, gain=0.12, send=0.6, octave=-12),
-        drums={"doum": ("x.......x.......", 0.8, 1.0), "tek": ("..x...x.....x.o.", 0.45, 1.0),
+        lead=Track(ins.oud, gain=0.85, send=0.3),
+        bass=Track(ins.soft_bass, "R-------R---F---", 0.85, 0.0, -24),
+        pad=Track(ins.pad, gain=0.1, send=0.6, octave=-12),
+        drums={"doum": ("x.......x.......", 0.7, 1.0), "tek": ("..x...x.....x.o.", 0.45, 1.0),
                "shaker": ("xoxoxoxoxoxoxoxo", 0.08, 1.0)},
         fills={"tek": ("..x...x...xoxoxx", 0.45, 1.0)},
         space=0.35, decay=2.2),
@@ -186,10 +186,10 @@ TUNES = {
         melody=("4:6 2:2 0:8  1:4 3:4 5:6 3:2  4:4 7:4 6:4 4:4  5:8 3:4 -:4 "
                 "4:4 2:4 4:2 6:2 7:4  6:6 4:2 1:8  3:4 5:4 7:4 5:4  4:12 -:4 "
                 "7:4 9:4 8:2 7:2 6:4  6:6 8:2 6:4 4:4  4:4 6:4 8:4 6:2 4:2  2:4 1:4 0:8"),
-        lead=Track(ins.lead, gain=0.32, send=0.35, octave=-12),
-        bass=Track(ins.soft_bass, "R-------F-------", 0.6, 0.0, -24),
-        pad=Track(ins.pad, gain=0.14, send=0.6, octave=-12),
-        arp=Track(ins.string, "0.2.3.2.1.2.3.2.", 0.3, 0.35, -12),
+        lead=Track(ins.lead, gain=0.11, send=0.35, octave=-12),
+        bass=Track(ins.soft_bass, "R-------F-------", 0.9, 0.0, -24),
+        pad=Track(ins.pad, gain=0.11, send=0.6, octave=-12),
+        arp=Track(ins.string, "0.2.3.2.1.2.3.2.", 0.4, 0.35, -12),
         drums={"kick": ("x.........x.....", 0.6, 1.0), "tek": ("....x.......x...", 0.25, 1.3),
                "shaker": ("..x...x...x...x.", 0.08, 1.0)},
         space=0.4, decay=2.4),
@@ -200,10 +200,10 @@ TUNES = {
         melody=("4:4 2:4 4:4 7:4  8:6 5:2 3:8  7:4 6:2 4:2 2:8  3:4 5:4 8:8 "
                 "9:6 7:2 5:8  8:4 5:4 3:4 1:4  6:6 4:2 1:4 4:4  2:8 0:4 -:4 "
                 "9:4 6:4 4:4 6:4  8:4 5:4 3:8  7:4 5:4 2:4 5:4  6:4 4:4 1:4 -:4"),
-        lead=Track(ins.glass, gain=0.45, send=0.45, octave=12),
-        bass=Track(ins.soft_bass, "R-----------F---", 0.55, 0.0, -24),
-        pad=Track(ins.pad, gain=0.16, send=0.7, octave=-12),
-        arp=Track(ins.string, "0.1.2.3.2.1.0.1.", 0.18, 0.5, 0),
+        lead=Track(ins.glass, gain=0.28, send=0.45, octave=12),
+        bass=Track(ins.soft_bass, "R-----------F---", 0.8, 0.0, -24),
+        pad=Track(ins.pad, gain=0.1, send=0.7, octave=-12),
+        arp=Track(ins.string, "0.1.2.3.2.1.0.1.", 0.28, 0.5, 0),
         drums={"kick": ("x.......x.......", 0.45, 1.0), "shaker": ("x.ox.ox.x.ox.ox.", 0.07, 1.3)},
         space=0.5, decay=3.0),
     # E, volcanic works: harmonic minor, driven bass, struck metal.
@@ -215,9 +215,9 @@ TUNES = {
                 "10:6 9:2 7:8  8:2 7:2 5:4 3:8  7:4 4:4 2:4 4:4  7:12 -:4 "
                 "5:2 5:2 7:2 9:4 7:2 5:4  3:2 3:2 5:2 7:4 5:2 3:4  6:4 8:4 11:8  8:4 6:4 4:4 6:4"),
         lead=Track(ins.brass, gain=0.45, send=0.25),
-        bass=Track(ins.grit_bass, "R.RR.RR.R.RR.RFO", 0.5, 0.0, -24),
+        bass=Track(ins.grit_bass, "R.RR.RR.R.RR.RFO", 0.65, 0.0, -24),
         pad=Track(ins.pad, gain=0.12, send=0.5, octave=-12),
-        drums={"kick": ("x...x...x...x...", 0.75, 0.9), "snare": ("....x.......x...", 0.4, 0.9),
+        drums={"kick": ("x...x...x...x...", 0.6, 0.9), "snare": ("....x.......x...", 0.4, 0.9),
                "clank": ("..x...o...x..o.x", 0.2, 1.0), "hat": ("xoxoxoxoxoxoxoxo", 0.1, 1.0)},
         fills={"snare": ("....x.......xxxx", 0.4, 0.9)},
         space=0.25, decay=1.6),
