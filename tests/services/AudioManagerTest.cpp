@@ -14,12 +14,14 @@ class AudioManagerTest : public SceneFixture {
 protected:
     AudioManagerTest()
     {
+        engine::AudioDevice::Open({true, [] { return engine::Time::RealtimeSinceStartup(); }});
         manager = runtime->CreateGameObject("Audio")->AddComponent<AudioManagerScript>();
     }
     ~AudioManagerTest() override
     {
         runtime.reset();
         AudioManagerScript::currentInstance = nullptr;
+        engine::AudioDevice::Close();
     }
     static SoundScript Record(const std::string& clip, bool theme = false)
     {
