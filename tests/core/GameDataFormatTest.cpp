@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -78,6 +80,12 @@ struct LayoutCase {
     std::function<void(NrbfClassInfo&, std::vector<NrbfValue>&)> change;
     const char* messagePart;
 };
+
+void PrintTo(const LayoutCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
 
 std::vector<uint8_t> RecordWith(const LayoutCase& layoutCase)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -150,6 +152,12 @@ struct UnreadableCase {
     const char* name;
     std::function<std::string()> contents;
 };
+
+void PrintTo(const UnreadableCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
 
 std::string ValidFile()
 {
