@@ -89,15 +89,7 @@ void PrintTo(const LayoutCase& testCase, std::ostream* out)
 
 std::vector<uint8_t> RecordWith(const LayoutCase& layoutCase)
 {
-    NrbfClassInfo info{GameDataFormat::CLASS_NAME, GameDataFormat::LIBRARY_NAME,
-        {
-            NrbfMemberInfo::PrimitiveArray("_levelsStatusArrayData", NrbfPrimitiveType::Int32),
-            NrbfMemberInfo::Primitive("_wasGameRatedInGooglePlayStore", NrbfPrimitiveType::Boolean),
-            NrbfMemberInfo::Primitive("_reservedFlag", NrbfPrimitiveType::Boolean),
-            NrbfMemberInfo::Primitive("_timestampMomentWhenAdsBonusExpires", NrbfPrimitiveType::DateTime),
-            NrbfMemberInfo::Primitive("_musicVolume", NrbfPrimitiveType::Single),
-            NrbfMemberInfo::Primitive("_soundEffectsVolume", NrbfPrimitiveType::Single),
-        }};
+    NrbfClassInfo info = GameDataFormat::Layout();
     std::vector<NrbfValue> values{NrbfNull{}, NrbfPrimitive{true}, NrbfPrimitive{false}, NrbfPrimitive{PEER_MOMENT},
         NrbfPrimitive{1.0f}, NrbfPrimitive{0.0f}};
     layoutCase.change(info, values);
