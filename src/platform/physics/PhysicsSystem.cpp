@@ -69,6 +69,8 @@ PhysicsSystem::PhysicsSystem(Runtime&) : _layers(PhysicsLayers::Load())
     _world->SetContactFilter(_filter.get());
     _world->SetAllowSleeping(true);
     _world->SetContinuousPhysics(true);
+    b2BodyDef ground;
+    _ground = _world->CreateBody(&ground);
 }
 
 PhysicsSystem::~PhysicsSystem()
@@ -167,12 +169,9 @@ bool PhysicsSystem::ColliderContainsPoint(const Collider2D& c, Vector2 worldPoin
 void PhysicsSystem::FixedStep()
 {
     _tracker.Hold();
-    SyncTransforms();
-    _mobile.clear();
+    SyncTransforms(); // lists the moved static colliders' bodies in _mobile
     _continuous.clear();
     for (Rigidbody2D* rb : _bodies) PrepareStep(*rb);
-    for (Collider2D* c : _colliders)
-        if (c->_binding.ownsBody && c->_binding.movedByTransform) _mobile.push_back(c->_binding.body);
     std::sort(_mobile.begin(), _mobile.end());
 
     _world->Step(Time::FIXED_DELTA_TIME, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
@@ -189,6 +188,7 @@ void PhysicsSystem::SyncTransforms()
     if (_syncing) return;
     _syncing = true;
     _tracker.Hold();
+    _mobile.clear();
     for (Rigidbody2D* rb : _bodies) SyncBody(*rb);
     for (Collider2D* c : _colliders) SyncCollider(*c);
     for (Rigidbody2D* rb : _bodies)
@@ -368,49 +368,71 @@ void PhysicsSystem::SyncCollider(Collider2D& c)
         cb.attachDirty = false;
     }
     if (!cb.body) return;
-    if (cb.ownsBody && moved && cb.built)
-        if (std::optional<BodyPose> pose = PoseOf(t)) {
+    if (moved && cb.built && !cb.rigidbody) {
+        // The first move takes a collider off the shared ground onto a body of its own,
+        // which then follows the transform and takes part in the overlap pass.
+        cb.movedByTransform = true;
+        if (!cb.ownsBody) Carry(c, nullptr);
+        else if (std::optional<BodyPose> pose = PoseOf(t)) {
             cb.body->SetTransform(ToB2(pose->position), pose->angle);
-            cb.movedByTransform = true;
             WakeContacts(*cb.body);
         }
+    }
 
     bool placed = true;
     ColliderPlacement placement;
     if (moved || !cb.built) {
-        placed = false;
-        Vector3 scale = t.GetLossyScale();
-        placement = {{}, 0.0f, scale.XY()};
-        if (cb.rigidbody && &cb.rigidbody->GetGameObject() != &c.GetGameObject()) {
-            const Transform& bt = cb.rigidbody->GetTransform();
-            float bodyRotation = bt.GetRotation();
-            placement.position = (t.GetPosition().XY() - bt.GetPosition().XY()).Rotated(-bodyRotation);
-            placement.rotation = Mathf::DeltaAngle(bodyRotation, t.GetRotation());
-        }
-        placed = placement.Matches(cb.placement);
+        placement = PlacementOf(c);
+        placed = cb.built && placement.Matches(cb.placement);
     }
-    c.DescribeShape(_outline);
+    bool outlineChanged = ReadOutline(c);
     ColliderMaterial material{c.offset, c.isTrigger, c.density, c.friction, c.bounciness};
-    bool outlineChanged = !cb.built || _outline != cb.outline;
-    if (outlineChanged) {
-        cb.outline = _outline;
-        cb.pieces.clear();
-        if (cb.outline.kind == ShapeOutline::Kind::Circle) {
-            if (!(cb.outline.radius > 0.0f) || !std::isfinite(cb.outline.radius))
-                Log::Error(Describe(c) + ": the radius must be a positive number; it has no shape");
-        } else {
-            ConvexDecomposition::Result split = ConvexDecomposition::Decompose(cb.outline.points);
-            if (!split.error.empty()) Log::Error(Describe(c) + ": the outline " + split.error + "; it has no shape");
-            cb.pieces = std::move(split.pieces);
-        }
-    }
-    if (outlineChanged || material != cb.material || !placed) {
+    if (!cb.built || outlineChanged || material != cb.material || !placed) {
         cb.material = material;
         if (!placed) cb.placement = placement;
         RebuildShapes(c);
     } else if (int layer = LayerOf(c); layer != cb.layer) {
         Refilter(c, layer);
     }
+    if (cb.ownsBody) _mobile.push_back(cb.body);
+}
+
+ColliderPlacement PhysicsSystem::PlacementOf(Collider2D& c) const
+{
+    const ColliderBinding& cb = c._binding;
+    const Transform& t = c.GetTransform();
+    ColliderPlacement placement{{}, 0.0f, t.GetLossyScale().XY()};
+    if (cb.body == _ground) {
+        placement.position = t.GetPosition().XY();
+        placement.rotation = t.GetRotation();
+    } else if (cb.rigidbody && &cb.rigidbody->GetGameObject() != &c.GetGameObject()) {
+        const Transform& bt = cb.rigidbody->GetTransform();
+        float bodyRotation = bt.GetRotation();
+        placement.position = (t.GetPosition().XY() - bt.GetPosition().XY()).Rotated(-bodyRotation);
+        placement.rotation = Mathf::DeltaAngle(bodyRotation, t.GetRotation());
+    }
+    return placement;
+}
+
+bool PhysicsSystem::ReadOutline(Collider2D& c)
+{
+    ColliderBinding& cb = c._binding;
+    c.DescribeShape(_outline);
+    uint64_t hash = _outline.Hash();
+    if (cb.outlineRead && hash == cb.outlineHash) return false;
+    cb.outlineRead = true;
+    cb.outlineHash = hash;
+    cb.outline = _outline;
+    cb.pieces.clear();
+    if (cb.outline.kind == ShapeOutline::Kind::Circle) {
+        if (!(cb.outline.radius > 0.0f) || !std::isfinite(cb.outline.radius))
+            Log::Error(Describe(c) + ": the radius must be a positive number; it has no shape");
+        return true;
+    }
+    ConvexDecomposition::Result split = ConvexDecomposition::Decompose(cb.outline.points);
+    if (!split.error.empty()) Log::Error(Describe(c) + ": the outline " + split.error + "; it has no shape");
+    cb.pieces = std::move(split.pieces);
+    return true;
 }
 
 void PhysicsSystem::Carry(Collider2D& c, Rigidbody2D* rb)
@@ -423,6 +445,10 @@ void PhysicsSystem::Carry(Collider2D& c, Rigidbody2D* rb)
         cb.rigidbody = rb;
         cb.body = rb->_binding.body;
         rb->_binding.colliders.push_back(&c);
+        return;
+    }
+    if (!cb.movedByTransform) {
+        cb.body = _ground;
         return;
     }
     b2BodyDef def;
@@ -461,29 +487,40 @@ void PhysicsSystem::RebuildShapes(Collider2D& c)
     ColliderShapes::CreateFixtures(*cb.body, cb);
     cb.built = true;
     if (cb.rigidbody) cb.rigidbody->_binding.massDirty = true;
-    WakeContacts(*cb.body);
+    WakeContacts(c);
 }
 
 void PhysicsSystem::Refilter(Collider2D& c, int layer)
 {
     c._binding.layer = layer;
     for (b2Fixture* f : c._binding.fixtures) f->Refilter();
-    if (c._binding.body) WakeContacts(*c._binding.body);
+    WakeContacts(c);
 }
 
-// Box2D updates a contact only while one of its bodies is awake: after a body was moved
-// or reshaped by hand, wake it, or for a static one every dynamic body near it.
+// Box2D updates a contact only while one of its bodies is awake: after shapes were moved
+// or changed by hand, wake their body, or for a static one the dynamic bodies near them.
 void PhysicsSystem::WakeContacts(b2Body& body)
 {
     if (!body.IsEnabled()) return;
-    if (body.GetType() != b2_staticBody) {
-        body.SetAwake(true);
-        return;
-    }
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        box2d::QueryFixtures(*_world, f->GetAABB(0), [](b2Fixture* other) {
-            if (other->GetBody()->GetType() == b2_dynamicBody) other->GetBody()->SetAwake(true);
-        });
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    else
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) WakeNear(*f);
+}
+
+void PhysicsSystem::WakeContacts(Collider2D& c)
+{
+    b2Body* body = c._binding.body;
+    if (!body || !body->IsEnabled()) return;
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    else
+        for (b2Fixture* f : c._binding.fixtures) WakeNear(*f);
+}
+
+void PhysicsSystem::WakeNear(b2Fixture& fixture)
+{
+    box2d::QueryFixtures(*_world, fixture.GetAABB(0), [](b2Fixture* other) {
+        if (other->GetBody()->GetType() == b2_dynamicBody) other->GetBody()->SetAwake(true);
+    });
 }
 
 int PhysicsSystem::LayerOf(Collider2D& c)
