@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/time/Time.h"
 
 #include "physics/PhysicsFixture.h"
@@ -123,6 +124,48 @@ TEST_F(StepTest, CollidersMoveBetweenRigidbodiesAsTheyComeAndGo)
     Steps(1);
     EXPECT_EQ(collider->GetAttachedRigidbody(), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.0f}), collider); // on a static body of its own now
+}
+
+TEST_F(StepTest, CopiesCarryEveryPhysicsSetting)
+{
+    GameObject* original = runtime->CreateGameObject("Shell");
+    auto* rb = Body(original, RigidbodyType2D::Kinematic);
+    rb->mass = 3.0f;
+    rb->linearDrag = 0.5f;
+    rb->angularDrag = 0.25f;
+    rb->freezeRotation = true;
+    rb->collisionDetectionMode = CollisionDetectionMode2D::Continuous;
+    rb->simulated = false;
+    auto* polygon = original->AddComponent<PolygonCollider2D>();
+    polygon->points = {{0, 0}, {2, 0}, {0, 1}};
+    polygon->isTrigger = true;
+    polygon->offset = {1.0f, 2.0f};
+    polygon->density = 2.0f;
+    polygon->friction = 0.1f;
+    polygon->bounciness = 0.7f;
+    original->AddComponent<CircleCollider2D>()->radius = 0.25f;
+
+    GameObject* copy = runtime->Instantiate(*original, Vector3{5.0f, 0.0f}, 0.0f);
+    auto* rbCopy = copy->GetComponent<Rigidbody2D>();
+    EXPECT_EQ(rbCopy->bodyType, RigidbodyType2D::Kinematic);
+    EXPECT_EQ(rbCopy->mass, 3.0f);
+    EXPECT_EQ(rbCopy->linearDrag, 0.5f);
+    EXPECT_EQ(rbCopy->angularDrag, 0.25f);
+    EXPECT_TRUE(rbCopy->freezeRotation);
+    EXPECT_EQ(rbCopy->collisionDetectionMode, CollisionDetectionMode2D::Continuous);
+    EXPECT_FALSE(rbCopy->simulated);
+    auto* polygonCopy = copy->GetComponent<PolygonCollider2D>();
+    EXPECT_EQ(polygonCopy->points, polygon->points);
+    EXPECT_TRUE(polygonCopy->isTrigger);
+    EXPECT_EQ(polygonCopy->offset, (Vector2{1.0f, 2.0f}));
+    EXPECT_EQ(polygonCopy->density, 2.0f);
+    EXPECT_EQ(polygonCopy->friction, 0.1f);
+    EXPECT_EQ(polygonCopy->bounciness, 0.7f);
+    EXPECT_EQ(copy->GetComponent<CircleCollider2D>()->radius, 0.25f);
+
+    rbCopy->simulated = true;
+    EXPECT_EQ(Physics2D::OverlapPoint({5.0f + 1.2f, 2.2f}), polygonCopy);
+    EXPECT_EQ(Physics2D::OverlapPoint({1.2f, 2.2f}), nullptr); // the original is not simulated
 }
 
 } // namespace
