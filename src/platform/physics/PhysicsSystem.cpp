@@ -191,8 +191,10 @@ void PhysicsSystem::SyncTransforms()
     _mobile.clear();
     for (Rigidbody2D* rb : _bodies) SyncBody(*rb);
     for (Collider2D* c : _colliders) SyncCollider(*c);
-    for (Rigidbody2D* rb : _bodies)
+    for (Rigidbody2D* rb : _bodies) {
         if (rb->_binding.massDirty) ApplyMass(*rb);
+        PushVelocity(*rb);
+    }
     _syncing = false;
     _tracker.Release();
 }
@@ -226,6 +228,12 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb)
         }
         b.seenVersion = version;
     }
+}
+
+// After the mass: Box2D's velocity is that of the centre of mass, which the mass places.
+void PhysicsSystem::PushVelocity(Rigidbody2D& rb)
+{
+    BodyBinding& b = rb._binding;
     if (rb.velocity != b.knownVelocity && Finite(rb.velocity)) {
         b.body->SetLinearVelocity(ToB2(rb.velocity));
         b.knownVelocity = rb.velocity;
@@ -267,19 +275,29 @@ void PhysicsSystem::ApplyMass(Rigidbody2D& rb)
     BodyBinding& b = rb._binding;
     b.massDirty = false;
     if (b.applied.type != RigidbodyType2D::Dynamic) return;
-    b2Body& body = *b.body;
-    // Box2D places the centre of mass from the densities; the total is the setting.
-    body.ResetMassData();
+    // Box2D's fixtures carry no density (its own mass pass can fail on far, thin shapes):
+    // the densities place the centre of mass here, and the total is the setting.
+    float total = 0.0f;
+    b2Vec2 moment(0.0f, 0.0f);
+    float inertia = 0.0f;
+    for (Collider2D* c : b.colliders)
+        for (b2Fixture* f : c->_binding.fixtures) {
+            b2MassData part;
+            f->GetShape()->ComputeMass(&part, Bounded(c->_binding.material.density, 0.0f, MAX_MASS));
+            total += part.mass;
+            moment += part.mass * part.center;
+            inertia += part.I;
+        }
     b2MassData data;
-    body.GetMassData(&data);
-    float mass = b.applied.mass;
+    data.mass = b.applied.mass;
+    data.center = total > 0.0f ? (1.0f / total) * moment : b2Vec2(0.0f, 0.0f);
     float offCentre = b2Dot(data.center, data.center);
-    float centralInertia = data.mass > 0.0f ? (data.I - data.mass * offCentre) * (mass / data.mass) : 0.0f;
+    float centralInertia = total > 0.0f ? (inertia - total * offCentre) * (data.mass / total) : 0.0f;
     // Box2D insists on a clearly positive inertia about the centre; too little turns as none.
-    bool turns = centralInertia > 1e-5f * (1.0f + mass * offCentre);
-    data.I = turns ? centralInertia + mass * offCentre : 0.0f;
-    data.mass = mass;
-    body.SetMassData(&data);
+    bool turns = std::isfinite(centralInertia) && centralInertia > 1e-5f * (1.0f + data.mass * offCentre);
+    data.I = turns ? centralInertia + data.mass * offCentre : 0.0f;
+    if (!data.center.IsValid()) data.center.SetZero();
+    b.body->SetMassData(&data);
 }
 
 void PhysicsSystem::PrepareStep(Rigidbody2D& rb)

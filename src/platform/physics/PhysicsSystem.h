@@ -65,6 +65,7 @@ private:
     // All: a new body, every setting is handed over.
     void ApplySettings(Rigidbody2D& rb, bool all);
     void ApplyMass(Rigidbody2D& rb);
+    void PushVelocity(Rigidbody2D& rb);
     void PrepareStep(Rigidbody2D& rb);
     void WriteBack(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);

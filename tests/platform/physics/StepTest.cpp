@@ -74,6 +74,39 @@ TEST_F(StepTest, MovePositionReachesTheTargetInOneStepAndKeepsTheVelocity)
     EXPECT_NEAR(o->GetTransform().GetPosition().x, 1.0f, 1e-4f);
 }
 
+TEST_F(StepTest, ForcesAndImpulsesActThroughTheSetMass)
+{
+    GameObject* o = runtime->CreateGameObject("Crate");
+    o->AddComponent<BoxCollider2D>()->density = 7.0f; // the mass setting wins over densities
+    GameObject* part = Box("Part", {3.0f, 0.0f});
+    part->GetTransform().SetParent(&o->GetTransform());
+    Rigidbody2D* rb = Body(o, RigidbodyType2D::Dynamic);
+    rb->mass = 2.0f;
+    rb->freezeRotation = true;
+    Steps(1);
+    rb->AddForce({10.0f, 0.0f});
+    Steps(1);
+    EXPECT_NEAR(rb->velocity.x, 10.0f / 2.0f * Time::FIXED_DELTA_TIME, 1e-5f);
+    rb->AddForce({0.0f, 4.0f}, ForceMode2D::Impulse);
+    Steps(1);
+    EXPECT_NEAR(rb->velocity.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(rb->velocity.x, 0.1f, 1e-5f); // a force lasts one step
+}
+
+TEST_F(StepTest, ATinyShapeFarFromItsBodyStillGivesAUsableMass)
+{
+    GameObject* o = runtime->CreateGameObject("Boom");
+    Rigidbody2D* rb = Body(o, RigidbodyType2D::Dynamic);
+    GameObject* tip = Circle("Tip", {5000.0f, 0.0f}, 0.006f);
+    tip->GetTransform().SetParent(&o->GetTransform());
+    rb->angularVelocity = 30.0f;
+    rb->velocity = {1.0f, 0.0f};
+    Steps(3);
+    // The body turns about its centre of mass, which is the tip.
+    EXPECT_NEAR(tip->GetTransform().GetPosition().x, 5000.06f, 1e-2f);
+    EXPECT_NEAR(o->GetTransform().GetRotation(), 1.8f, 1e-2f);
+}
+
 TEST_F(StepTest, CollidersFollowMovesTurnsAndScaleOfTheirTransforms)
 {
     GameObject* parent = runtime->CreateGameObject("Parent");
