@@ -35,6 +35,12 @@ void GameObject::RefreshActivation(bool parentActive)
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActivation(_activeInHierarchy);
 }
 
+void GameObject::SetHierarchyFlags(bool parentActive)
+{
+    _activeInHierarchy = parentActive && _activeSelf;
+    for (auto& child : _children) child->SetHierarchyFlags(_activeInHierarchy);
+}
+
 void GameObject::BindRuntime(Runtime* runtime)
 {
     _runtime = runtime;
@@ -59,6 +65,12 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent()
     siblings.erase(it);
     _parent = nullptr;
     return owned;
+}
+
+void GameObject::AddDetachedChild(std::unique_ptr<GameObject> child)
+{
+    if (_runtime || !child || child->_runtime) return;
+    AdoptChild(std::move(child));
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index)

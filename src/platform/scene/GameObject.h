@@ -93,6 +93,9 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return _components; }
 
+    // Builds trees outside the world (templates); ignored for objects in a runtime.
+    void AddDetachedChild(std::unique_ptr<GameObject> child);
+
     GameObject* GetParent() const { return _parent; }
     const std::vector<std::unique_ptr<GameObject>>& GetChildren() const { return _children; }
 
@@ -114,6 +117,8 @@ private:
     friend class Component;
 
     void RefreshActivation(bool parentActive);
+    // Sets the in-hierarchy flags of the subtree without any callback.
+    void SetHierarchyFlags(bool parentActive);
     bool ParentActiveInHierarchy() const;
     void BindRuntime(Runtime* runtime);
     std::unique_ptr<GameObject> DetachFromParent();

@@ -115,7 +115,7 @@ GameObject* Runtime::CreateGameObject(std::string name, Transform* parent)
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = object.get();
     Adopt(std::move(object), parent);
-    ActivateTree(*raw);
+    ActivateTrees({raw});
     return raw;
 }
 
@@ -166,7 +166,7 @@ GameObject* Runtime::Instantiate(const GameObject& original, Transform* parent, 
     } else {
         Adopt(std::move(copy), parent);
     }
-    ActivateTree(*raw);
+    ActivateTrees({raw});
     return raw;
 }
 
@@ -178,7 +178,7 @@ GameObject* Runtime::Instantiate(const GameObject& original, Vector3 position, f
     Adopt(std::move(copy), parent);
     raw->GetTransform().SetPosition(position);
     raw->GetTransform().SetRotation(rotation);
-    ActivateTree(*raw);
+    ActivateTrees({raw});
     return raw;
 }
 
@@ -214,11 +214,31 @@ void Runtime::BindTree(GameObject& root)
     });
 }
 
-void Runtime::ActivateTree(GameObject& root)
+void Runtime::ActivateTrees(const std::vector<GameObject*>& roots)
 {
-    // The whole tree exists before the first callback, so Awake sees its references.
-    root._activeInHierarchy = false;
-    root.RefreshActivation(root.ParentActiveInHierarchy());
+    // Every object of the trees counts as active before the first callback, so that
+    // Awake can find the others; then the callbacks run in hierarchy order.
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* root : roots) {
+        root->SetHierarchyFlags(root->ParentActiveInHierarchy());
+        root->VisitSubtree(false, [&](const GameObject& o) {
+            order.emplace_back(const_cast<GameObject*>(&o));
+            return true;
+        });
+    }
+    for (auto& ref : order)
+        if (GameObject* o = ref.Get(); o && o->_activeInHierarchy) OnObjectActivationChanged(*o, true);
+}
+
+std::vector<GameObject*> Runtime::AddRoots(std::vector<std::unique_ptr<GameObject>> roots)
+{
+    std::vector<GameObject*> raw;
+    for (auto& r : roots) {
+        raw.push_back(r.get());
+        Adopt(std::move(r), nullptr);
+    }
+    ActivateTrees(raw);
+    return raw;
 }
 
 void Runtime::Register(Component& c)

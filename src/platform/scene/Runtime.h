@@ -39,6 +39,8 @@ public:
                             bool instantiateInWorldSpace = false);
     GameObject* Instantiate(const GameObject& original, Vector3 position, float rotation,
                             Transform* parent = nullptr);
+    // Puts built trees into the world as roots; all exist before the first Awake.
+    std::vector<GameObject*> AddRoots(std::vector<std::unique_ptr<GameObject>> roots);
     // Copies a tree without putting it into the world: for templates.
     static std::unique_ptr<GameObject> CloneTree(const GameObject& original);
 
@@ -130,7 +132,7 @@ private:
     static void ReportFailure(Component& c, const char* what);
     void Adopt(std::unique_ptr<GameObject> object, Transform* parent);
     void BindTree(GameObject& root);
-    void ActivateTree(GameObject& root);
+    void ActivateTrees(const std::vector<GameObject*>& roots);
     void AwakeAndEnable(Component& c);
     void RunStarts();
     void RunFixedSteps();
