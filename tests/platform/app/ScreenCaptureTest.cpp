@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "TempFolder.h"
 #include "platform/app/ScreenCapture.h"
 
 #include <SDL_image.h>
