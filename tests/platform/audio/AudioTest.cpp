@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "TempFolder.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"

@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "TempFolder.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/services/DesktopRemoteConfigService.h"
