@@ -1,8 +1,8 @@
 #include "platform/services/DesktopRemoteConfigService.h"
 
 #include "platform/app/Application.h"
-#include "platform/app/BoundedFile.h"
 #include "platform/app/Log.h"
+#include "platform/serial/FileBytes.h"
 #include "platform/services/MainThreadQueue.h"
 
 #include <nlohmann/json.hpp>
@@ -56,17 +56,24 @@ void DesktopRemoteConfigService::FetchConfigs()
     const std::filesystem::path file = Application::PersistentDataPath() / FILE_NAME;
     RemoteConfigResponse response;
     RemoteConfigValues values;
-    const BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
-    if (!read.bytes) {
-        response.error = read.error;
-        // Having no file is the normal case on a desktop; anything else is worth a line.
-        if (!read.missing) Log::Warning("Remote configuration not read: " + read.error);
-    } else if (auto parsed = Parse(*read.bytes, response.error)) {
-        response.success = true;
-        values = std::move(*parsed);
+    // Having no file is the normal case on a desktop; anything else is worth a line.
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        response.error = file.string() + ": no such file";
     } else {
-        response.error = file.string() + ": " + response.error;
-        Log::Warning("Remote configuration not read: " + response.error);
+        try {
+            const std::vector<uint8_t> bytes = ReadFileBytes(file, MAX_FILE_BYTES);
+            if (auto parsed = Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                    response.error)) {
+                response.success = true;
+                values = std::move(*parsed);
+            } else {
+                response.error = file.string() + ": " + response.error;
+            }
+        } catch (const std::runtime_error& e) {
+            response.error = e.what();
+        }
+        if (!response.success) Log::Warning("Remote configuration not read: " + response.error);
     }
     MainThreadQueue::PostAfter(0.0, _alive, [this, response, values = std::move(values)]() mutable {
         CompleteFetch(response, std::move(values));
