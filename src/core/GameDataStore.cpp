@@ -2,11 +2,14 @@
 
 #include "core/GameDataFormat.h"
 #include "platform/app/Log.h"
-#include "platform/serial/FileBytes.h"
+#include "platform/app/BoundedFile.h"
+#include "platform/serial/AtomicFile.h"
 
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <span>
+#include <stdexcept>
 #include <system_error>
 
 using engine::Log;
@@ -50,12 +53,16 @@ std::optional<GameDataScript> GameDataStore::Load()
 {
     _isUnreadableFileInPlace = false;
     std::optional<GameDataScript> data;
-    std::error_code missing;
-    if (std::filesystem::symlink_status(FilePath(), missing).type() == std::filesystem::file_type::not_found) {
+    const engine::BoundedFile::Result file = engine::BoundedFile::Read(FilePath(), MAX_FILE_BYTES);
+    if (file.missing) {
         Log::Message("Data was not read from the disk");
     } else {
         try {
-            data = GameDataFormat::Decode(engine::ReadFileBytes(FilePath(), MAX_FILE_BYTES));
+            if (!file.bytes) {
+                throw std::runtime_error(file.error);
+            }
+            data = GameDataFormat::Decode(
+                std::span(reinterpret_cast<const uint8_t*>(file.bytes->data()), file.bytes->size()));
         } catch (const std::exception& failure) {
             Log::Error("Save file '" + FilePath() + "' is unreadable: " + failure.what());
             KeepUnreadableFile();

@@ -11,8 +11,8 @@
 // that cannot be read is kept under another name before anything is written in its place.
 class GameDataStore {
 public:
-    // Far above any real save (a few hundred bytes), low enough to read into memory.
-    static constexpr size_t MAX_FILE_BYTES = size_t{4} << 20;
+    // Far above any real save (a few hundred bytes), small enough to read whole.
+    static constexpr size_t MAX_FILE_BYTES = size_t{1} << 20;
 
     // The file is persistentDataFolder followed directly by dataFilePath ("/GameData.dat").
     GameDataStore(std::string persistentDataFolder, std::string dataFilePath);
