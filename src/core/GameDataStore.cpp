@@ -36,7 +36,7 @@ GameDataStore::GameDataStore(std::string persistentDataFolder, std::string dataF
 bool GameDataStore::Save(const GameDataScript& data)
 {
     try {
-        if (_isUnreadableFileInPlace) {
+        if (FilesLeftInPlace().contains(FilePath())) {
             throw std::runtime_error("'" + FilePath() + "' holds an unreadable save that could not be moved aside");
         }
         engine::ReplaceFileAtomically(FilePath(), GameDataFormat::Encode(data));
@@ -51,7 +51,7 @@ bool GameDataStore::Save(const GameDataScript& data)
 
 std::optional<GameDataScript> GameDataStore::Load()
 {
-    _isUnreadableFileInPlace = false;
+    FilesLeftInPlace().erase(FilePath());
     std::optional<GameDataScript> data;
     const engine::BoundedFile::Result file = engine::BoundedFile::Read(FilePath(), MAX_FILE_BYTES);
     if (file.missing) {
@@ -78,6 +78,12 @@ std::optional<GameDataScript> GameDataStore::Load()
     return data;
 }
 
+std::set<std::string>& GameDataStore::FilesLeftInPlace()
+{
+    static std::set<std::string> paths;
+    return paths;
+}
+
 void GameDataStore::KeepUnreadableFile()
 {
     const std::string stem = FilePath() + ".unreadable-" + UtcStamp();
@@ -88,7 +94,7 @@ void GameDataStore::KeepUnreadableFile()
     }
     std::filesystem::rename(FilePath(), kept, error);
     if (error) {
-        _isUnreadableFileInPlace = true;
+        FilesLeftInPlace().insert(FilePath());
         Log::Error("Cannot move the unreadable save file aside (" + error.message() +
             "); it is left in place and will not be overwritten");
         return;

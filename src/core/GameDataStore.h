@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 
 // Reads and writes the save file for the game manager, reporting to the debug log. Writes
@@ -30,8 +31,10 @@ public:
 private:
     void KeepUnreadableFile();
 
+    // Unreadable files that could not be moved aside, by path: they are never overwritten.
+    // Process-wide, because callers may make a store for each operation.
+    static std::set<std::string>& FilesLeftInPlace();
+
     std::string _persistentDataFolder;
     std::string _dataFilePath;
-    // Set when an unreadable file could not be moved aside: it is then never overwritten.
-    bool _isUnreadableFileInPlace = false;
 };
