@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "GameCoreFixture.h"
 #include "core/GameDataFormat.h"
 #include "platform/app/Log.h"
-#include "platform/serial/FileBytes.h"
+#include "platform/serial/AtomicFile.h"
 
 using engine::LogLevel;
 
@@ -15,7 +16,9 @@ class GameManagerTest : public GameCoreFixture {
 protected:
     GameDataScript ReadSave() const
     {
-        return GameDataFormat::Decode(engine::ReadFileBytes(SaveFile().string(), 1 << 20));
+        std::ifstream in(SaveFile(), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return GameDataFormat::Decode(bytes);
     }
 };
 

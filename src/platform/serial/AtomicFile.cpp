@@ -1,11 +1,10 @@
-#include "platform/serial/FileBytes.h"
+#include "platform/serial/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -70,46 +69,6 @@ void SyncFolder(const std::filesystem::path& folder)
 }
 
 } // namespace
-
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path, size_t maxBytes)
-{
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        throw FileError(path, "open");
-    }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) {
-        throw FileError(path, "inspect");
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw std::runtime_error("'" + path.string() + "' is not a regular file");
-    }
-    if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
-        throw std::runtime_error("'" + path.string() + "' holds " + std::to_string(info.st_size) +
-            " bytes, more than the " + std::to_string(maxBytes) + " allowed");
-    }
-    // Read up to one byte past the limit, so that a file still growing cannot slip by.
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size) + 1);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw FileError(path, "read");
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<size_t>(got);
-    }
-    if (done > static_cast<size_t>(info.st_size)) {
-        throw std::runtime_error("'" + path.string() + "' changed while it was read");
-    }
-    bytes.resize(done);
-    return bytes;
-}
 
 void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)
 {

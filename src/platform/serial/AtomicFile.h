@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <vector>
 
 namespace engine {
-
-// Reads a whole regular file, refusing one larger than maxBytes. Throws
-// std::runtime_error naming the file.
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path, size_t maxBytes);
 
 // Replaces the file with the bytes so that at every moment, crash or power loss included,
 // the path holds either the old content whole or the new content whole: the bytes go to
