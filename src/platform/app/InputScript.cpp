@@ -1,6 +1,6 @@
 #include "platform/app/InputScript.h"
 
-#include "platform/serial/FileBytes.h"
+#include "platform/app/BoundedFile.h"
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
@@ -226,13 +226,9 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
 
 InputScript::Result InputScript::Load(const std::filesystem::path& file)
 {
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = ReadFileBytes(file, MAX_FILE_BYTES);
-    } catch (const std::runtime_error& e) {
-        return {{}, e.what()};
-    }
-    return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file.string());
+    BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
+    if (!read.bytes) return {{}, read.error};
+    return Parse(*read.bytes, file.string());
 }
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
-#include "platform/serial/FileBytes.h"
+#include "platform/app/BoundedFile.h"
 #include "platform/services/MainThreadQueue.h"
 
 #include <nlohmann/json.hpp>
@@ -61,17 +61,14 @@ void DesktopRemoteConfigService::FetchConfigs()
     if (!std::filesystem::exists(file, ec)) {
         response.error = file.string() + ": no such file";
     } else {
-        try {
-            const std::vector<uint8_t> bytes = ReadFileBytes(file, MAX_FILE_BYTES);
-            if (auto parsed = Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                    response.error)) {
-                response.success = true;
-                values = std::move(*parsed);
-            } else {
-                response.error = file.string() + ": " + response.error;
-            }
-        } catch (const std::runtime_error& e) {
-            response.error = e.what();
+        const BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
+        if (!read.bytes) {
+            response.error = read.error;
+        } else if (auto parsed = Parse(*read.bytes, response.error)) {
+            response.success = true;
+            values = std::move(*parsed);
+        } else {
+            response.error = file.string() + ": " + response.error;
         }
         if (!response.success) Log::Warning("Remote configuration not read: " + response.error);
     }
