@@ -1,0 +1,8 @@
+"""The sprite families, in the order the generator runs them."""
+import ground
+import landscape
+
+FAMILIES = [
+    ("ground", ground),
+    ("landscape", landscape),
+]
