@@ -95,6 +95,38 @@ def ground(sheet, theme, x0, y0, cols, rows, rng):
             sheet.place(path, x0 + 10 + 20 * i, start + 15 + 30 * j, sx=sx, sy=sy)
 
 
+def grid(Sheet, content, theme, prefix, width=24.0, gap=0.3):
+    """Every sprite under `prefix` in reading order, animations frame by frame, on the
+    theme's ground (or dark grey without a theme)."""
+    probe = Sheet(content, 0, 0, 1, 1)
+    items = []
+    for e in probe.cat["sprites"] + probe.cat["animations"]:
+        if e["path"].startswith(prefix):
+            for f in e.get("frames", [e["path"]]):
+                items.append((e["path"], f, e["size"], e["pivot"]))
+    items.sort()
+    rows, row, x, rh = [], [], 0.0, 0.0
+    for _, f, size, pivot in items:
+        if row and x + size[0] > width:
+            rows.append((row, rh))
+            row, x, rh = [], 0.0, 0.0
+        row.append((f, x, size, pivot))
+        x += size[0] + gap
+        rh = max(rh, size[1])
+    if row:
+        rows.append((row, rh))
+    height = sum(h + gap for _, h in rows) + gap
+    sheet = Sheet(content, 0, 0, width + 2 * gap, height, "#3a3a3a")
+    if theme:
+        ground(sheet, theme, 0, 0, int(width // 20) + 2, int(height // 30) + 2, random.Random(1))
+    y = height - gap
+    for row, rh in rows:
+        for f, x, size, pivot in row:
+            sheet.place(f, gap + x + size[0] * pivot[0], y - rh + size[1] * pivot[1])
+        y -= rh + gap
+    return sheet
+
+
 def render(sheet, png, ppu):
     import sdlraster
     svg = sheet.to_bytes(ppu)
@@ -108,7 +140,8 @@ def main(argv=None):
     ap.add_argument("--out", type=Path, default=Path("sheets"))
     ap.add_argument("--theme", nargs="+", default=list("ABCDE"))
     ap.add_argument("--ppu", type=float, default=24)
-    ap.add_argument("--kind", choices=["level", "ground"], default="level")
+    ap.add_argument("--kind", choices=["level", "ground", "grid"], default="level")
+    ap.add_argument("--prefix", default="Sprites/", help="what a grid sheet shows")
     ap.add_argument("--box", nargs=4, type=float, metavar=("X", "Y", "W", "H"),
                     help="draw only this world rectangle (x, y of its bottom-left corner)")
     args = ap.parse_args(argv)
@@ -116,7 +149,9 @@ def main(argv=None):
     import scenes
     for t in args.theme:
         rng = random.Random("sheet/" + t)
-        if args.kind == "ground":
+        if args.kind == "grid":
+            sheet = grid(Sheet, args.content, t if t != "-" else None, args.prefix)
+        elif args.kind == "ground":
             sheet = Sheet(args.content, 0, 0, 60, 60)
             ground(sheet, t, 0, -10, 3, 3, rng)
         else:
