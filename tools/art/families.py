@@ -3,10 +3,18 @@ import ground
 import landscape
 import vehicle
 import pickups
+import effects
+import buildings
+import bases
+import terrain
 
 FAMILIES = [
     ("ground", ground),
     ("landscape", landscape),
     ("vehicle", vehicle),
     ("pickups", pickups),
+    ("effects", effects),
+    ("buildings", buildings),
+    ("bases", bases),
+    ("terrain", terrain),
 ]
