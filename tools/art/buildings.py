@@ -15,6 +15,7 @@ from effects import rubble
 B = "Sprites/Buildings/"
 ROOFS = PALETTES["A"]["roof"] + ["#6a7a8a", "#8a6a4a"]
 SNOW, SNOW_SHADE = PALETTES["D"]["snow"], PALETTES["D"]["snow_shade"]
+YARD = "#9a9468"   # districts serve every theme but snow, so their ground stays neutral
 
 
 def gable(doc, x, y, w, h, color, snow=False, chimney=None, along=None):
@@ -103,7 +104,7 @@ def _district(kind, v, snow):
     doc = Doc(size + 0.4, size + 0.4)
     pal = PALETTES["A"]
     ground = (mix(pal["street"], "#ffffff", 0.6) if snow else pal["street"]) if town else \
-        (mix(pal["yard"], SNOW, 0.8) if snow else pal["yard"])
+        (mix(YARD, SNOW, 0.8) if snow else YARD)
     r = size / 2
     edge = blob_points(rng, 0, 0, r * 1.02, r * 1.02, 16, 0.04, rot=0.2) if not town else None
     if town:

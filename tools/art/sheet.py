@@ -137,7 +137,8 @@ def render(sheet, png, ppu):
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--content", type=Path, default=CONTENT)
-    ap.add_argument("--out", type=Path, default=Path("sheets"))
+    ap.add_argument("--out", type=Path, default=HERE.parent.parent / "build" / "art-sheets",
+                    help="where the sheets go (SVG and PNG)")
     ap.add_argument("--theme", nargs="+", default=list("ABCDE"))
     ap.add_argument("--ppu", type=float, default=24)
     ap.add_argument("--kind", choices=["level", "ground", "grid"], default="level")

@@ -298,7 +298,7 @@ def build(cat):
                shadowOffset=[round(s[0] * 0.8, 3), round(s[1] * 1.3, 3)],
                muzzle=[round(MUZZLE[0], 3), MUZZLE[1]], note="pivot on the turning ring; muzzle "
                "is the barrel's end relative to the pivot, along +x")
-    idle = cat.animation(BASE + "Hull Idle", _idle_frames(), "vehicle hull", 10, True, "vehicle",
+    cat.animation(BASE + "Hull Idle", _idle_frames(), "vehicle hull", 10, True, "vehicle",
                          state="Player_Idle_1_Loop_Animation")
     drive = _drive_frames()
     go = cat.animation(BASE + "Hull Drive", drive, "vehicle hull", 12, True, "vehicle",
@@ -311,7 +311,6 @@ def build(cat):
         e.update(path=BASE + name, frames=list(order), fps=fps, state=state,
                  note="reuses the drive frames")
         cat.animations[BASE + name] = e
-    del idle
     cat.animation(BASE + "Hull Dead", _death_hull(), "vehicle hull", 8, False, "vehicle",
                   state="PlayerDown_Dead_Animation", note="ends charred; hold the last frame")
     cat.animation(BASE + "Turret Dead", _death_turret(), "vehicle turret", 8, False, "vehicle top",
