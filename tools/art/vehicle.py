@@ -28,8 +28,9 @@ def _charred(c, k):
 def _hull(doc, phase=0.0, char=0.0, dx=0.0):
     L, W = HULL_L, HULL_W
     with doc.group(transform(dx, 0)):
-        doc.path(rounded_rect_path(-L / 2, -W / 2, L, W, 0.1), fill=OUTLINE,
-                 stroke=OUTLINE, stroke_width=OUTLINE_WIDTH * 2)
+        rim = _charred(OUTLINE, char)
+        doc.path(rounded_rect_path(-L / 2, -W / 2, L, W, 0.1), fill=rim,
+                 stroke=rim, stroke_width=OUTLINE_WIDTH * 2)
         for side in (-1, 1):
             y = side * (W / 2 - TRACK_W / 2)
             doc.path(rounded_rect_path(-L / 2, y - TRACK_W / 2, L, TRACK_W, 0.06),
@@ -66,9 +67,10 @@ def _turret(doc, recoil=0.0, char=0.0, blown=0.0):
     bx0, bx1 = R * 0.3 - recoil, R * 0.3 + BARREL_L - recoil
     with doc.group(transform(-blown * 0.1, blown * 0.08, -blown * 25)):
         # outline of the whole silhouette first
-        doc.path(rounded_rect_path(bx0, -0.045, bx1 - bx0 + 0.04, 0.09, 0.03), fill=OUTLINE,
-                 stroke=OUTLINE, stroke_width=OUTLINE_WIDTH * 2)
-        doc.circle(0, 0, R, fill=OUTLINE, stroke=OUTLINE, stroke_width=OUTLINE_WIDTH * 2)
+        rim = _charred(OUTLINE, char)
+        doc.path(rounded_rect_path(bx0, -0.045, bx1 - bx0 + 0.04, 0.09, 0.03), fill=rim,
+                 stroke=rim, stroke_width=OUTLINE_WIDTH * 1.3)
+        doc.circle(0, 0, R, fill=rim, stroke=rim, stroke_width=OUTLINE_WIDTH * 1.3)
         barrel = doc.linear([(0, _charred(V["metal"], char)), (0.45, _charred(shade(V["metal"], 0.3), char)),
                              (1, _charred(shade(V["metal"], -0.4), char))], 0, -0.04, 0, 0.04)
         doc.rect(bx0, -0.035, bx1 - bx0, 0.07, fill=barrel)
