@@ -159,10 +159,41 @@ TEST_F(DrawTest, CloseViewsRasteriseVectorsSharply)
     camera->orthographicSize = 0.1f; // 500 pixels per unit: the sprite is wider than the view
     MakeSprite("Sprites/Quadrants", {0, 0, 0});
     PixelImage image = Shot();
-    // A bitmap of the file's 128 pixels stretched four times would smear these.
-    ExpectColor(image, 97, 30, RED, 0);
-    ExpectColor(image, 103, 30, GREEN, 0);
-    ExpectColor(image, 97, 70, BLUE, 0);
+    // The file's own 128 pixels stretched four times would smear the edge over 98..101.
+    ExpectColor(image, 99, 30, RED, 0);
+    ExpectColor(image, 100, 30, GREEN, 0);
+    ExpectColor(image, 99, 70, BLUE, 0);
+}
+
+// Fills the left half of the output with one colour.
+class FillLayer final : public engine::RenderLayer {
+public:
+    FillLayer(int order, Color color) : _order(order), _color(color) {}
+    int GetLayerOrder() const override { return _order; }
+    void Render(engine::RenderContext& context) override
+    {
+        engine::PixelSize size = context.GetOutputSize();
+        context.FillRect({0, 0, size.width / 2.0f, static_cast<float>(size.height)}, _color);
+    }
+
+private:
+    int _order;
+    Color _color;
+};
+
+TEST_F(DrawTest, LayersDrawOverTheWorldInTheirOrder)
+{
+    MakeSprite("Sprites/Red", {-1, 0, 0}, 1000);
+    FillLayer top(10, {0, 0, 1, 1});
+    FillLayer bottom(-3, {0, 1, 0, 1});
+    system->AddLayer(top);
+    system->AddLayer(bottom);
+    PixelImage image = Shot();
+    ExpectColor(image, 50, 50, BLUE);
+    ExpectColor(image, 150, 50, BACKGROUND);
+    system->RemoveLayer(top);
+    ExpectColor(Shot(), 50, 50, GREEN);
+    system->RemoveLayer(bottom);
 }
 
 TEST_F(DrawTest, WindowBackendKeepsTheLastFrameAndForwardsEvents)
