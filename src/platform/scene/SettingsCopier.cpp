@@ -1,0 +1,115 @@
+#include "platform/scene/SettingsCopier.h"
+
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PassiveFieldVisitor.h"
+
+namespace engine {
+
+namespace {
+
+using Value = std::variant<bool, int, float, double, std::string, Vector2, Vector3, Color, Ref<GameObject>,
+                           Component*, size_t>;
+
+// Records every setting in visiting order.
+class Recorder final : public FieldVisitor {
+public:
+    std::vector<Value> tape;
+    void Field(std::string_view, bool& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, int& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, float& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, double& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, std::string& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, Vector2& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, Vector3& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, Color& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, Ref<GameObject>& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, AssetReference& v) override { tape.emplace_back(v.path); }
+    void ComponentField(std::string_view, ComponentRefAccess& a) override { tape.emplace_back(a.Get()); }
+    void ListField(std::string_view, ListAccess& a) override
+    {
+        tape.emplace_back(a.Size());
+        for (size_t i = 0; i < a.Size(); ++i) a.VisitElement(i, *this);
+    }
+    void StructField(std::string_view, StructAccess& a) override { a.Reflect(*this); }
+    using FieldVisitor::Field;
+};
+
+// Plays a recording back into a component of the same type.
+class Player final : public FieldVisitor {
+public:
+    explicit Player(std::vector<Value>& t) : tape(t) {}
+    std::vector<Value>& tape;
+    size_t next = 0;
+
+    template <class T>
+    T Take()
+    {
+        if (next >= tape.size()) throw std::logic_error("settings of a copy do not match the original");
+        return std::get<T>(std::move(tape[next++]));
+    }
+    void Field(std::string_view, bool& v) override { v = Take<bool>(); }
+    void Field(std::string_view, int& v) override { v = Take<int>(); }
+    void Field(std::string_view, float& v) override { v = Take<float>(); }
+    void Field(std::string_view, double& v) override { v = Take<double>(); }
+    void Field(std::string_view, std::string& v) override { v = Take<std::string>(); }
+    void Field(std::string_view, Vector2& v) override { v = Take<Vector2>(); }
+    void Field(std::string_view, Vector3& v) override { v = Take<Vector3>(); }
+    void Field(std::string_view, Color& v) override { v = Take<Color>(); }
+    void Field(std::string_view, Ref<GameObject>& v) override { v = Take<Ref<GameObject>>(); }
+    void Field(std::string_view, AssetReference& v) override { v.path = Take<std::string>(); }
+    void ComponentField(std::string_view, ComponentRefAccess& a) override { a.Set(Take<Component*>()); }
+    void ListField(std::string_view, ListAccess& a) override
+    {
+        a.Resize(Take<size_t>());
+        for (size_t i = 0; i < a.Size(); ++i) a.VisitElement(i, *this);
+    }
+    void StructField(std::string_view, StructAccess& a) override { a.Reflect(*this); }
+    using FieldVisitor::Field;
+};
+
+class Remapper final : public PassiveFieldVisitor {
+public:
+    Remapper(const std::unordered_map<const GameObject*, GameObject*>& o,
+             const std::unordered_map<const Component*, Component*>& c)
+        : objects(o), components(c)
+    {
+    }
+    const std::unordered_map<const GameObject*, GameObject*>& objects;
+    const std::unordered_map<const Component*, Component*>& components;
+
+    void Field(std::string_view, Ref<GameObject>& v) override
+    {
+        auto it = objects.find(v.Get());
+        if (it != objects.end()) v = it->second;
+    }
+    void ComponentField(std::string_view, ComponentRefAccess& a) override
+    {
+        auto it = components.find(a.Get());
+        if (it != components.end()) a.Set(it->second);
+    }
+    using PassiveFieldVisitor::Field;
+};
+
+} // namespace
+
+void SettingsCopier::Copy(Component& from, Component& to)
+{
+    Recorder recorder;
+    from.Reflect(recorder);
+    Player player(recorder.tape);
+    to.Reflect(player);
+}
+
+void SettingsCopier::Remap(Component& component, const std::unordered_map<const GameObject*, GameObject*>& objects,
+                           const std::unordered_map<const Component*, Component*>& components)
+{
+    Remapper remapper(objects, components);
+    component.Reflect(remapper);
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+#include <string_view>
+
+#include "platform/scene/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Pose of a game object relative to its parent: position with depth, rotation in degrees
+// about the screen axis (counter-clockwise), and scale. World values are derived by
+// walking up the parents, so they are always current.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+
+    Vector3 GetLocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p);
+    // Local rotation folded into [0, 360).
+    float GetLocalRotation() const;
+    void SetLocalRotation(float degrees);
+    Vector3 GetLocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s);
+
+    Vector3 GetPosition() const;
+    void SetPosition(Vector3 worldPosition);
+    // World rotation folded into [0, 360).
+    float GetRotation() const;
+    void SetRotation(float worldDegrees);
+    Vector3 GetLossyScale() const;
+
+    void Translate(Vector2 worldDelta);
+    void Rotate(float degrees);
+    // The object's own axes in world space.
+    Vector2 GetRight() const;
+    Vector2 GetUp() const;
+
+    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 InverseTransformPoint(Vector2 world) const;
+
+    Transform* GetParent() const;
+    // Keeps the world pose when asked, otherwise keeps the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int GetChildCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    // Finds a descendant by a slash-separated path of names ("Turret/Muzzle").
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Bumped on every change of this transform or an ancestor; lets systems skip work.
+    unsigned long long GetVersion() const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void Touch();
+    float WorldRotationRaw() const;
+
+    GameObject* _gameObject;
+    Vector3 _localPosition;
+    float _localRotation = 0.0f;
+    Vector3 _localScale = Vector3::One();
+    unsigned long long _version = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "platform/serial/FileBytes.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+// Describes the failure in errno; call it straight after the failing call.
+std::runtime_error FileError(const std::filesystem::path& path, const char* action)
+{
+    const int error = errno;
+    return std::runtime_error(std::string("cannot ") + action + " '" + path.string() + "': " + std::strerror(error));
+}
+
+// Closes the descriptor when the scope ends unless it was closed on purpose.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (_fd >= 0) {
+            ::close(_fd);
+        }
+    }
+    int Get() const { return _fd; }
+    // Returns close's own result: on some file systems a failed write shows only here.
+    int Close()
+    {
+        const int result = ::close(_fd);
+        _fd = -1;
+        return result;
+    }
+
+private:
+    int _fd;
+};
+
+void WriteAll(int fd, std::span<const uint8_t> bytes, const std::filesystem::path& path)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FileError(path, "write");
+        }
+        done += static_cast<size_t>(written);
+    }
+}
+
+// Makes the rename itself durable. The new content is already complete under its final
+// name, so a folder that cannot be synced (some file systems refuse) is not a failure.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0) {
+        ::fsync(dir.Get());
+    }
+}
+
+} // namespace
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path, size_t maxBytes)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        throw FileError(path, "open");
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        throw FileError(path, "inspect");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw std::runtime_error("'" + path.string() + "' is not a regular file");
+    }
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        throw std::runtime_error("'" + path.string() + "' holds " + std::to_string(info.st_size) +
+            " bytes, more than the " + std::to_string(maxBytes) + " allowed");
+    }
+    // Read up to one byte past the limit, so that a file still growing cannot slip by.
+    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size) + 1);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FileError(path, "read");
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<size_t>(got);
+    }
+    if (done > static_cast<size_t>(info.st_size)) {
+        throw std::runtime_error("'" + path.string() + "' changed while it was read");
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)
+{
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    // A leftover from an interrupted write is simply overwritten.
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.Get() < 0) {
+        throw FileError(temporary, "create");
+    }
+    try {
+        WriteAll(file.Get(), bytes, temporary);
+        if (::fsync(file.Get()) != 0) {
+            throw FileError(temporary, "flush");
+        }
+        if (file.Close() != 0) {
+            throw FileError(temporary, "close");
+        }
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            throw FileError(path, "replace");
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(path.parent_path());
+}
+
+} // namespace engine
