@@ -270,6 +270,7 @@ def _in_gate(x, y, side, k, ring, x0, y0, pitch, street):
 def fortress(plan, rng):
     sk = _begin(plan, rng)
     m, p = sk.m, plan.params
+    final = plan.number % 10 == 0
     fw = int(m.w * rng.uniform(0.34, 0.42))
     fh = int(m.h * rng.uniform(0.46, 0.58))
     x0 = int(m.w * 0.55 - fw / 2)
@@ -277,43 +278,62 @@ def fortress(plan, rng):
     x1, y1 = x0 + fw, y0 + fh
     gate_l = rng.randint(y0 + 5, y1 - 9)
     gate_r = rng.randint(y0 + 5, y1 - 9)
+    # The keep: a walled yard whose door faces away from the main gates. In an episode's
+    # last level the finish waits inside it.
+    kw, kh = max(11, fw // 3), max(11, fh // 3)
+    kx0, ky0 = (x0 + x1) // 2 - kw // 2, (y0 + y1) // 2 - kh // 2
+    kx1, ky1 = kx0 + kw, ky0 + kh
+    keep = ((kx0 + kx1) // 2, (ky0 + ky1) // 2)
+    if final:
+        sk.finish = keep
+        m.reserve(keep[0], keep[1], 2)
+    else:
+        sk.spots.append(keep)
     moat = p.get("moat", False)
     if moat:
-        ring = [c for c in S.outline_cells(x0 - 6, y0 - 6, x1 + 6, y1 + 6, 3)]
+        ring = S.outline_cells(x0 - 6, y0 - 6, x1 + 6, y1 + 6, 3)
         S.paint(m, K.WATER, ring)
-        for x, y in ring:
-            at_left = x < x0 and gate_l <= y < gate_l + 4
-            at_right = x > x1 and gate_r <= y < gate_r + 4
-            if (at_left or at_right) and m.get(x, y) == K.WATER:
-                m.replace(K.BRIDGE, x, y)
-        # A plank at the back gives a second way round once the moat is crossed.
         bx = rng.randint(x0 + 4, x1 - 8)
         for x, y in ring:
-            if bx <= x < bx + 4 and m.get(x, y) == K.WATER and y > y1:
+            at_gate = (x < x0 and gate_l <= y < gate_l + 4) or (x > x1 and gate_r <= y < gate_r + 4)
+            # A plank at the back gives a second way round once the moat is crossed.
+            at_back = bx <= x < bx + 4 and y > y1
+            if (at_gate or at_back) and m.get(x, y) == K.WATER:
                 m.replace(K.BRIDGE, x, y)
     for x, y in S.outline_cells(x0, y0, x1, y1, 2):
         left_gate = x <= x0 + 1 and gate_l <= y < gate_l + 4
         right_gate = x >= x1 - 1 and gate_r <= y < gate_r + 4
         if not (left_gate or right_gate):
             m.put(K.WALL, x, y)
+    # Curtain walls tie the fortress to the map edges: the way on is through the gates or
+    # by a narrow pass at the end of one curtain.
+    pass_side = rng.choice((0, 1))
+    for side, (lo, hi) in enumerate(((1, y0 - 1), (y1 + 1, m.h - 2))):
+        cx = rng.randint(x0 + fw // 4, x1 - fw // 4)
+        cells = [(x, y) for x in (cx, cx + 1) for y in range(lo, hi + 1)]
+        if side == pass_side:
+            edge = 1 if side == 0 else m.h - 2
+            cells = [(x, y) for x, y in cells if abs(y - edge) > 3]
+            sk.chokes.append((cx - 3, edge + (3 if side == 0 else -3)))
+        S.paint(m, K.WALL, cells)
     if p.get("tunnel"):
         tx = rng.randint(x0 + 5, x1 - 8)
         S.overwrite(m, K.TUNNEL, [(x, y) for x, y in S.rect_cells(tx, y1 - 1, tx + 2, y1)])
         sk.chokes.append((tx + 1, y1 - 4))
-    # The keep: a walled yard whose gate faces away from the main gates.
-    kw, kh = max(11, fw // 3), max(11, fh // 3)
-    kx0, ky0 = (x0 + x1) // 2 - kw // 2, (y0 + y1) // 2 - kh // 2
-    kx1, ky1 = kx0 + kw, ky0 + kh
     door_top = rng.random() < 0.5
     for x, y in S.outline_cells(kx0, ky0, kx1, ky1):
         door = (y == (ky1 if door_top else ky0)) and (kx0 + kw // 2 - 2 <= x <= kx0 + kw // 2 + 1)
         if not door:
             m.put(K.WALL, x, y)
-    sk.spots.append(((kx0 + kx1) // 2, (ky0 + ky1) // 2))
+    # Barracks and stores in the yard, clear of the keep and the gates.
+    for _ in range(12):
+        x, y = rng.randint(x0 + 6, x1 - 6), rng.randint(y0 + 6, y1 - 6)
+        if not (kx0 - 5 <= x <= kx1 + 5 and ky0 - 5 <= y <= ky1 + 5):
+            m.place(rng.choice((K.HOUSE, K.HOUSE, K.TOWN)), x, y)
     sk.chokes += [(x0 - 3, gate_l + 2), (x1 + 3, gate_r + 2), (x0 + 4, y0 + 4), (x1 - 4, y1 - 4),
                   (x0 + 4, y1 - 4), (x1 - 4, y0 + 4)]
     sk.spots.append((x1 + 6 if x1 + 6 < m.w - 6 else x1 - 6, y1 + 4 if y1 + 4 < m.h - 3 else y0 - 4))
-    sk.title = "fortress" + (" with moat" if moat else "")
+    sk.title = "fortress" + (" with moat" if moat else "") + (", finish in the keep" if final else "")
     return sk
 
 

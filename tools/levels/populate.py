@@ -112,6 +112,7 @@ class Level:
         for x, y in self.path:
             m.reserve(x, y, 1)
         self.near_route = _grid_bfs(m, self.path, lambda x, y: True)
+        self.route_share = self._route_share()
         self.decorate()
         self.defences()
         self.reach = self.reach_from(sk.start)
@@ -123,6 +124,24 @@ class Level:
         if problems:
             raise LayoutFailed("; ".join(problems[:3]))
         return m
+
+    def _route_share(self):
+        """Per pixel, how far along the route (0 at the start, 1 at the finish) its nearest
+        route pixel lies."""
+        share = [[None] * self.m.w for _ in range(self.m.h)]
+        queue = deque()
+        n = max(1, len(self.path) - 1)
+        for i, (x, y) in enumerate(self.path):
+            if share[y][x] is None:
+                share[y][x] = i / n
+                queue.append((x, y))
+        while queue:
+            x, y = queue.popleft()
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if self.m.inside(nx, ny) and share[ny][nx] is None:
+                    share[ny][nx] = share[y][x]
+                    queue.append((nx, ny))
+        return share
 
     def free_cells(self):
         return [(x, y) for y in range(1, self.m.h - 1) for x in range(1, self.m.w - 1)
@@ -151,16 +170,20 @@ class Level:
         budget = int(n * d["mud"] * scale)
         while budget > 0:
             x, y = rng.choice(banks) if banks and rng.random() < 0.6 else rng.choice(free)
-            r = rng.uniform(1.5, 4)
+            r = rng.uniform(2.5, 5)
             budget -= max(2, S.paint(m, K.MUD, S.blob_cells(rng, x, y, r, r * rng.uniform(0.5, 1.0), 0.4)))
         edges = [c for c in banks + S.fringe(m.positions(K.FOREST)) if m.is_free(*c)]
-        for kind, share, spread in ((K.FLORA, d["flora"], 1), (K.ROCKS, d["rocks"], 1)):
-            budget = int(n * share * scale)
-            while budget > 0:
-                x, y = rng.choice(edges) if kind == K.FLORA and edges and rng.random() < 0.7 else rng.choice(free)
-                cells = [(x, y)] + [(x + rng.randint(-spread, spread), y + rng.randint(-spread, spread))
-                                    for _ in range(rng.randint(1, 4))]
-                budget -= max(1, S.paint(m, kind, [c for c in cells if not self._by_building(*c)]))
+        budget = int(n * d["flora"] * scale)
+        while budget > 0:
+            x, y = rng.choice(edges) if edges and rng.random() < 0.7 else rng.choice(free)
+            cells = [(x, y)] + [(x + rng.randint(-1, 1), y + rng.randint(-1, 1)) for _ in range(rng.randint(1, 4))]
+            budget -= max(1, S.paint(m, K.FLORA, [c for c in cells if not self._by_building(*c)]))
+        budget = int(n * d["rocks"] * scale)
+        while budget > 0:
+            x, y = rng.choice(free)
+            r = rng.uniform(1.0, 2.6)
+            cells = [c for c in S.blob_cells(rng, x, y, r, r * rng.uniform(0.5, 1.0), 0.5) if not self._by_building(*c)]
+            budget -= max(2, S.paint(m, K.ROCKS, cells))
         houses = int(n / 4000 * d["houses"] * scale) + rng.randint(0, 1)
         remains = int(n / 4000 * d["remains"] * scale) + (rng.random() < d["remains"])
         for kind, count in ((K.HOUSE, houses), (K.REMAINS, remains)):
@@ -195,10 +218,11 @@ class Level:
                 if spots and m.place(kind, *spots[0]):
                     chokes = [p for p in chokes if p != c]
                     break
-        for kind in b.bases:
-            spots = self._base_spots(kind)
+        for i, kind in enumerate(b.bases):
+            goal = (i + 1) / (len(b.bases) + 1)
+            spots = sorted(self._base_spots(kind), key=lambda s: abs(self.route_share[s[1]][s[0]] - goal))
             if spots:
-                x, y = spots[rng.randrange(min(len(spots), 6))]
+                x, y = spots[rng.randrange(min(len(spots), 4))]
                 m.place(kind, x, y)
                 if kind == K.HARBOUR:
                     self._orient_harbour(x, y)
@@ -294,7 +318,8 @@ class Level:
                              key=lambda p: abs(self.back[p[1]][p[0]] - 10))
         awards = m.positions(K.AWARD)
         guard_spots = [q for a in awards for q in self._near(a, 7, K.BOSS) if abs(q[0] - a[0]) + abs(q[1] - a[1]) >= 4]
-        put(K.BOSS, finish_zone[:40:4] + guard_spots[::5], b.bosses)
+        put(K.BOSS, finish_zone[:40:4], min(2, b.bosses))
+        put(K.BOSS, guard_spots[::5], b.bosses - len(m.positions(K.BOSS)))
         guards = [q for a in awards for q in self._near(a, 8, K.ENEMY_M)[6::7]]
         put(K.ENEMY_M, guards, min(b.movable, len(awards) * (1 + (self.plan.episode >= 4))))
         chokes = [q for c in self.sk.chokes for q in self._near(c, 5, K.ENEMY_U)[3::5]]
