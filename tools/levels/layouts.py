@@ -387,7 +387,7 @@ def islands(plan, rng):
                 cx = max(cx, 8)
             if i == cols - 1:
                 cx = min(cx, m.w - 9)
-            cells = S.blob_cells(rng, cx, cy, cw * rng.uniform(0.3, 0.4), ch * rng.uniform(0.3, 0.4), 0.3)
+            cells = S.blob_cells(rng, cx, cy, cw * rng.uniform(0.36, 0.45), ch * rng.uniform(0.36, 0.45), 0.3)
             _land_cells(m, cells)
             land[(i, j)] = [c for c in cells if S.interior(m, *c)]
     # Home shores along the start and finish edges, each joined to its first island column.
@@ -516,7 +516,7 @@ def maze(plan, rng):
 
 def _door(rng, lo, hi):
     span = hi - lo
-    width = min(span, rng.randint(4, 6))
+    width = min(span, rng.randint(4, 5))
     start = lo + rng.randint(0, span - width)
     return range(start, start + width)
 
