@@ -84,6 +84,10 @@ def river(plan, rng):
             _crossing(sk, centres, halves, y, K.MUD if ford else K.BRIDGE, 4 if ford else 3)
         if p.get("island") and i == 0:
             _river_island(sk, rng, centres, halves, rows)
+    for _ in range(p.get("villages", 1)):
+        _village(sk, rng, rng.randint(12, m.w - 12), rng.randint(10, m.h - 10))
+    if p.get("paddock"):
+        _paddock(sk, rng)
     sk.title = "river crossing (%d river%s)" % (n, "s" if n > 1 else "")
     return sk
 
