@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t ROOT_ID = 1;
 constexpr int32_t ARRAY_ID = 3;
 
-const std::shared_ptr<const engine::NrbfClassInfo>& Layout()
+const std::shared_ptr<const engine::NrbfClassInfo>& SharedLayout()
 {
     static const auto layout = std::make_shared<const engine::NrbfClassInfo>(engine::NrbfClassInfo{
         GameDataFormat::CLASS_NAME,
@@ -42,6 +42,11 @@ T PrimitiveAt(const engine::NrbfObject& object, size_t index)
 
 } // namespace
 
+const engine::NrbfClassInfo& GameDataFormat::Layout()
+{
+    return *SharedLayout();
+}
+
 std::vector<uint8_t> GameDataFormat::Encode(const GameDataScript& data)
 {
     engine::NrbfDocument document;
@@ -54,7 +59,7 @@ std::vector<uint8_t> GameDataFormat::Encode(const GameDataScript& data)
         array = engine::NrbfReference{ARRAY_ID};
     }
     document.nodes.emplace(ROOT_ID,
-        engine::NrbfObject{Layout(),
+        engine::NrbfObject{SharedLayout(),
             {array, engine::NrbfPrimitive{data._wasGameRatedInGooglePlayStore}, engine::NrbfPrimitive{data._reservedFlag},
                 engine::NrbfPrimitive{data._timestampMomentWhenAdsBonusExpires}, engine::NrbfPrimitive{data._musicVolume},
                 engine::NrbfPrimitive{data._soundEffectsVolume}}});
@@ -65,7 +70,7 @@ GameDataScript GameDataFormat::Decode(std::span<const uint8_t> bytes)
 {
     const engine::NrbfDocument document = engine::NrbfReader::Read(bytes);
     const engine::NrbfObject& root = document.Root();
-    root.classInfo->RequireSameLayoutAs(*Layout());
+    root.classInfo->RequireSameLayoutAs(Layout());
 
     GameDataScript data;
     if (const auto* reference = std::get_if<engine::NrbfReference>(&root.values[0])) {

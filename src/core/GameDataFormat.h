@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameDataScript.h"
+#include "platform/serial/NrbfClassInfo.h"
 
 #include <cstdint>
 #include <span>
@@ -14,6 +15,9 @@ class GameDataFormat {
 public:
     static const std::string LIBRARY_NAME;
     static const std::string CLASS_NAME;
+
+    // The one layout written and accepted.
+    static const engine::NrbfClassInfo& Layout();
 
     static std::vector<uint8_t> Encode(const GameDataScript& data);
     // Throws engine::NrbfError if the bytes are malformed or hold anything but this record

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -79,17 +81,15 @@ struct LayoutCase {
     const char* messagePart;
 };
 
+void PrintTo(const LayoutCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+
 std::vector<uint8_t> RecordWith(const LayoutCase& layoutCase)
 {
-    NrbfClassInfo info{GameDataFormat::CLASS_NAME, GameDataFormat::LIBRARY_NAME,
-        {
-            NrbfMemberInfo::PrimitiveArray("_levelsStatusArrayData", NrbfPrimitiveType::Int32),
-            NrbfMemberInfo::Primitive("_wasGameRatedInGooglePlayStore", NrbfPrimitiveType::Boolean),
-            NrbfMemberInfo::Primitive("_reservedFlag", NrbfPrimitiveType::Boolean),
-            NrbfMemberInfo::Primitive("_timestampMomentWhenAdsBonusExpires", NrbfPrimitiveType::DateTime),
-            NrbfMemberInfo::Primitive("_musicVolume", NrbfPrimitiveType::Single),
-            NrbfMemberInfo::Primitive("_soundEffectsVolume", NrbfPrimitiveType::Single),
-        }};
+    NrbfClassInfo info = GameDataFormat::Layout();
     std::vector<NrbfValue> values{NrbfNull{}, NrbfPrimitive{true}, NrbfPrimitive{false}, NrbfPrimitive{PEER_MOMENT},
         NrbfPrimitive{1.0f}, NrbfPrimitive{0.0f}};
     layoutCase.change(info, values);

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/resource.h>
 
@@ -150,6 +154,12 @@ struct UnreadableCase {
     const char* name;
     std::function<std::string()> contents;
 };
+
+void PrintTo(const UnreadableCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
 
 std::string ValidFile()
 {

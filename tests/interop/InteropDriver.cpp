@@ -14,7 +14,8 @@ namespace {
 
 using engine::DateTimeKind;
 
-const char* KIND_NAMES[] = {"Unspecified", "Utc", "Local"};
+// By kind number; the ambiguous-daylight-saving form of local time reads as local.
+const char* KIND_NAMES[] = {"Unspecified", "Utc", "Local", "Local"};
 
 std::optional<std::vector<int32_t>> ParseProgress(const std::string& text)
 {
@@ -61,7 +62,7 @@ void Print(const GameDataScript& data)
     std::printf("levelsStatusArrayData=%s\n", progress.c_str());
     std::printf("wasGameRatedInGooglePlayStore=%s\n", data.WasGameRatedInGooglePlayStore() ? "true" : "false");
     std::printf("timestampMomentWhenAdsBonusExpires=%lld %s\n", static_cast<long long>(moment.Ticks()),
-        KIND_NAMES[static_cast<size_t>(moment.Kind()) % std::size(KIND_NAMES)]);
+        KIND_NAMES[static_cast<size_t>(moment.Kind())]);
     std::printf("musicVolume=%s\n", Shortest(data.MusicVolume()).c_str());
     std::printf("soundEffectsVolume=%s\n", Shortest(data.SoundEffectsVolume()).c_str());
 }

@@ -1,5 +1,7 @@
 #include "platform/serial/DateTime.h"
 
+#include <cstdio>
+
 #include <algorithm>
 
 namespace engine {
@@ -43,3 +45,27 @@ DateTime DateTime::AddSeconds(int64_t seconds) const
 }
 
 } // namespace engine
+
+std::string engine::DateTime::ToText() const
+{
+    // Civil date from days since 0001-01-01 (proleptic Gregorian).
+    int64_t seconds = _ticks / TICKS_PER_SECOND;
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
+    // Shift to days since 0000-03-01 for the standard era algorithm.
+    int64_t z = days + 306;
+    int64_t era = z / 146097;
+    int64_t doe = z - era * 146097;
+    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    int64_t y = yoe + era * 400;
+    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    int64_t mp = (5 * doy + 2) / 153;
+    int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    if (m <= 2) ++y;
+    char text[40];
+    std::snprintf(text, sizeof text, "%02lld/%02lld/%04lld %02lld:%02lld:%02lld", static_cast<long long>(m),
+                  static_cast<long long>(d), static_cast<long long>(y), static_cast<long long>(rest / 3600),
+                  static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
+    return text;
+}

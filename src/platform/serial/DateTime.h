@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -33,6 +34,8 @@ public:
     DateTimeKind Kind() const { return _kind; }
     // Clamped like the constructor.
     DateTime AddSeconds(int64_t seconds) const;
+    // "MM/dd/yyyy HH:mm:ss", the invariant default text form.
+    std::string ToText() const;
 
     bool operator==(const DateTime&) const = default;
     auto operator<=>(const DateTime&) const = default;

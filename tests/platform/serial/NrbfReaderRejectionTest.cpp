@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 using namespace streambytes;
@@ -18,6 +20,12 @@ struct RejectionCase {
     Bytes bytes;
     const char* messagePart;
 };
+
+void PrintTo(const RejectionCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
 
 std::string RejectionMessage(const Bytes& bytes)
 {
