@@ -38,9 +38,10 @@ void InputSystem::HandleEvent(const SDL_Event& e)
         HandleMouseButton(e.button);
         break;
     case SDL_MOUSEMOTION:
-        if (_mouseHeld && e.motion.which != SDL_TOUCH_MOUSEID)
-            QueueTouch(InputEvent::Type::TouchMove, Touch::MOUSE_FINGER_ID,
-                       FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        if (!_mouseHeld || e.motion.which == SDL_TOUCH_MOUSEID) break;
+        SetScreenFromWindow(SDL_GetWindowFromID(e.motion.windowID));
+        QueueTouch(InputEvent::Type::TouchMove, Touch::MOUSE_FINGER_ID,
+                   FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -71,6 +72,7 @@ void InputSystem::HandleEvent(const SDL_Event& e)
 void InputSystem::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type)
 {
     if (f.touchId == SDL_MOUSE_TOUCHID) return;
+    SetScreenFromWindow(SDL_GetWindowFromID(f.windowID));
     int id = FingerId(f.touchId, f.fingerId, type == SDL_FINGERDOWN);
     if (id < 0) return;
     // SDL gives 0..1 across the window from the top left.
@@ -85,6 +87,7 @@ void InputSystem::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type)
 void InputSystem::HandleMouseButton(const SDL_MouseButtonEvent& b)
 {
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+    SetScreenFromWindow(SDL_GetWindowFromID(b.windowID));
     bool pressed = b.state == SDL_PRESSED;
     if (pressed == _mouseHeld) return;
     _mouseHeld = pressed;
@@ -151,7 +154,8 @@ void InputSystem::SetScreenFromWindow(SDL_Window* window)
     SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
     SDL_GetWindowSize(window, &width, &height);
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
-    _screen = {pixelWidth, pixelHeight, width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f, {}};
+    _screen = {pixelWidth, pixelHeight, width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f,
+               _screen.safeArea};
 }
 
 // ---------------------------------------------------------------- injection

@@ -51,7 +51,8 @@ public:
 
     void SetScreen(const ScreenMetrics& screen) { _screen = screen; }
     const ScreenMetrics& GetScreen() const { return _screen; }
-    // Takes the pixel size and point scale of the window (the safe area becomes all of it).
+    // Takes the pixel size and point scale of the window; nothing without one. Pointer
+    // events do this with their window, so a resized or high-density window needs no call.
     void SetScreenFromWindow(SDL_Window* window);
 
     const TouchTracker& GetTouches() const { return _touches; }

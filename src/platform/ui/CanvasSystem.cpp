@@ -3,15 +3,24 @@
 #include <algorithm>
 
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/SdlCanvasPainter.h"
 #include "platform/ui/UIRect.h"
 
 namespace engine {
 
-CanvasSystem::CanvasSystem(Runtime& runtime) : _input(runtime.GetSystem<InputSystem>()) {}
+CanvasSystem::CanvasSystem(Runtime& runtime) : _input(runtime.GetSystem<InputSystem>())
+{
+    // Never removed: systems end together with their runtime, in no set order.
+    runtime.GetSystem<RenderSystem>().AddLayer(*this);
+}
+
+CanvasSystem::~CanvasSystem() = default;
 
 void CanvasSystem::Register(Canvas& canvas)
 {
@@ -58,10 +67,32 @@ void CanvasSystem::Paint(CanvasPainter& painter)
     }
 }
 
-std::optional<SpriteTexture> CanvasSystem::FindSprite(std::string_view resourcePath) const
+std::optional<SpriteTexture> CanvasSystem::FindSprite(const Sprite& sprite, Vector2 pixelSize) const
 {
-    if (!_spriteSource || resourcePath.empty()) return std::nullopt;
-    return _spriteSource(resourcePath);
+    Vector2 size = sprite.GetSize();
+    if (!_textures || size.x <= 0.0f || size.y <= 0.0f) return std::nullopt;
+    RasterSize raster = sprite.GetRasterSize(std::max(pixelSize.x / size.x, pixelSize.y / size.y));
+    SDL_Texture* texture = _textures->Get(sprite, raster);
+    if (!texture) return std::nullopt;
+    return SpriteTexture{texture, {0, 0, raster.width, raster.height}};
+}
+
+void CanvasSystem::Render(RenderContext& context)
+{
+    PixelSize output = context.GetOutputSize();
+    ScreenMetrics screen = _input.GetScreen();
+    if (screen.width != output.width || screen.height != output.height) {
+        screen.width = output.width;
+        screen.height = output.height;
+        _input.SetScreen(screen);
+    }
+    if (!_painter || _painter->GetRenderer() != context.GetRenderer())
+        _painter = std::make_unique<SdlCanvasPainter>(context.GetRenderer());
+    _textures = &context.GetTextures();
+    _painter->BeginFrame();
+    Paint(*_painter);
+    _painter->EndFrame();
+    _textures = nullptr;
 }
 
 void CanvasSystem::TrackFade(Graphic& graphic)
