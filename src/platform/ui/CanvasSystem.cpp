@@ -32,8 +32,6 @@ void CanvasSystem::Unregister(Canvas& canvas)
     std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
-const ScreenMetrics& CanvasSystem::GetScreen() const { return _input.GetScreen(); }
-
 void CanvasSystem::Layout()
 {
     std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c; });
@@ -43,7 +41,8 @@ void CanvasSystem::Layout()
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     _drawOrder.clear();
-    for (Canvas* c : ordered) c->Layout(GetScreen(), _drawOrder);
+    ScreenMetrics screen = _input.GetScreen();
+    for (Canvas* c : ordered) c->Layout(screen, _drawOrder);
 }
 
 Graphic* CanvasSystem::Raycast(Vector2 point) const
@@ -79,13 +78,6 @@ std::optional<SpriteTexture> CanvasSystem::FindSprite(const Sprite& sprite, Vect
 
 void CanvasSystem::Render(RenderContext& context)
 {
-    PixelSize output = context.GetOutputSize();
-    ScreenMetrics screen = _input.GetScreen();
-    if (screen.width != output.width || screen.height != output.height) {
-        screen.width = output.width;
-        screen.height = output.height;
-        _input.SetScreen(screen);
-    }
     if (!_painter || _painter->GetRenderer() != context.GetRenderer())
         _painter = std::make_unique<SdlCanvasPainter>(context.GetRenderer());
     _textures = &context.GetTextures();

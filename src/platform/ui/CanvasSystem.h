@@ -19,14 +19,11 @@ class Runtime;
 class SdlCanvasPainter;
 class Sprite;
 class TextureCache;
-struct ScreenMetrics;
 
-// The canvases of the runtime: their layout for the current screen (the one the input
-// system measures), the graphics in drawing order, hit tests and alpha fades. It is the
-// render system's top layer for the life of the runtime and draws every canvas there,
-// with that frame's renderer, which must outlive the runtime. The output size it is
-// given becomes the screen size of the input system, so layout, drawing and pointers
-// agree.
+// The canvases of the runtime: their layout for the current screen (as the input system
+// measures it, so that layout and pointers agree), the graphics in drawing order, hit
+// tests and alpha fades. It is the render system's top layer for the life of the runtime
+// and draws every canvas there with that frame's renderer, which must outlive the runtime.
 class CanvasSystem final : public RuntimeSystem, public RenderLayer {
 public:
     static constexpr int LAYER_ORDER = 1000;
@@ -37,7 +34,6 @@ public:
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
 
-    const ScreenMetrics& GetScreen() const;
     // Lays out every active canvas and lists its graphics in drawing order.
     void Layout();
     // The topmost active raycast target whose rectangle holds the point (screen pixels).
