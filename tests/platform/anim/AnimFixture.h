@@ -7,7 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Component.h"
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 // Records the animation events it receives with the game time they arrived at.
 class EventRecorder final : public engine::Component {

@@ -8,7 +8,7 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/assets/TemplateLoader.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 using namespace engine;
 using nlohmann::json;

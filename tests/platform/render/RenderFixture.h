@@ -6,7 +6,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 // A runtime whose content folder is the render fixtures, with helpers to place a camera
 // and sprites.

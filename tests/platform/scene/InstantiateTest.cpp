@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/ComponentRegistry.h"
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "platform/app/Log.h"
 
 #include "scene/RecordingComponent.h"
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 using engine::GameObject;
 

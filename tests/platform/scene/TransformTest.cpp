@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 using namespace engine;
 

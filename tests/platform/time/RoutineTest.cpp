@@ -3,7 +3,7 @@
 #include "platform/app/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Runtime.h"
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 using namespace engine;
 

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/app/CommandLineOptions.h"
+
+namespace engine {
+
+// Applies the options that concern the application as a whole, before anything else
+// runs: the log file, the data and cache folders and the random seed (a given seed, or
+// a fresh one per run).
+class AppSetup {
+public:
+    static void Apply(const CommandLineOptions& options);
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "platform/app/BoundedFile.h"
+
+#include <fstream>
+
+namespace engine {
+
+BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t maxBytes)
+{
+    Result result;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        result.missing = true;
+        result.error = file.string() + ": no such file";
+        return result;
+    }
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        result.error = file.string() + ": not a regular file";
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.error = file.string() + ": cannot be opened";
+        return result;
+    }
+    // Read one byte past the limit instead of trusting the size the folder reports.
+    std::string bytes;
+    bytes.resize(maxBytes + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        result.error = file.string() + ": read error";
+        return result;
+    }
+    const auto got = static_cast<size_t>(in.gcount());
+    if (got > maxBytes) {
+        result.error = file.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    }
+    bytes.resize(got);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// What the command line asks of a run; empty paths and missing values mean "not given".
+struct CommandLineOptions {
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+
+    std::optional<int> level;
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<uint32_t> seed;
+    std::filesystem::path dataDir;
+    std::filesystem::path cacheDir;
+    int width = DEFAULT_WIDTH;
+    int height = DEFAULT_HEIGHT;
+    std::filesystem::path screenshot;
+    std::filesystem::path input;
+    std::filesystem::path log;
+    bool version = false;
+    bool help = false;
+};
+
+} // namespace engine

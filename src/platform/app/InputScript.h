@@ -1,0 +1,59 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class InputScriptAction { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PadButtonDown, PadButtonUp, PadAxis };
+
+struct InputScriptEvent {
+    int64_t frame = 0;
+    InputScriptAction action = InputScriptAction::TouchDown;
+    // Touches: finger id and window pixel position, origin at the top left.
+    int touchId = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    // Keys, buttons and axes: the name as written (lower case) and its SDL code
+    // (SDL_Keycode, SDL_GameControllerButton or SDL_GameControllerAxis).
+    std::string name;
+    int code = 0;
+    // Axes: -1..1 for sticks, 0..1 for triggers.
+    float value = 0.0f;
+};
+
+// A replay script for --input. One event per line, '#' starts a comment:
+//   <frame> touch down|move|up <id> <x> <y>
+//   <frame> key down|up <name>          (a-z, 0-9, space, return, escape, tab, backspace,
+//                                        up, down, left, right, lshift, rshift, lctrl,
+//                                        rctrl, lalt, ralt, f1-f12)
+//   <frame> pad button down|up <name>   (a, b, x, y, back, guide, start, leftstick,
+//                                        rightstick, leftshoulder, rightshoulder, dpup,
+//                                        dpdown, dpleft, dpright)
+//   <frame> pad axis <name> <value>     (leftx, lefty, rightx, righty, lefttrigger,
+//                                        righttrigger)
+// Frames never go back; a touch moves or lifts only while down.
+class InputScript {
+public:
+    static constexpr size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
+    static constexpr size_t MAX_LINE_LENGTH = 256;
+    static constexpr size_t MAX_EVENTS = 200'000;
+    static constexpr int64_t MAX_FRAME = 1'000'000'000;
+    static constexpr int MAX_TOUCH_ID = 9;
+    static constexpr float MAX_COORDINATE = 16384.0f;
+
+    struct Result {
+        std::vector<InputScriptEvent> events;
+        // "<source>:<line>: <reason>"; empty when the script parsed.
+        std::string error;
+        bool Ok() const { return error.empty(); }
+    };
+
+    static Result Parse(std::string_view text, std::string_view sourceName);
+    static Result Load(const std::filesystem::path& file);
+};
+
+} // namespace engine

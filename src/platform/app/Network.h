@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, Reachable };
+
+// Whether the outside world can be reached: some network interface other than loopback
+// is up with an address. Tests pin the answer.
+class Network {
+public:
+    static NetworkReachability Reachability();
+    // Pins the answer; nullopt returns to asking the system.
+    static void SetReachabilityOverride(std::optional<NetworkReachability> reachability);
+};
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+struct AudioSettings {
+    // Play nothing (headless runs, tests).
+    bool silent = false;
+    // Real seconds; voices of the silent backend time their clips with it, so a virtual
+    // clock keeps headless runs exact. Empty: a steady clock.
+    std::function<double()> clock;
+};
+
+// The mixer. When no sound can be played (no device, or silence asked for) it runs the
+// silent backend: clips still load and voices still report playing for a clip's length.
+class AudioDevice {
+public:
+    static constexpr int FREQUENCY = 44100;
+    static constexpr int INITIAL_CHANNELS = 32;
+    static constexpr int MAX_CHANNELS = 256;
+
+    // Never fails the game: a device that cannot be opened is logged as a warning and
+    // the silent backend takes over. Returns whether sound is audible.
+    static bool Open(const AudioSettings& settings);
+    static void Close();
+    static bool IsOpen();
+    static bool IsSilent();
+    static double Now();
+
+    // One playback on a mixer channel, told apart from later uses of the same channel.
+    struct Playback {
+        int channel = -1;
+        uint64_t serial = 0;
+    };
+    static Playback Play(Mix_Chunk* chunk, bool loop, float volume);
+    static bool IsPlaying(const Playback& playback);
+    static void Stop(const Playback& playback);
+    static void SetVolume(const Playback& playback, float volume);
+    // Bytes per second of decoded sound in the mixer's format.
+    static double BytesPerSecond();
+};
+
+} // namespace engine

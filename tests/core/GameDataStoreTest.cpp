@@ -1,0 +1,231 @@
+#include "core/GameDataFormat.h"
+#include "core/GameDataStore.h"
+
+#include "platform/app/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+
+namespace {
+
+const std::string NOT_READ = "Data was not read from the disk";
+const std::string DEFAULTS = "Nie wszystkie dane z gameData udanie odczytane z pliku /GameData.dat dlatego dane "
+                             "zostaja ustawione na default";
+const std::string READ = "Wszystkie dane z gameData udanie odczytane z pliku /GameData.dat";
+const std::string SAVED = "Data was sucesfully saved on the disk";
+const std::string NOT_SAVED = "Data was not saved on the disk";
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteContents(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+GameDataScript Record(std::vector<int32_t> progress)
+{
+    GameDataScript data;
+    data.SetLevelsStatusArrayData(std::move(progress));
+    data.SetWasGameRatedInGooglePlayStore(true);
+    data.SetTimestampMomentWhenAdsBonusExpires(engine::DateTime(638'397'614'450'000'000, engine::DateTimeKind::Utc));
+    data.SetMusicVolume(0.0f);
+    data.SetSoundEffectsVolume(1.0f);
+    return data;
+}
+
+class GameDataStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "gamedata-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _folder = pattern;
+        engine::Log::SetEchoToStandardError(false);
+    }
+    void TearDown() override
+    {
+        engine::Log::SetEchoToStandardError(true);
+        fs::remove_all(_folder);
+    }
+
+    fs::path File() const { return _folder / "GameData.dat"; }
+    GameDataStore Store() const { return GameDataStore(_folder.string(), "/GameData.dat"); }
+
+    // Every file in the folder, by name.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(_folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& line : _log.Lines()) {
+            texts.push_back(line.text);
+        }
+        return texts;
+    }
+
+    fs::path _folder;
+    engine::LogCapture _log;
+};
+
+TEST_F(GameDataStoreTest, FirstStartFindsNothingAndTouchesNothing)
+{
+    EXPECT_FALSE(Store().Load().has_value());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{NOT_READ, DEFAULTS}));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, DEFAULTS));
+    EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(GameDataStoreTest, ASavedRecordLoadsBack)
+{
+    ASSERT_TRUE(Store().Save(Record({1, 3, 4})));
+    EXPECT_EQ(Names(), std::vector<std::string>{"GameData.dat"});
+
+    const auto loaded = Store().Load();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->LevelsStatusArrayData(), (std::vector<int32_t>{1, 3, 4}));
+    EXPECT_EQ(loaded->MusicVolume(), 0.0f);
+    EXPECT_EQ(loaded->SoundEffectsVolume(), 1.0f);
+    EXPECT_TRUE(loaded->WasGameRatedInGooglePlayStore());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{SAVED, READ}));
+}
+
+TEST_F(GameDataStoreTest, AFailedWriteLeavesThePreviousFileWhole)
+{
+    ASSERT_TRUE(Store().Save(Record({2, 4})));
+    const std::string before = Contents(File());
+
+    // Let the disk fill up part-way through the next write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    rlimit small = original;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = Store().Save(Record(std::vector<int32_t>(100, 3)));
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(_log.Lines().back().text, NOT_SAVED);
+    EXPECT_EQ(Contents(File()), before);
+    EXPECT_EQ(Names(), std::vector<std::string>{"GameData.dat"}) << "the temporary file is removed";
+}
+
+TEST_F(GameDataStoreTest, ALeftoverFromAnInterruptedWriteIsHarmless)
+{
+    ASSERT_TRUE(Store().Save(Record({2, 4})));
+    WriteContents(File().string() + ".tmp", "half a fi");
+    ASSERT_TRUE(Store().Save(Record({3, 4})));
+    EXPECT_EQ(Names(), std::vector<std::string>{"GameData.dat"});
+    EXPECT_EQ(Store().Load()->LevelsStatusArrayData(), (std::vector<int32_t>{3, 4}));
+}
+
+TEST_F(GameDataStoreTest, AWriteIntoAMissingFolderFails)
+{
+    EXPECT_FALSE(GameDataStore((_folder / "gone").string(), "/GameData.dat").Save(Record({4})));
+    EXPECT_EQ(Texts().back(), NOT_SAVED);
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::function<std::string()> contents;
+};
+
+void PrintTo(const UnreadableCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+
+std::string ValidFile()
+{
+    const auto bytes = GameDataFormat::Encode(Record({3, 3, 4}));
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string OtherClassFile()
+{
+    std::string bytes = ValidFile();
+    const std::string name = "GameDataScript";
+    bytes.replace(bytes.find(name), name.size(), "GameDataScripT");
+    return bytes;
+}
+
+const UnreadableCase UNREADABLE_CASES[] = {
+    {"text", [] { return std::string("level=12\n"); }},
+    {"empty", [] { return std::string(); }},
+    {"truncated", [] { return ValidFile().substr(0, 150); }},
+    {"trailing_bytes", [] { return ValidFile() + "!"; }},
+    {"another_class", OtherClassFile},
+    {"oversized", [] { return ValidFile() + std::string(GameDataStore::MAX_FILE_BYTES, '\0'); }},
+};
+
+class UnreadableSave : public GameDataStoreTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableSave, IsKeptAsideBeforeDefaultsReplaceIt)
+{
+    const std::string contents = GetParam().contents();
+    WriteContents(File(), contents);
+
+    EXPECT_FALSE(Store().Load().has_value());
+
+    const auto names = Names();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("GameData.dat.unreadable-", 0), 0u) << names[0];
+    EXPECT_TRUE(Contents(_folder / names[0]) == contents) << "kept byte for byte";
+    const auto& lines = _log.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_NE(lines[0].text.find(File().string()), std::string::npos) << lines[0].text;
+    EXPECT_EQ(lines[1].level, LogLevel::Warning);
+    EXPECT_NE(lines[1].text.find(names[0]), std::string::npos) << lines[1].text;
+    EXPECT_EQ(lines[2].text, NOT_READ);
+    EXPECT_EQ(lines[3].text, DEFAULTS);
+
+    ASSERT_TRUE(Store().Save(Record({4})));
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSave, testing::ValuesIn(UNREADABLE_CASES),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameDataStoreTest, EachUnreadableFileIsKeptUnderItsOwnName)
+{
+    WriteContents(File(), "first");
+    Store().Load();
+    WriteContents(File(), "second");
+    Store().Load();
+
+    std::vector<std::string> kept;
+    for (const auto& name : Names()) {
+        kept.push_back(Contents(_folder / name));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second"}));
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "TempFolder.h"
+#include "platform/app/Log.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioVoice.h"
+
+#include <SDL_mixer.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+// A 16-bit mono PCM WAV file of silence.
+std::string Wav(double seconds, int rate = 22050)
+{
+    const auto samples = static_cast<uint32_t>(seconds * rate);
+    const uint32_t dataBytes = samples * 2;
+    std::string out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    auto u16 = [&](uint16_t v) {
+        out += static_cast<char>(v & 0xff);
+        out += static_cast<char>(v >> 8);
+    };
+    out += "RIFF";
+    u32(36 + dataBytes);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate) * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(dataBytes);
+    out.append(dataBytes, '\0');
+    return out;
+}
+} // namespace
+
+class SilentAudio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(AudioDevice::Open({.silent = true, .clock = [this] { return now; }}));
+        halfSecond = folder.Write("FX Player - Hit.wav", Wav(0.5));
+    }
+    void TearDown() override { AudioDevice::Close(); }
+
+    double now = 100.0;
+    TempFolder folder;
+    std::filesystem::path halfSecond;
+};
+
+TEST_F(SilentAudio, ClipsLoadOncePerPathWithTheirLength)
+{
+    EXPECT_TRUE(AudioDevice::IsOpen());
+    EXPECT_TRUE(AudioDevice::IsSilent());
+    const auto clip = AudioClip::Load(halfSecond);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "FX Player - Hit");
+    EXPECT_NEAR(clip->Duration(), 0.5, 0.002);
+    EXPECT_EQ(AudioClip::Load(folder.Path() / "." / "FX Player - Hit.wav"), clip);
+}
+
+TEST_F(SilentAudio, UnreadableClipsAreWarningsNotFailures)
+{
+    LogCapture log;
+    const auto garbage = folder.Write("noise.wav", "RIFF not really");
+    EXPECT_EQ(AudioClip::Load(garbage), nullptr);
+    EXPECT_EQ(AudioClip::Load(folder.Path() / "missing.ogg"), nullptr);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Lines()[0].text.starts_with("Sound file " + garbage.string() + " cannot be decoded"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sound file " + (folder.Path() / "missing.ogg").string() + " cannot be read"));
+
+    AudioVoice voice(nullptr);
+    voice.Play();
+    EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST_F(SilentAudio, VoicePlaysForTheClipsLengthOnTheGivenClock)
+{
+    AudioVoice voice(AudioClip::Load(halfSecond));
+    EXPECT_FALSE(voice.IsPlaying());
+    voice.Play();
+    now += 0.49;
+    EXPECT_TRUE(voice.IsPlaying());
+    voice.Play(); // restarts from the beginning
+    now += 0.49;
+    EXPECT_TRUE(voice.IsPlaying());
+    now += 0.02;
+    EXPECT_FALSE(voice.IsPlaying());
+
+    voice.Play();
+    voice.Stop();
+    EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST_F(SilentAudio, LoopingVoicePlaysUntilStopped)
+{
+    AudioVoice voice(AudioClip::Load(halfSecond));
+    voice.SetLoop(true);
+    voice.Play();
+    voice.SetLoop(false); // for the next start only
+    now += 30.0;
+    EXPECT_TRUE(voice.IsPlaying());
+    voice.Stop();
+    EXPECT_FALSE(voice.IsPlaying());
+    voice.Play();
+    now += 0.6;
+    EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST_F(SilentAudio, VolumeIsClampedAndChangingTheClipStops)
+{
+    AudioVoice voice(AudioClip::Load(halfSecond));
+    voice.SetVolume(1.7f);
+    EXPECT_EQ(voice.Volume(), 1.0f);
+    voice.SetVolume(-0.2f);
+    EXPECT_EQ(voice.Volume(), 0.0f);
+    voice.Play();
+    voice.SetClip(AudioClip::Load(halfSecond));
+    EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST(Audio, ClipLoadOpensTheSilentBackendWhenNothingIsOpen)
+{
+    TempFolder folder;
+    ASSERT_FALSE(AudioDevice::IsOpen());
+    EXPECT_NE(AudioClip::Load(folder.Write("a.wav", Wav(0.1))), nullptr);
+    EXPECT_TRUE(AudioDevice::IsSilent());
+    AudioDevice::Close();
+}
+
+TEST(Audio, DeviceThatCannotOpenFallsBackToSilence)
+{
+    TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    EXPECT_FALSE(AudioDevice::Open({}));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Lines()[0].text.starts_with("Audio device not opened, playing silently"));
+    EXPECT_TRUE(AudioDevice::IsSilent());
+    EXPECT_NE(AudioClip::Load(folder.Write("a.wav", Wav(0.1))), nullptr);
+    AudioDevice::Close();
+}
+
+// SDL's output-less driver stands in for a sound card.
+TEST(Audio, MixerVoiceNeverPlaysTwiceAtOnce)
+{
+    TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::Open({}));
+    const auto clip = AudioClip::Load(folder.Write("long.wav", Wav(5.0)));
+    ASSERT_NE(clip, nullptr);
+    AudioVoice a(clip), b(clip);
+    a.Play();
+    a.Play();
+    EXPECT_TRUE(a.IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    b.Play();
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    a.SetVolume(0.5f);
+    a.Stop();
+    EXPECT_FALSE(a.IsPlaying());
+    EXPECT_TRUE(b.IsPlaying());
+    AudioDevice::Close();
+    EXPECT_FALSE(b.IsPlaying());
+}
