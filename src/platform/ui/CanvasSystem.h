@@ -33,8 +33,6 @@ public:
     const ScreenMetrics& GetScreen() const;
     // Lays out every active canvas and lists its graphics in drawing order.
     void Layout();
-    // Graphics of the last layout, the topmost last.
-    const std::vector<Ref<Graphic>>& GetDrawOrder() const { return _drawOrder; }
     // The topmost active raycast target whose rectangle holds the point (screen pixels).
     Graphic* Raycast(Vector2 screenPoint) const;
     // Lays out and draws every canvas.

@@ -112,8 +112,6 @@ PointerEventData EventSystem::EventData(const Pointer& p, GameObject* hit) const
 
 void EventSystem::Press(Pointer& p, GameObject* hit)
 {
-    // A pointer pressed again without a release first lets go of the old press.
-    if (p.press) Release(p, hit, true);
     SelectFromPress(hit);
     GameObject* down = FindHandler<PointerDownHandler>(hit);
     p.press = down ? down : FindHandler<PointerClickHandler>(hit);

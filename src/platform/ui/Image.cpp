@@ -15,7 +15,7 @@ void Image::Reflect(FieldVisitor& v)
 {
     Graphic::Reflect(v);
     v.Field("sprite", sprite);
-    v.Field("type", type);
+    v.Field("imageType", imageType);
     v.Field("fillMethod", fillMethod);
     v.Field("fillOrigin", fillOrigin);
     v.Field("fillAmount", fillAmount);
@@ -44,7 +44,7 @@ void Image::Paint(CanvasPainter& painter, const UIRect& rect)
     if (area.IsEmpty()) return;
 
     ImageFill::Part part{area, {0.0f, 0.0f, 1.0f, 1.0f}};
-    if (type == ImageType::Filled) {
+    if (imageType == ImageType::Filled) {
         if (fillAmount <= 0.0f) return;
         bool radial = fillMethod != ImageFillMethod::Horizontal && fillMethod != ImageFillMethod::Vertical;
         if (radial && fillAmount < 1.0f) {

@@ -15,7 +15,8 @@ enum class ImageType { Simple, Filled };
 class Image final : public Graphic {
 public:
     CanvasSpriteReference sprite;
-    ImageType type = ImageType::Simple;
+    // Not "type": data files use that key for the component type.
+    ImageType imageType = ImageType::Simple;
     ImageFillMethod fillMethod = ImageFillMethod::Radial360;
     int fillOrigin = 0;
     float fillAmount = 1.0f;

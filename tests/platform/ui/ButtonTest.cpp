@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Log.h"
+#include "platform/assets/TemplateLoader.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -103,6 +104,37 @@ TEST_F(ButtonTest, TintShowsPressedWhileHeldOverTheButtonAndDisabled)
     b->interactable = false;
     Frames(1);
     EXPECT_EQ(image->GetTint(), b->disabledColor);
+}
+
+TEST_F(ButtonTest, APanelFromDataIsLaidOutAndItsButtonCallsItsOperation)
+{
+    nlohmann::json panel = nlohmann::json::parse(R"({
+      "name": "Pause Canvas",
+      "components": [{"type": "Canvas", "sortingOrder": 5}],
+      "children": [{
+        "name": "Button Unpause",
+        "components": [
+          {"type": "UIRect", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+           "anchoredPosition": [-10, 10], "sizeDelta": [300, 120]},
+          {"type": "Image", "color": "#20a0ffff", "imageType": 1, "fillMethod": 0, "fillAmount": 0.5},
+          {"type": "Button", "targetGraphic": "Button Unpause", "onClick": [
+            {"targetName": "Dispatcher", "operation": "ExecutePressedButtonsAction"},
+            {"target": "Button Unpause/Label", "component": "ButtonTarget", "operation": "Say", "argument": "label"}]}
+        ],
+        "children": [{"name": "Label", "components": [
+          {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "TextLabel", "text": "Resume", "fontSize": 40, "alignment": 4, "bold": true},
+          {"type": "ButtonTarget"}]}]
+      }]
+    })");
+    auto built = engine::TemplateLoader::Build({&panel}, "pause.json", true);
+    engine::GameObject* copy = runtime->Instantiate(*built.front());
+    copy->GetTransform().Find("Button Unpause/Label")->GetGameObject().GetComponent<ButtonTarget>()->journal = &journal;
+
+    Tap({1800, 50}, {1800, 50});
+    EXPECT_EQ(TakeJournal(), (Journal{"dispatch Button Unpause", "say label"}));
+    Tap({1500, 50}, {1500, 50});
+    EXPECT_EQ(TakeJournal(), Journal{});
 }
 
 } // namespace

@@ -88,7 +88,7 @@ class ImageFillTest : public ImageTest, public ::testing::WithParamInterface<Fil
 TEST_P(ImageFillTest, OnlyTheFilledPartIsPainted)
 {
     const FillCase& c = GetParam();
-    image->type = c.type;
+    image->imageType = c.type;
     image->fillMethod = c.method;
     image->fillOrigin = c.origin;
     image->fillAmount = c.amount;
@@ -152,7 +152,7 @@ TEST_F(ImageTest, SpritesDrawUprightAndFillCutsTheSpriteToo)
     EXPECT_EQ(out.At(50, 25), 0x0000FFu);
     EXPECT_EQ(out.At(150, 25), 0xFFFFFFu);
 
-    image->type = engine::ImageType::Filled;
+    image->imageType = engine::ImageType::Filled;
     image->fillMethod = ImageFillMethod::Horizontal;
     image->fillOrigin = 1;
     image->fillAmount = 0.5f;
@@ -162,7 +162,7 @@ TEST_F(ImageTest, SpritesDrawUprightAndFillCutsTheSpriteToo)
     EXPECT_EQ(out.At(150, 25), 0xFFFFFFu);
 
     // A square sprite in a wide rectangle keeps its shape about the pivot.
-    image->type = engine::ImageType::Simple;
+    image->imageType = engine::ImageType::Simple;
     image->preserveAspect = true;
     auto* rect = image->GetGameObject().GetComponent<engine::UIRect>();
     rect->pivot = {0.5f, 0.5f};
