@@ -5,6 +5,7 @@
 
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/LocalizationScript.h"
+#include "level/LevelGeneratorScript.h"
 #include "platform/app/Application.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
@@ -259,6 +260,8 @@ void GameManagerScript::SelectThemeBackgroundMusic()
         return;
     }
     _audioManagerScriptRef->PlaySound("FX UI - Game - Tank Engine", false);
+    if (LevelGeneratorScript* generator = GetRuntime().FindObjectOfType<LevelGeneratorScript>())
+        _audioManagerScriptRef->PlaySound(std::string("_Theme Music ") + generator->currentTheme, false);
 }
 
 void GameManagerScript::UpdateAllSoundsVolumes()
