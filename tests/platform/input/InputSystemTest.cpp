@@ -4,7 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 using engine::Input;
 using engine::InputSystem;

@@ -9,7 +9,7 @@
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UIRect.h"
 
-#include "scene/SceneFixture.h"
+#include "SceneFixture.h"
 
 // Writes "<object>.<event>#<pointer>" into a shared journal for every pointer event.
 class PointerJournal final : public engine::Component,
