@@ -3,8 +3,8 @@ from collections import deque
 
 import kinds
 
-# The vehicle's hull is taken as a square of this many pixels (world units): the
-# specification gives its speeds but no size, so a path must be this wide everywhere.
+# The vehicle's hull is taken as a square of this many pixels (world units) until its
+# template is sized; a path must be this wide everywhere.
 VEHICLE_WIDTH = 2
 LEVEL_COUNT = 100  # maps 1.png to 100.png, one per level of the theme table
 MIN_SIDE, MAX_SIDE = 60, 200

@@ -84,6 +84,10 @@ def river(plan, rng):
             _crossing(sk, centres, halves, y, K.MUD if ford else K.BRIDGE, 4 if ford else 3)
         if p.get("island") and i == 0:
             _river_island(sk, rng, centres, halves, rows)
+    for _ in range(p.get("villages", 1)):
+        _village(sk, rng, rng.randint(12, m.w - 12), rng.randint(10, m.h - 10))
+    if p.get("paddock"):
+        _paddock(sk, rng)
     sk.title = "river crossing (%d river%s)" % (n, "s" if n > 1 else "")
     return sk
 
@@ -387,7 +391,7 @@ def islands(plan, rng):
                 cx = max(cx, 8)
             if i == cols - 1:
                 cx = min(cx, m.w - 9)
-            cells = S.blob_cells(rng, cx, cy, cw * rng.uniform(0.3, 0.4), ch * rng.uniform(0.3, 0.4), 0.3)
+            cells = S.blob_cells(rng, cx, cy, cw * rng.uniform(0.36, 0.45), ch * rng.uniform(0.36, 0.45), 0.3)
             _land_cells(m, cells)
             land[(i, j)] = [c for c in cells if S.interior(m, *c)]
     # Home shores along the start and finish edges, each joined to its first island column.
@@ -516,7 +520,7 @@ def maze(plan, rng):
 
 def _door(rng, lo, hi):
     span = hi - lo
-    width = min(span, rng.randint(4, 6))
+    width = min(span, rng.randint(4, 5))
     start = lo + rng.randint(0, span - width)
     return range(start, start + width)
 

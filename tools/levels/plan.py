@@ -61,7 +61,8 @@ def _params(p, rng):
                 "half_width": min(4.0, 1.4 + 0.22 * e + rng.uniform(0, 0.8)),
                 "bridges": 1 if p.number == 1 else rng.randint(2, 3) if e < 5 else rng.randint(1, 3),
                 "ford": t in "BC" or rng.random() < 0.25,
-                "island": p.number > 1 and rng.random() < 0.6}
+                "island": p.number > 1 and rng.random() < 0.6,
+                "villages": rng.randint(0, 2) + (t == "D"), "paddock": rng.random() < 0.5}
     if a == "canyon":
         return {"walls": t in "CE" and rng.random() < 0.6 or t == "D" and rng.random() < 0.3,
                 "ridges": 3 + (p.width > 100) + rng.randint(0, 1),

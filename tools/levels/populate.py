@@ -214,7 +214,7 @@ class Level:
                   for i in range(b.tower_bosses)]
         for kind in bosses + towers:
             for c in chokes + self._route_points(8):
-                spots = [s for s in self._near(c, 4, kind) if self._off_route(s, 3)]
+                spots = [s for s in self._near(c, 4, kind) if self._off_route(s, 3) and self._far_from_start(s)]
                 if spots and m.place(kind, *spots[0]):
                     chokes = [p for p in chokes if p != c]
                     break
@@ -234,6 +234,10 @@ class Level:
         self.rng.shuffle(points)
         return points
 
+    def _far_from_start(self, point, gap=20):
+        """Nothing that fires at sight stands where the player appears."""
+        return abs(point[0] - self.sk.start[0]) + abs(point[1] - self.sk.start[1]) >= gap
+
     def _off_route(self, point, margin):
         d = self.near_route[point[1]][point[0]]
         return d is None or d >= margin
@@ -249,7 +253,7 @@ class Level:
                     continue
                 if kind == K.HARBOUR and self._water_side(x, y) is None:
                     continue
-                if m.can_place(kind, x, y):
+                if m.can_place(kind, x, y) and self._far_from_start((x, y)):
                     spots.append((d, x, y))
         spots.sort()
         return [(x, y) for _, x, y in spots]

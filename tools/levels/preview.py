@@ -2,12 +2,14 @@
 """Writes an enlarged picture of a level map with a colour legend, for reviewing levels.
 
 Usage: preview.py MAP.png [--out PREVIEW.png] [--scale N] [--table FILE]
+Without --out the picture goes to the system's temporary folder; its path is printed.
 Multi-pixel objects are drawn with their whole footprint, so the picture shows what the
 player will drive around.
 """
 import argparse
 import os
 import sys
+import tempfile
 
 import colortable
 import font5x7
@@ -102,7 +104,7 @@ def render(m, table, title, scale):
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("map")
-    ap.add_argument("--out", help="picture to write (default: MAP-preview.png in the current folder)")
+    ap.add_argument("--out", help="picture to write (default: level-MAP.png in the temporary folder)")
     ap.add_argument("--scale", type=int, default=6, choices=range(2, 17), metavar="2..16")
     ap.add_argument("--table", default=colortable.DEFAULT_TABLE)
     args = ap.parse_args(argv)
@@ -113,7 +115,7 @@ def main(argv=None):
         print("error: %s: %s" % (args.map, e), file=sys.stderr)
         return 1
     name = os.path.splitext(os.path.basename(args.map))[0]
-    out = args.out or "%s-preview.png" % name
+    out = args.out or os.path.join(tempfile.gettempdir(), "level-%s.png" % name)
     title = "LEVEL %s  %dX%d%s" % (name, m.w, m.h, "  (%d PROBLEMS)" % len(problems) if problems else "")
     with open(out, "wb") as f:
         f.write(render(m, table, title, args.scale))

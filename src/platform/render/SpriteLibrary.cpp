@@ -1,36 +1,33 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include <optional>
-#include <unordered_map>
 
 #include "platform/app/Log.h"
+#include "platform/assets/ResourceCache.h"
 #include "platform/assets/Resources.h"
 
 namespace engine {
 
 namespace {
 struct LibraryState {
-    std::filesystem::path root;
+    ResourceCache<Sprite> sprites;
+    std::filesystem::path catalogueRoot;
     std::optional<SpriteCatalogue> catalogue;
-    // Misses are kept too, so a missing sprite costs one file lookup.
-    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
 };
 
 LibraryState& State()
 {
     static LibraryState state;
-    if (state.root != Resources::GetContentRoot()) {
-        state = LibraryState{};
-        state.root = Resources::GetContentRoot();
-    }
     return state;
 }
 
-const SpriteCatalogue& Catalogue(LibraryState& s)
+const SpriteCatalogue& Catalogue()
 {
-    if (!s.catalogue) {
+    LibraryState& s = State();
+    if (!s.catalogue || s.catalogueRoot != Resources::GetContentRoot()) {
+        s.catalogueRoot = Resources::GetContentRoot();
         try {
-            s.catalogue = SpriteCatalogue::Load(s.root / SpriteCatalogue::FILE_NAME);
+            s.catalogue = SpriteCatalogue::Load(s.catalogueRoot / SpriteCatalogue::FILE_NAME);
         } catch (const std::exception& e) {
             Log::Error(std::string("Sprite catalogue not loaded: ") + e.what());
             s.catalogue = SpriteCatalogue{};
@@ -52,19 +49,10 @@ const bool spriteCheckerRegistered = [] {
 
 std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view resourcePath)
 {
-    LibraryState& s = State();
-    std::string key(resourcePath);
-    if (auto it = s.sprites.find(key); it != s.sprites.end()) return it->second;
-    std::shared_ptr<const Sprite> sprite;
-    if (std::optional<std::filesystem::path> file = FindSpriteFile(resourcePath)) {
-        try {
-            sprite = Sprite::Load(key, *file, Catalogue(s).Find(key));
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Sprite not loaded: ") + e.what());
-        }
-    }
-    s.sprites[key] = sprite;
-    return sprite;
+    return State().sprites.Get(resourcePath, "Sprite not loaded: ", [](const std::string& path) {
+        std::optional<std::filesystem::path> file = FindSpriteFile(path);
+        return file ? Sprite::Load(path, *file, Catalogue().Find(path)) : nullptr;
+    });
 }
 
 bool SpriteLibrary::Exists(std::string_view resourcePath) { return FindSpriteFile(resourcePath).has_value(); }
@@ -73,7 +61,7 @@ void SpriteLibrary::ClearCache()
 {
     LibraryState& s = State();
     s.catalogue.reset();
-    s.sprites.clear();
+    s.sprites.Clear();
 }
 
 } // namespace engine
