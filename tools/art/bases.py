@@ -54,16 +54,23 @@ def platform(size_w, size_h, variant, seed):
     return doc
 
 
+# The harbour drawn with its pier to the right, turned per orientation 1..4 so that the
+# pier runs out to the left, right, top or bottom (degrees, y down).
+HARBOUR_TURN = {1: 180, 2: 0, 3: -90, 4: 90}
+HARBOUR_QUAY = (-2.4, -2.2, 3.2, 4.4)   # the concrete (x, y, w, h) before the turn
+HARBOUR_PIER = (0.75, -0.5, 1.7, 1.0)
+
+
 def harbour(orientation):
     """Orientation 1..4: the pier runs out to the left, right, top or bottom."""
     doc = Doc(5.0, 5.0)
-    rot = {1: 180, 2: 0, 3: -90, 4: 90}[orientation]
+    rot = HARBOUR_TURN[orientation]
     with doc.group(transform(0, 0, rot)):
         fill = doc.linear([(0, shade(CONCRETE, 0.08)), (1, shade(CONCRETE, -0.12))], -2.4, -2.4, 2.4, 2.4)
-        doc.path(rounded_rect_path(-2.4, -2.2, 3.2, 4.4, 0.1), fill="#4e4c48")
+        doc.path(rounded_rect_path(*HARBOUR_QUAY, 0.1), fill="#4e4c48")
         doc.path(rounded_rect_path(-2.35, -2.15, 3.1, 4.3, 0.08), fill=fill)
         # wooden pier and bollards toward the water
-        doc.rect(0.75, -0.5, 1.7, 1.0, fill="#7a5a3a")
+        doc.rect(*HARBOUR_PIER, fill="#7a5a3a")
         for i in range(9):
             doc.path("M%.3f,-0.5V0.5" % (0.8 + i * 0.19), stroke="#5a3e26", stroke_width=0.03)
         for by in (-0.42, 0.42):
@@ -85,11 +92,16 @@ def harbour(orientation):
     return doc
 
 
+def airport_runway_y(variant):
+    """Where the runway's centre line runs (y down); it is 1.6 wide, the taxiway 0.5."""
+    return 1.4 if variant % 2 else -1.4
+
+
 def airport(variant):
     doc = Doc(11.0, 7.0)
     doc.path(rounded_rect_path(-5.4, -3.4, 10.8, 6.8, 0.2), fill="#5a5a58")
     doc.path(rounded_rect_path(-5.3, -3.3, 10.6, 6.6, 0.15), fill=shade(CONCRETE, -0.05))
-    ry = 1.4 if variant % 2 else -1.4
+    ry = airport_runway_y(variant)
     doc.rect(-5.2, ry - 0.8, 10.4, 1.6, fill="#3e3e3c")
     d = "".join("M%.3f,%.3fh0.5" % (-4.8 + i * 0.9, ry) for i in range(11))
     doc.path(d, stroke="#f4f0e0", stroke_width=0.08)

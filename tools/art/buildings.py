@@ -97,29 +97,64 @@ def house_shadow(v):
     return doc
 
 
+TOWN_SIZE, VILLAGE_SIZE = 6.6, 4.6
+TOWN_STREET = 0.28   # half width of the two streets that cross at the centre
+TOWN_MARGIN = 0.15   # ground between the district's edge and its blocks
+
+
+def town_blocks():
+    """The four building blocks of a town district (x, y, w, h), between its streets."""
+    r = TOWN_SIZE / 2
+    lo, hi, bw = -r + TOWN_MARGIN, TOWN_STREET + TOWN_MARGIN, r - 2 * TOWN_STREET - 0.02
+    return [(lo, lo, bw, bw), (hi, lo, bw, bw), (lo, hi, bw, bw), (hi, hi, bw, bw)]
+
+
+def _village_houses(rng):
+    """Draws where a village's houses stand and their roofs: [(x, y, w, h, roof)]."""
+    spots = [(-1.2, -1.1), (0.9, -1.2), (-1.1, 1.0), (1.0, 0.95)]
+    rng.shuffle(spots)
+    houses = []
+    for cx, cy in spots[:rng.randint(3, 4)]:
+        w, h = rng.uniform(1.0, 1.4), rng.uniform(0.8, 1.1)
+        houses.append((cx - w / 2, cy - h / 2, w, h, ROOFS[rng.randrange(len(ROOFS))]))
+    return houses
+
+
+def _village_start(v):
+    """The village's random stream, its outline and its path, drawn in the order the sprite uses them."""
+    rng = random.Random("village/%d" % v)
+    r = VILLAGE_SIZE / 2
+    edge = blob_points(rng, 0, 0, r * 1.02, r * 1.02, 16, 0.04, rot=0.2)
+    return rng, edge
+
+
+def village_houses(v):
+    """The houses of village district v as (x, y, w, h), in the sprite's coordinates."""
+    rng, _ = _village_start(v)
+    rng.uniform(-0.5, 0.5), rng.uniform(-1, 1), rng.uniform(-0.5, 0.5)   # the path
+    return [h[:4] for h in _village_houses(rng)]
+
+
 def _district(kind, v, snow):
-    rng = random.Random("%s/%d" % (kind, v))
     town = kind == "town"
-    size = 6.6 if town else 4.6
+    rng, edge = (random.Random("town/%d" % v), None) if town else _village_start(v)
+    size = TOWN_SIZE if town else VILLAGE_SIZE
     doc = Doc(size + 0.4, size + 0.4)
     pal = PALETTES["A"]
     ground = (mix(pal["street"], "#ffffff", 0.6) if snow else pal["street"]) if town else \
         (mix(YARD, SNOW, 0.8) if snow else YARD)
     r = size / 2
-    edge = blob_points(rng, 0, 0, r * 1.02, r * 1.02, 16, 0.04, rot=0.2) if not town else None
     if town:
         doc.path(rounded_rect_path(-r, -r, size, size, 0.25), fill=ground)
         # streets: a cross with kerbs
         for horiz in (True, False):
             if horiz:
-                doc.rect(-r, -0.28, size, 0.56, fill=shade(ground, -0.25))
+                doc.rect(-r, -TOWN_STREET, size, 2 * TOWN_STREET, fill=shade(ground, -0.25))
                 doc.path("M%.3f,0H%.3f" % (-r + 0.1, r - 0.1), stroke="#f4f0e0", stroke_width=0.035,
                          opacity=0.7)
             else:
-                doc.rect(-0.28, -r, 0.56, size, fill=shade(ground, -0.25))
-        blocks = [(-r + 0.15, -r + 0.15), (0.43, -r + 0.15), (-r + 0.15, 0.43), (0.43, 0.43)]
-        bw = r - 0.58
-        for i, (bx, by) in enumerate(blocks):
+                doc.rect(-TOWN_STREET, -r, 2 * TOWN_STREET, size, fill=shade(ground, -0.25))
+        for i, (bx, by, bw, _) in enumerate(town_blocks()):
             sub = rng.choice([1, 2, 2, 3])
             for j in range(sub):
                 if sub == 1:
@@ -146,13 +181,9 @@ def _district(kind, v, snow):
                                                      rng.uniform(-0.5, 0.5)),
                  stroke=mix(pal["patch"], SNOW, 0.7) if snow else pal["patch"], stroke_width=0.4,
                  stroke_linecap="round")
-        spots = [(-1.2, -1.1), (0.9, -1.2), (-1.1, 1.0), (1.0, 0.95)]
-        rng.shuffle(spots)
-        for i, (cx, cy) in enumerate(spots[:rng.randint(3, 4)]):
-            w, h = rng.uniform(1.0, 1.4), rng.uniform(0.8, 1.1)
-            x, y = cx - w / 2, cy - h / 2
+        for x, y, w, h, roof in _village_houses(rng):
             soft_shadow_rect(doc, x + 0.1, y + 0.16, w, h, 0.04, 0.3, 0.06, 3)
-            gable(doc, x, y, w, h, ROOFS[rng.randrange(len(ROOFS))], snow, (x + w * 0.7, y + h * 0.3))
+            gable(doc, x, y, w, h, roof, snow, (x + w * 0.7, y + h * 0.3))
         # garden beds and a fence line
         for _ in range(3):
             gx, gy = rng.uniform(-1.5, 1.2), rng.uniform(-0.4, 0.4)
@@ -165,10 +196,20 @@ def _district(kind, v, snow):
     return doc
 
 
-def building_remains(v):
+def _remains_start(v):
     rng = random.Random("building remains/%d" % v)
+    return rng, rng.uniform(1.6, 2.3), rng.uniform(1.3, 2.0)
+
+
+def remains_rect(v):
+    """The ruined walls of building remains v as (x, y, w, h), in the sprite's coordinates."""
+    _, w, h = _remains_start(v)
+    return -w / 2, -h / 2, w, h
+
+
+def building_remains(v):
+    rng, w, h = _remains_start(v)
     doc = Doc(2.8, 2.8)
-    w, h = rng.uniform(1.6, 2.3), rng.uniform(1.3, 2.0)
     x, y = -w / 2, -h / 2
     fill = doc.radial([(0, "#2a2420", 0.7), (1, "#2a2420", 0.25)], 0, 0, max(w, h) * 0.7)
     doc.rect(x, y, w, h, fill="#5a524a")

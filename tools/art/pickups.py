@@ -281,3 +281,9 @@ def build(cat):
     cat.animation(F + "Main Sprite Opening", finish_open(), "finish indicator", 8 / 3.0, False,
                   "pickup", note="red to green over the 3-second change")
     cat.animation(F + "Main Sprite Green Pulse", finish_pulse(), "finish indicator", 6, True, "pickup")
+    # The game manager swaps the indicator by these fixed resource paths.
+    I = "Art/_Mandatory Elements/_Indicators/"
+    cat.sprite(I + "_finish_point_indicator_red", finish_indicator(RED), "finish indicator", "pickup",
+               note="closed: no award yet (loaded by the game manager)")
+    cat.sprite(I + "_finish_point_indicator_green", finish_indicator(GREEN), "finish indicator", "pickup",
+               note="open: at least one award (loaded by the game manager)")

@@ -51,7 +51,7 @@ bool Animator::EnsureState()
         Reset();
     }
     if (!_controller) return false;
-    if (!_state) Start(_controller->states[_controller->defaultState], 0.0f);
+    if (!_state) StartState(_controller->states[_controller->defaultState], 0.0f);
     return true;
 }
 
@@ -63,7 +63,7 @@ void Animator::Reset()
         for (auto& [name, value] : _controller->parameters) _parameters[name] = value;
 }
 
-void Animator::Start(const AnimationState& state, float normalizedTime)
+void Animator::StartState(const AnimationState& state, float normalizedTime)
 {
     float n = std::max(normalizedTime, 0.0f);
     if (!state.loop) n = std::min(n, 1.0f);
@@ -92,7 +92,7 @@ void Animator::Play(std::string_view stateName, int layer, std::optional<float> 
         return;
     }
     if (state == _state && !normalizedTime) return;
-    Start(*state, normalizedTime.value_or(0.0f));
+    StartState(*state, normalizedTime.value_or(0.0f));
 }
 
 void Animator::SetInteger(std::string_view name, int value)
@@ -151,7 +151,7 @@ void Animator::ApplyTransitions()
         if (!t.from.empty() && t.from != _state->name) continue;
         auto value = _parameters.find(t.parameter);
         if (t.to == _state->name || value == _parameters.end() || value->second != t.equals) continue;
-        Start(*_controller->FindState(t.to), 0.0f);
+        StartState(*_controller->FindState(t.to), 0.0f);
         return;
     }
 }

@@ -62,7 +62,7 @@ public:
 private:
     bool EnsureState();
     void Reset();
-    void Start(const AnimationState& state, float normalizedTime);
+    void StartState(const AnimationState& state, float normalizedTime);
     void ApplyTransitions();
     void ApplyTracks(float clipTime);
     void FireEvents(double from, double to, bool includeFrom);

@@ -189,4 +189,23 @@ TEST_F(AnimatorTest, AnEventThatHidesTheObjectEndsTheFramesEventsAndUnansweredEv
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Animation event 'Nobody' on 'Tank' has no receiver"));
 }
 
+TEST_F(AnimatorTest, TemplateSettingsReachTheCopies)
+{
+    const engine::GameObject* original = engine::Resources::LoadTemplate("Prefabs/Animated Tank");
+    ASSERT_NE(original, nullptr);
+    engine::GameObject* copy = runtime->Instantiate(*original);
+    auto* a = copy->GetComponent<Animator>();
+    auto* body = copy->GetTransform().Find("Body")->GetGameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->sprite.path, "Sprites/FrameB");
+    EXPECT_TRUE(body->flipX);
+    EXPECT_EQ(body->sortingOrder, 50);
+    EXPECT_NEAR(body->color.a, 0.5f, 0.01f);
+    EXPECT_EQ(a->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
+    a->Play("Frames"); // a quarter speed in all: 1.2 s a pass
+    Frames(1 + 30);
+    EXPECT_NEAR(a->GetNormalizedTime(), 0.5 / 1.2, 1e-3);
+    EXPECT_EQ(body->sprite.path, "Sprites/FrameB");
+}
+
 } // namespace
