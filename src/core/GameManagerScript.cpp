@@ -5,8 +5,13 @@
 
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/LocalizationScript.h"
+#include "level/LevelGeneratorScript.h"
+#include "level/LevelGeneratorScript.h"
 #include "platform/app/Application.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "services/AudioManagerScript.h"
@@ -115,6 +120,8 @@ void GameManagerScript::Start()
     totalAwardsAmountOnCurrentLevel = static_cast<int>(arrayOfAwards.size());
     SetCollectedAwardText();
     StartCoroutine(SetFinishPosition(0.2f));
+    engine::GameObject* counters = GetRuntime().Find("Score Counters Container");
+    scoreAnimatorRef = counters ? counters->GetComponent<engine::Animator>() : nullptr;
 }
 
 void GameManagerScript::Update()
@@ -195,6 +202,7 @@ engine::Routine GameManagerScript::ShowAwardCountAfterDelay()
 {
     co_await engine::WaitForSeconds{1.0f};
     SetCollectedAwardText();
+    if (scoreAnimatorRef) scoreAnimatorRef->Play("addAwardAnimation");
     if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("Awards Updating", false);
 }
 
@@ -225,8 +233,14 @@ void GameManagerScript::SetFinishPositionStatus(float transitionTime)
 
 void GameManagerScript::LoadSpriteFromResource(const std::string& givenPathToSprite, const std::string& givenSpriteName)
 {
-    (void)givenPathToSprite;
-    (void)givenSpriteName;
+    std::shared_ptr<const engine::Sprite> sprite = engine::SpriteLibrary::Load(givenPathToSprite + givenSpriteName);
+    engine::GameObject* target = indicatorFinishPositionSprite.Get();
+    engine::SpriteRenderer* renderer = target ? target->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite || !renderer) {
+        Log::Message("Nie znaleziono sprite <" + givenSpriteName + "> w Resources: " + givenPathToSprite);
+        return;
+    }
+    renderer->SetSprite(std::move(sprite));
 }
 
 void GameManagerScript::DisplayPointsInUI(engine::GameObject* placeToDisplay) { (void)placeToDisplay; }
@@ -247,6 +261,8 @@ void GameManagerScript::SelectThemeBackgroundMusic()
         return;
     }
     _audioManagerScriptRef->PlaySound("FX UI - Game - Tank Engine", false);
+    if (LevelGeneratorScript* generator = GetRuntime().FindObjectOfType<LevelGeneratorScript>())
+        _audioManagerScriptRef->PlaySound(std::string("_Theme Music ") + generator->currentTheme, false);
 }
 
 void GameManagerScript::UpdateAllSoundsVolumes()

@@ -131,20 +131,18 @@ def player_hit(sr, rng, v):
     return s.echo(s.soft_clip(x, 1.5), sr, 0.07, 0.2, 0.15)
 
 
-def trigger_click(sr, rng, at, pitch=2800.0):
-    """One small metallic click placed at `at` seconds in a 0.05 s clip."""
+def click(sr, rng, pitch):
+    """One small metallic click, 50 ms long."""
     n = s.samples(0.05, sr)
-    click = s.mix([(burst(sr, rng, n, 0.0015, pitch, 1.2), 1.0),
-                   (metal(sr, rng, n, pitch * 0.9, 0.012), 0.4)], n)
-    return click, s.samples(at, sr)
+    return s.mix([(burst(sr, rng, n, 0.0015, pitch, 1.2), 1.0),
+                  (metal(sr, rng, n, pitch * 0.9, 0.012), 0.4)], n)
 
 
 def empty_magazine(sr, rng, v):
     """The hammer falls on nothing: two dry clicks."""
     out = [0.0] * s.samples(0.16, sr)
     for at, p in ((0.0, 3200.0), (0.07, 2500.0)):
-        click, start = trigger_click(sr, rng, at, p)
-        s.add_into(out, click, start)
+        s.add_into(out, click(sr, rng, p), s.samples(at, sr))
     return out
 
 
@@ -169,8 +167,7 @@ def reloading(sr, rng, letter):
         s.add_into(out, s.mul(tone, s.envelope([(0.0, 0.0), (0.02, 1.0), (dur, 0.3)], sr, n)), 0, 0.25)
         t = dur
     for k in range(clicks):
-        click, at = trigger_click(sr, rng, t, 3000.0 - 150.0 * k)
-        s.add_into(out, click, at, 0.7)
+        s.add_into(out, click(sr, rng, 3000.0 - 150.0 * k), s.samples(t, sr), 0.7)
         t += spacing
     n = s.samples(0.25, sr)
     clunk = s.mix([(metal(sr, rng, n, clunk_pitch, 0.06), 0.7),
@@ -230,8 +227,7 @@ def weapon_collecting(sr, rng, v):
     """Ammunition crate: two latches then a rising ready tone."""
     out = [0.0] * s.samples(0.7, sr)
     for k in range(2):
-        click, at = trigger_click(sr, rng, 0.06 * k, 2600.0 + 300.0 * k + 100.0 * v)
-        s.add_into(out, click, at)
+        s.add_into(out, click(sr, rng, 2600.0 + 300.0 * k + 100.0 * v), s.samples(0.06 * k, sr))
     root = (67, 69, 72, 74)[v - 1]
     s.add_into(out, notes(sr, rng, ins.bell, [(0.0, root, 0.15), (0.08, root + 7, 0.3)], 0.55),
                s.samples(0.14, sr), 0.8)

@@ -15,10 +15,6 @@ def samples(seconds, sr):
     return max(1, int(round(seconds * sr)))
 
 
-def silence(n):
-    return [0.0] * n
-
-
 def midi_hz(note):
     return 440.0 * 2.0 ** ((note - 69) / 12.0)
 
@@ -35,14 +31,6 @@ def _series(value, n):
 
 
 # ---- curves -------------------------------------------------------------------
-
-def ramp(n, start, end, shape=1.0):
-    """Goes from start to end over n samples; shape > 1 bends towards the end value late."""
-    if n <= 1:
-        return [float(end)] * n
-    span = end - start
-    return [start + span * (i / (n - 1)) ** shape for i in range(n)]
-
 
 def exp_ramp(n, start, end):
     """Exponential glide between two positive values (pitch sweeps)."""
@@ -181,8 +169,13 @@ def fm(freq, n, sr, ratio, index):
 
 
 def pluck(freq, n, sr, rng, brightness=0.5, damping=0.996):
-    """Karplus-Strong plucked string."""
-    period = max(2, int(round(sr / freq)))
+    """Karplus-Strong plucked string. The averaging filter delays by half a sample and
+    the line is whole samples long; an allpass makes up the remaining fraction, so the
+    string is in tune with the other voices."""
+    exact = sr / freq - 0.5
+    period = max(2, int(exact))
+    frac = exact - period
+    c = (1.0 - frac) / (1.0 + frac)
     rnd = rng.random
     line = [rnd() * 2.0 - 1.0 for _ in range(period)]
     # A softer excitation for a darker string.
@@ -190,11 +183,14 @@ def pluck(freq, n, sr, rng, brightness=0.5, damping=0.996):
         line = [(line[i] + line[i - 1]) * 0.5 for i in range(period)]
     out = []
     idx = 0
-    prev = 0.0
+    prev = ap_in = ap_out = 0.0
     for _ in range(n):
         cur = line[idx]
         out.append(cur)
-        line[idx] = damping * 0.5 * (cur + prev)
+        avg = damping * 0.5 * (cur + prev)
+        ap_out = c * avg + ap_in - c * ap_out
+        ap_in = avg
+        line[idx] = ap_out
         prev = cur
         idx += 1
         if idx == period:
