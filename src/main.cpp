@@ -1,7 +1,44 @@
+// The game's executable: play, headless runs and self-tests share it.
 #include <cstdio>
+#include <iostream>
+#include <string>
 
-int main()
+#include "core/GameManagerScript.h"
+#include "platform/app/Application.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/GameLoop.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/scene/Runtime.h"
+
+namespace {
+// The start menu is scene "0"; every level is built by the playable scene "1".
+constexpr const char* MENU_SCENE = "0";
+constexpr const char* PLAYABLE_SCENE = "1";
+} // namespace
+
+int main(int argc, char** argv)
 {
-    std::puts("Tank Raid " TANKRAID_VERSION);
-    return 0;
+    engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
+    if (!parsed.Ok()) {
+        std::cerr << "tankraid: " << parsed.error << "\nTry 'tankraid --help' for more information.\n";
+        return 2;
+    }
+    const engine::CommandLineOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << engine::CommandLine::HelpText("tankraid");
+        return 0;
+    }
+    if (options.version) {
+        std::cout << engine::Application::ProductName() << ' ' << engine::Application::Version() << '\n';
+        return 0;
+    }
+    engine::GameLoop loop(options);
+    return loop.Run([&options](engine::Runtime& runtime) {
+        std::string scene = MENU_SCENE;
+        if (options.level && *options.level > 0) {
+            GameManagerScript::staticSelectedCurrentScene = std::to_string(*options.level);
+            scene = PLAYABLE_SCENE;
+        }
+        runtime.GetSystem<engine::SceneManager>().LoadSceneNow(scene);
+    });
 }

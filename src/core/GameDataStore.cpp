@@ -2,11 +2,14 @@
 
 #include "core/GameDataFormat.h"
 #include "platform/app/Log.h"
-#include "platform/serial/FileBytes.h"
+#include "platform/app/BoundedFile.h"
+#include "platform/serial/AtomicFile.h"
 
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <span>
+#include <stdexcept>
 #include <system_error>
 
 using engine::Log;
@@ -33,7 +36,7 @@ GameDataStore::GameDataStore(std::string persistentDataFolder, std::string dataF
 bool GameDataStore::Save(const GameDataScript& data)
 {
     try {
-        if (_isUnreadableFileInPlace) {
+        if (FilesLeftInPlace().contains(FilePath())) {
             throw std::runtime_error("'" + FilePath() + "' holds an unreadable save that could not be moved aside");
         }
         engine::ReplaceFileAtomically(FilePath(), GameDataFormat::Encode(data));
@@ -48,14 +51,18 @@ bool GameDataStore::Save(const GameDataScript& data)
 
 std::optional<GameDataScript> GameDataStore::Load()
 {
-    _isUnreadableFileInPlace = false;
+    FilesLeftInPlace().erase(FilePath());
     std::optional<GameDataScript> data;
-    std::error_code missing;
-    if (std::filesystem::symlink_status(FilePath(), missing).type() == std::filesystem::file_type::not_found) {
+    const engine::BoundedFile::Result file = engine::BoundedFile::Read(FilePath(), MAX_FILE_BYTES);
+    if (file.missing) {
         Log::Message("Data was not read from the disk");
     } else {
         try {
-            data = GameDataFormat::Decode(engine::ReadFileBytes(FilePath(), MAX_FILE_BYTES));
+            if (!file.bytes) {
+                throw std::runtime_error(file.error);
+            }
+            data = GameDataFormat::Decode(
+                std::span(reinterpret_cast<const uint8_t*>(file.bytes->data()), file.bytes->size()));
         } catch (const std::exception& failure) {
             Log::Error("Save file '" + FilePath() + "' is unreadable: " + failure.what());
             KeepUnreadableFile();
@@ -71,6 +78,12 @@ std::optional<GameDataScript> GameDataStore::Load()
     return data;
 }
 
+std::set<std::string>& GameDataStore::FilesLeftInPlace()
+{
+    static std::set<std::string> paths;
+    return paths;
+}
+
 void GameDataStore::KeepUnreadableFile()
 {
     const std::string stem = FilePath() + ".unreadable-" + UtcStamp();
@@ -81,7 +94,7 @@ void GameDataStore::KeepUnreadableFile()
     }
     std::filesystem::rename(FilePath(), kept, error);
     if (error) {
-        _isUnreadableFileInPlace = true;
+        FilesLeftInPlace().insert(FilePath());
         Log::Error("Cannot move the unreadable save file aside (" + error.message() +
             "); it is left in place and will not be overwritten");
         return;

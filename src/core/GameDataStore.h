@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 
 // Reads and writes the save file for the game manager, reporting to the debug log. Writes
@@ -11,8 +12,8 @@
 // that cannot be read is kept under another name before anything is written in its place.
 class GameDataStore {
 public:
-    // Far above any real save (a few hundred bytes), low enough to read into memory.
-    static constexpr size_t MAX_FILE_BYTES = size_t{4} << 20;
+    // Far above any real save (a few hundred bytes), small enough to read whole.
+    static constexpr size_t MAX_FILE_BYTES = size_t{1} << 20;
 
     // The file is persistentDataFolder followed directly by dataFilePath ("/GameData.dat").
     GameDataStore(std::string persistentDataFolder, std::string dataFilePath);
@@ -30,8 +31,10 @@ public:
 private:
     void KeepUnreadableFile();
 
+    // Unreadable files that could not be moved aside, by path: they are never overwritten.
+    // Process-wide, because callers may make a store for each operation.
+    static std::set<std::string>& FilesLeftInPlace();
+
     std::string _persistentDataFolder;
     std::string _dataFilePath;
-    // Set when an unreadable file could not be moved aside: it is then never overwritten.
-    bool _isUnreadableFileInPlace = false;
 };

@@ -7,7 +7,10 @@
 #include "core/LocalizationScript.h"
 #include "level/LevelGeneratorScript.h"
 #include "platform/app/Application.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "services/AudioManagerScript.h"
@@ -116,6 +119,8 @@ void GameManagerScript::Start()
     totalAwardsAmountOnCurrentLevel = static_cast<int>(arrayOfAwards.size());
     SetCollectedAwardText();
     StartCoroutine(SetFinishPosition(0.2f));
+    engine::GameObject* counters = GetRuntime().Find("Score Counters Container");
+    scoreAnimatorRef = counters ? counters->GetComponent<engine::Animator>() : nullptr;
 }
 
 void GameManagerScript::Update()
@@ -196,6 +201,7 @@ engine::Routine GameManagerScript::ShowAwardCountAfterDelay()
 {
     co_await engine::WaitForSeconds{1.0f};
     SetCollectedAwardText();
+    if (scoreAnimatorRef) scoreAnimatorRef->Play("addAwardAnimation");
     if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("Awards Updating", false);
 }
 
@@ -226,8 +232,14 @@ void GameManagerScript::SetFinishPositionStatus(float transitionTime)
 
 void GameManagerScript::LoadSpriteFromResource(const std::string& givenPathToSprite, const std::string& givenSpriteName)
 {
-    (void)givenPathToSprite;
-    (void)givenSpriteName;
+    std::shared_ptr<const engine::Sprite> sprite = engine::SpriteLibrary::Load(givenPathToSprite + givenSpriteName);
+    engine::GameObject* target = indicatorFinishPositionSprite.Get();
+    engine::SpriteRenderer* renderer = target ? target->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite || !renderer) {
+        Log::Message("Nie znaleziono sprite <" + givenSpriteName + "> w Resources: " + givenPathToSprite);
+        return;
+    }
+    renderer->SetSprite(std::move(sprite));
 }
 
 void GameManagerScript::DisplayPointsInUI(engine::GameObject* placeToDisplay) { (void)placeToDisplay; }

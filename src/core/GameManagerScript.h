@@ -8,6 +8,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
+namespace engine {
+class Animator;
+}
 class ApplicationBuildSettingsScript;
 class AudioManagerScript;
 class GameDataScript;
@@ -49,7 +52,7 @@ public:
     int totalAwardsAmountOnCurrentLevel = 0;
     float playedTime = 0.0f;
     engine::Ref<engine::GameObject> indicatorFinishPositionSprite;
-    engine::Ref<engine::Component> scoreAnimatorRef;
+    engine::Ref<engine::Animator> scoreAnimatorRef;
     float musicVolume = 1.0f;
     float soundEffectsVolume = 1.0f;
     float cleanerCounter = 0.0f;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "GameCoreFixture.h"
 #include "core/GameDataFormat.h"
 #include "platform/app/Log.h"
-#include "platform/serial/FileBytes.h"
+#include "platform/serial/AtomicFile.h"
+#include "platform/render/SpriteRenderer.h"
 
 using engine::LogLevel;
 
@@ -15,7 +17,9 @@ class GameManagerTest : public GameCoreFixture {
 protected:
     GameDataScript ReadSave() const
     {
-        return GameDataFormat::Decode(engine::ReadFileBytes(SaveFile().string(), 1 << 20));
+        std::ifstream in(SaveFile(), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return GameDataFormat::Decode(bytes);
     }
 };
 
@@ -134,6 +138,35 @@ TEST_F(GameManagerTest, PlayedTimeAndSweepOnlyInALevel)
     EXPECT_FALSE(ref);
     EXPECT_TRUE(keptRef);
     EXPECT_NEAR(gm->playedTime, 60.1f, 0.01f);
+}
+
+TEST_F(GameManagerTest, FinishIndicatorTurnsGreenWithTheFirstAward)
+{
+    engine::GameObject* finish = runtime->CreateGameObject("Finish Position(Clone)");
+    engine::GameObject* main = runtime->CreateGameObject("Main Sprite", &finish->GetTransform());
+    auto* renderer = main->AddComponent<engine::SpriteRenderer>();
+    GameManagerScript* gm = AddGameManager("4");
+    Frames(2);
+    EXPECT_EQ(renderer->GetSprite(), nullptr); // 0.2 s of real time first
+    Frames(12);
+    ASSERT_NE(renderer->GetSprite(), nullptr);
+    const engine::Sprite* red = renderer->GetSprite();
+    gm->AddOneAward();
+    gm->SetFinishPositionStatus(3.0f);
+    EXPECT_NE(renderer->GetSprite(), red);
+    const engine::Sprite* green = renderer->GetSprite();
+    gm->AddOneAward();
+    gm->SetFinishPositionStatus(0.0f);
+    EXPECT_EQ(renderer->GetSprite(), green);
+
+    engine::LogCapture log;
+    runtime->Destroy(finish);
+    Frames(1);
+    gm->indicatorFinishPositionSprite = nullptr;
+    gm->SetFinishPositionStatus(0.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Message,
+                             "Nie znaleziono sprite <_finish_point_indicator_green> w Resources: "
+                             "Art/_Mandatory Elements/_Indicators/"));
 }
 
 } // namespace

@@ -226,7 +226,7 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
 
 InputScript::Result InputScript::Load(const std::filesystem::path& file)
 {
-    const BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
+    BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
     if (!read.bytes) return {{}, read.error};
     return Parse(*read.bytes, file.string());
 }

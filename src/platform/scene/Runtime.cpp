@@ -324,6 +324,15 @@ void Runtime::DestroySceneObjects()
         if (!root->_persistent) Destroy(root.get());
 }
 
+void Runtime::BroadcastApplicationFocus(bool focused)
+{
+    size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->IsActiveAndEnabled()) Guard(*c, [c, focused] { c->OnApplicationFocus(focused); });
+    }
+}
+
 void Runtime::RunAtEndOfFrame(std::function<void()> action) { _endOfFrameActions.push_back(std::move(action)); }
 
 void Runtime::ProcessDestruction()

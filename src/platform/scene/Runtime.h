@@ -53,6 +53,8 @@ public:
     void DestroySceneObjects();
     // Runs once the frame's destruction is done (scene changes happen there).
     void RunAtEndOfFrame(std::function<void()> action);
+    // Tells every active component that the application gained or lost focus.
+    void BroadcastApplicationFocus(bool focused);
 
     // Active objects only unless includeInactive. A name with '/' is a path from a root.
     GameObject* Find(std::string_view name, bool includeInactive = false) const;

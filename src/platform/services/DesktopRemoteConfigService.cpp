@@ -1,8 +1,8 @@
 #include "platform/services/DesktopRemoteConfigService.h"
 
 #include "platform/app/Application.h"
-#include "platform/app/BoundedFile.h"
 #include "platform/app/Log.h"
+#include "platform/app/BoundedFile.h"
 #include "platform/services/MainThreadQueue.h"
 
 #include <nlohmann/json.hpp>
@@ -56,17 +56,21 @@ void DesktopRemoteConfigService::FetchConfigs()
     const std::filesystem::path file = Application::PersistentDataPath() / FILE_NAME;
     RemoteConfigResponse response;
     RemoteConfigValues values;
-    const BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
-    if (!read.bytes) {
-        response.error = read.error;
-        // Having no file is the normal case on a desktop; anything else is worth a line.
-        if (!read.missing) Log::Warning("Remote configuration not read: " + read.error);
-    } else if (auto parsed = Parse(*read.bytes, response.error)) {
-        response.success = true;
-        values = std::move(*parsed);
+    // Having no file is the normal case on a desktop; anything else is worth a line.
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        response.error = file.string() + ": no such file";
     } else {
-        response.error = file.string() + ": " + response.error;
-        Log::Warning("Remote configuration not read: " + response.error);
+        const BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
+        if (!read.bytes) {
+            response.error = read.error;
+        } else if (auto parsed = Parse(*read.bytes, response.error)) {
+            response.success = true;
+            values = std::move(*parsed);
+        } else {
+            response.error = file.string() + ": " + response.error;
+        }
+        if (!response.success) Log::Warning("Remote configuration not read: " + response.error);
     }
     MainThreadQueue::PostAfter(0.0, _alive, [this, response, values = std::move(values)]() mutable {
         CompleteFetch(response, std::move(values));

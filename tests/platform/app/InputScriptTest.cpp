@@ -94,7 +94,8 @@ TEST(InputScript, LoadNamesTheFileAndRefusesHugeOnes)
 
     EXPECT_EQ(InputScript::Load(folder.Write("bad.txt", "2 key down a\n2 key down what\n")).error,
         (folder.Path() / "bad.txt").string() + ":2: unknown key 'what'");
-    EXPECT_EQ(InputScript::Load(folder.Path() / "none.txt").error, (folder.Path() / "none.txt").string() + ": no such file");
+    EXPECT_EQ(InputScript::Load(folder.Path() / "none.txt").error,
+        (folder.Path() / "none.txt").string() + ": no such file");
     const auto huge = folder.Write("huge.txt", std::string(InputScript::MAX_FILE_BYTES + 1, '#'));
     EXPECT_EQ(InputScript::Load(huge).error, huge.string() + ": larger than 4194304 bytes");
 }

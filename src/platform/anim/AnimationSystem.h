@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/RuntimeSystem.h"
+
+namespace engine {
+
+class Animator;
+class Runtime;
+
+// Advances every active animator once per frame, in creation order.
+class AnimationSystem final : public RuntimeSystem {
+public:
+    explicit AnimationSystem(Runtime&) {}
+
+    void Register(Animator& animator);
+    void Unregister(Animator& animator);
+    void Animate() override;
+
+private:
+    std::vector<Ref<Animator>> _animators;
+};
+
+} // namespace engine

@@ -1,0 +1,92 @@
+#include "platform/app/GameLoop.h"
+
+#include <SDL.h>
+
+#include "platform/app/AppSetup.h"
+#include "platform/app/Application.h"
+#include "platform/app/Log.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/render/OffscreenBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/scene/Runtime.h"
+#include "platform/services/MainThreadQueue.h"
+#include "platform/time/RealClock.h"
+#include "platform/time/VirtualClock.h"
+
+namespace engine {
+
+GameLoop::GameLoop(const CommandLineOptions& options) : _options(options) {}
+
+GameLoop::~GameLoop()
+{
+    _backend.reset();
+    AudioDevice::Close();
+}
+
+int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
+{
+    AppSetup::Apply(_options);
+    std::unique_ptr<Clock> clock;
+    if (_options.headless) clock = std::make_unique<VirtualClock>(HEADLESS_FRAME_SECONDS);
+    else clock = std::make_unique<RealClock>();
+    Runtime runtime(std::move(clock));
+
+    AudioDevice::Open({_options.headless, [] { return Time::RealtimeSinceStartup(); }});
+    try {
+        if (_options.headless) {
+            _backend = std::make_shared<OffscreenBackend>(_options.width, _options.height);
+        } else {
+            WindowSettings settings;
+            settings.width = _options.width;
+            settings.height = _options.height;
+            auto window = std::make_shared<WindowBackend>(settings);
+            window->AddEventListener([](const SDL_Event& e) {
+                if (e.type != SDL_WINDOWEVENT) return;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+            });
+            _backend = window;
+        }
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Cannot open the screen: ") + e.what());
+        return 1;
+    }
+    runtime.GetSystem<RenderSystem>().SetBackend(_backend);
+    Application::SetFocusChangedHandler([&runtime](bool focused) { runtime.BroadcastApplicationFocus(focused); });
+
+    startFirstScene(runtime);
+    while (RunOneFrame(runtime)) {
+    }
+    FinishRun(runtime);
+    Application::SetFocusChangedHandler({});
+    return 0;
+}
+
+bool GameLoop::RunOneFrame(Runtime& runtime)
+{
+    if (auto* window = dynamic_cast<WindowBackend*>(_backend.get())) {
+        if (!window->PollEvents()) return false;
+        if (!window->IsWindowVisible()) {
+            window->WaitEvents(HIDDEN_WAIT_MILLISECONDS);
+            return !window->IsQuitRequested();
+        }
+    }
+    MainThreadQueue::RunDue(Time::RealtimeSinceStartup());
+    runtime.Frame();
+    ++_framesRun;
+    if (Application::IsQuitRequested()) return false;
+    return !_options.frames || _framesRun < *_options.frames;
+}
+
+void GameLoop::FinishRun(Runtime&)
+{
+    if (_options.screenshot.empty()) return;
+    std::string error;
+    if (!_backend->SaveScreenshot(_options.screenshot, &error))
+        Log::Error("Screenshot not written to " + _options.screenshot.string() + ": " + error);
+    else
+        Log::Message("Screenshot written to " + _options.screenshot.string());
+}
+
+} // namespace engine

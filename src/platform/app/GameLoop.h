@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/app/CommandLineOptions.h"
+
+namespace engine {
+
+class Runtime;
+class RenderBackend;
+
+// Runs the program's frames: the clock (real, or virtual at 60 frames per second when
+// headless), audio, the window or the offscreen surface, input, the queue of service
+// results, the frame limit and the closing screenshot.
+class GameLoop {
+public:
+    static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
+    // How long the loop sleeps per round while the window is hidden or minimised.
+    static constexpr int HIDDEN_WAIT_MILLISECONDS = 100;
+
+    explicit GameLoop(const CommandLineOptions& options);
+    ~GameLoop();
+
+    // Sets up everything, lets the game start its first scene, then runs frames until the
+    // player quits or the frame limit is reached. Returns the process exit code.
+    int Run(const std::function<void(Runtime&)>& startFirstScene);
+
+private:
+    bool RunOneFrame(Runtime& runtime);
+    void FinishRun(Runtime& runtime);
+
+    CommandLineOptions _options;
+    std::shared_ptr<RenderBackend> _backend;
+    int64_t _framesRun = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/ShapeOutline.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Collider2D;
+class PhysicsSystem;
+class Rigidbody2D;
+
+// The settings of a collider that go into its Box2D shapes.
+struct ColliderMaterial {
+    Vector2 offset;
+    bool isTrigger = false;
+    float density = 0.0f;
+    float friction = 0.0f;
+    float bounciness = 0.0f;
+    bool operator==(const ColliderMaterial&) const = default;
+};
+
+// Where a collider sits on the body that carries it: body space = rotate(scale * local)
+// + position.
+struct ColliderPlacement {
+    Vector2 position;
+    float rotation = 0.0f; // degrees
+    Vector2 scale{1.0f, 1.0f};
+    // Equal up to float noise from walking the hierarchy.
+    bool Matches(const ColliderPlacement& o) const;
+};
+
+// What the physics system keeps for a collider between steps.
+struct ColliderBinding {
+    static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
+
+    Collider2D* owner = nullptr;
+    PhysicsSystem* system = nullptr;
+    size_t index = NOT_LISTED;
+    // Creation order in the system; orders contacts and query results.
+    uint64_t serial = 0;
+    // The rigidbody carrying the shapes; null with a static body of the collider's own.
+    Rigidbody2D* rigidbody = nullptr;
+    b2Body* body = nullptr;
+    bool ownsBody = false;
+    std::vector<b2Fixture*> fixtures;
+    bool attachDirty = true;
+    unsigned long long seenVersion = ~0ull;
+    // As last built.
+    ShapeOutline outline;
+    std::vector<std::vector<Vector2>> pieces;
+    ColliderMaterial material;
+    ColliderPlacement placement;
+    // The object's layer as the shapes were filtered, always 0 to 31.
+    int layer = -1;
+    int reportedBadLayer = -1;
+    bool built = false;
+    // Whether the transform was seen since it last changed; kept across a body's write-back.
+    bool freshBeforeWrite = false;
+    // An own static body moved by its transform: it then takes part in the overlap pass.
+    bool movedByTransform = false;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "platform/physics/ContactRecord.h"
+
+class b2Body;
+class b2ContactFilter;
+class b2Fixture;
+class b2World;
+
+namespace engine {
+
+// The collider pairs that touch after a step: Box2D's own contacts; the pairs Box2D never
+// makes because neither body is dynamic, for every body that moves (kinematic, or static
+// and moved by its transform); and what a continuous body swept past when Box2D's own
+// sweep does not cover the pair (a trigger on either side, or a kinematic sweeper).
+class ContactFinder {
+public:
+    // `mobile` must be sorted. The result is sorted by pair with one record per pair.
+    void Collect(b2World& world, const std::vector<b2Body*>& mobile, const std::vector<b2Body*>& continuous,
+                 b2ContactFilter& filter, std::vector<ContactRecord>& out);
+
+private:
+    void OverlapPass(b2World& world, b2Body& body, const std::vector<b2Body*>& mobile, b2ContactFilter& filter,
+                     std::vector<ContactRecord>& out);
+    void SweepPass(b2World& world, b2Body& body, b2ContactFilter& filter, std::vector<ContactRecord>& out);
+    static void MergePairs(std::vector<ContactRecord>& records);
+};
+
+} // namespace engine

@@ -1,0 +1,498 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_world.h>
+
+#include "platform/app/Log.h"
+#include "platform/physics/Box2DAccess.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/ColliderShapes.h"
+#include "platform/physics/ConvexDecomposition.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Mathf.h"
+#include "platform/time/Time.h"
+
+namespace engine {
+
+using box2d::FromB2;
+using box2d::ToB2;
+
+namespace {
+
+b2BodyType ToB2Type(RigidbodyType2D type)
+{
+    switch (type) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+    }
+}
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+// NaN and values below the range become the lower bound.
+float Bounded(float v, float lo, float hi) { return v >= lo ? std::min(v, hi) : lo; }
+
+// Null when the transform holds no usable pose.
+std::optional<BodyPose> PoseOf(const Transform& t)
+{
+    BodyPose pose{t.GetPosition().XY(), t.GetRotation() * Mathf::Deg2Rad};
+    if (!Finite(pose.position) || !std::isfinite(pose.angle)) return std::nullopt;
+    return pose;
+}
+
+std::string Describe(const Component& c)
+{
+    return ComponentRegistry::Instance().NameOf(c) + " on '" + c.GetGameObject().name + "'";
+}
+
+} // namespace
+
+// Box2D asks it before pairing two fixtures; the overlap pass and sweeps ask it too.
+class PhysicsSystem::LayerFilter final : public b2ContactFilter {
+public:
+    explicit LayerFilter(const PhysicsLayers& table) : layers(table) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override
+    {
+        return layers.Collide(box2d::BindingOf(a).layer, box2d::BindingOf(b).layer);
+    }
+    const PhysicsLayers& layers;
+};
+
+PhysicsSystem::PhysicsSystem(Runtime&) : _layers(PhysicsLayers::Load())
+{
+    _filter = std::make_unique<LayerFilter>(_layers);
+    _world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    _world->SetContactFilter(_filter.get());
+    _world->SetAllowSleeping(true);
+    _world->SetContinuousPhysics(true);
+}
+
+PhysicsSystem::~PhysicsSystem()
+{
+    // Components normally leave first; any still listed must not keep pointers into the world.
+    for (Collider2D* c : _colliders) c->_binding = ColliderBinding{};
+    for (Rigidbody2D* rb : _bodies) rb->_binding = BodyBinding{};
+}
+
+void PhysicsSystem::SetLayers(const PhysicsLayers& layers)
+{
+    _layers = layers;
+    for (Collider2D* c : _colliders) c->_binding.layer = -1;
+}
+
+// ---------------------------------------------------------------- registration
+
+template <class T>
+void PhysicsSystem::Unlist(std::vector<T*>& list, size_t& index)
+{
+    T* last = list.back();
+    list[index] = last;
+    last->_binding.index = index;
+    list.pop_back();
+    index = static_cast<size_t>(-1);
+}
+
+void PhysicsSystem::AddBody(Rigidbody2D& rb)
+{
+    BodyBinding& b = rb._binding;
+    if (b.system) return;
+    b.system = this;
+    b.owner = &rb;
+    b.index = _bodies.size();
+    _bodies.push_back(&rb);
+    // Colliders below it may now belong to it.
+    for (Collider2D* c : rb.GetGameObject().GetComponentsInChildren<Collider2D>()) c->_binding.attachDirty = true;
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody2D& rb)
+{
+    BodyBinding& b = rb._binding;
+    if (!b.system) return;
+    _tracker.Hold();
+    for (Collider2D* c : b.colliders) {
+        ColliderBinding& cb = c->_binding;
+        cb.fixtures.clear(); // they go with the body
+        cb.body = nullptr;
+        cb.rigidbody = nullptr;
+        cb.built = false;
+        cb.attachDirty = true;
+        _tracker.EndContactsOf(cb.serial);
+    }
+    b.colliders.clear();
+    if (b.body) _world->DestroyBody(b.body);
+    b.body = nullptr;
+    Unlist(_bodies, b.index);
+    b.system = nullptr;
+    _tracker.Release();
+}
+
+void PhysicsSystem::AddCollider(Collider2D& c)
+{
+    ColliderBinding& cb = c._binding;
+    if (cb.system) return;
+    cb.system = this;
+    cb.owner = &c;
+    if (cb.serial == 0) cb.serial = _nextSerial++;
+    cb.index = _colliders.size();
+    _colliders.push_back(&c);
+    cb.attachDirty = true;
+    cb.built = false;
+}
+
+void PhysicsSystem::RemoveCollider(Collider2D& c)
+{
+    ColliderBinding& cb = c._binding;
+    if (!cb.system) return;
+    _tracker.Hold();
+    DropShapes(c);
+    Unlist(_colliders, cb.index);
+    cb.system = nullptr;
+    _tracker.EndContactsOf(cb.serial);
+    _tracker.Release();
+}
+
+bool PhysicsSystem::ColliderContainsPoint(const Collider2D& c, Vector2 worldPoint) const
+{
+    for (b2Fixture* f : c._binding.fixtures)
+        if (f->GetBody()->IsEnabled() && f->TestPoint(ToB2(worldPoint))) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsSystem::FixedStep()
+{
+    _tracker.Hold();
+    SyncTransforms();
+    _mobile.clear();
+    _continuous.clear();
+    for (Rigidbody2D* rb : _bodies) PrepareStep(*rb);
+    for (Collider2D* c : _colliders)
+        if (c->_binding.ownsBody && c->_binding.movedByTransform) _mobile.push_back(c->_binding.body);
+    std::sort(_mobile.begin(), _mobile.end());
+
+    _world->Step(Time::FIXED_DELTA_TIME, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    ++_steps;
+
+    for (Rigidbody2D* rb : _bodies) WriteBack(*rb);
+    _finder.Collect(*_world, _mobile, _continuous, *_filter, _touching);
+    _tracker.Update(_touching);
+    _tracker.Release();
+}
+
+void PhysicsSystem::SyncTransforms()
+{
+    if (_syncing) return;
+    _syncing = true;
+    _tracker.Hold();
+    for (Rigidbody2D* rb : _bodies) SyncBody(*rb);
+    for (Collider2D* c : _colliders) SyncCollider(*c);
+    for (Rigidbody2D* rb : _bodies)
+        if (rb->_binding.massDirty) ApplyMass(*rb);
+    _syncing = false;
+    _tracker.Release();
+}
+
+// ---------------------------------------------------------------- bodies
+
+void PhysicsSystem::SyncBody(Rigidbody2D& rb)
+{
+    BodyBinding& b = rb._binding;
+    Transform& t = rb.GetTransform();
+    if (!b.body) {
+        b2BodyDef def;
+        BodyPose pose = PoseOf(t).value_or(BodyPose{});
+        def.position = ToB2(pose.position);
+        def.angle = pose.angle;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
+        b.body = _world->CreateBody(&def);
+        b.seenVersion = t.GetVersion();
+        b.knownVelocity = {};
+        b.knownAngularVelocity = 0.0f;
+        b.applied = {};
+        ApplySettings(rb, true);
+    } else {
+        ApplySettings(rb, false);
+    }
+    if (unsigned long long version = t.GetVersion(); version != b.seenVersion) {
+        if (std::optional<BodyPose> pose = PoseOf(t)) {
+            b.body->SetTransform(ToB2(pose->position), pose->angle);
+            if (b.applied.type == RigidbodyType2D::Static) b.movedByTransform = true;
+            WakeContacts(*b.body);
+        }
+        b.seenVersion = version;
+    }
+    if (rb.velocity != b.knownVelocity && Finite(rb.velocity)) {
+        b.body->SetLinearVelocity(ToB2(rb.velocity));
+        b.knownVelocity = rb.velocity;
+    }
+    if (rb.angularVelocity != b.knownAngularVelocity && std::isfinite(rb.angularVelocity)) {
+        b.body->SetAngularVelocity(rb.angularVelocity * Mathf::Deg2Rad);
+        b.knownAngularVelocity = rb.angularVelocity;
+    }
+}
+
+void PhysicsSystem::ApplySettings(Rigidbody2D& rb, bool all)
+{
+    BodyBinding& b = rb._binding;
+    BodySettings s{rb.bodyType,
+                   Bounded(rb.mass, MIN_MASS, MAX_MASS),
+                   Bounded(rb.linearDrag, 0.0f, MAX_MASS),
+                   Bounded(rb.angularDrag, 0.0f, MAX_MASS),
+                   rb.freezeRotation,
+                   rb.collisionDetectionMode,
+                   rb.simulated};
+    if (!all && s == b.applied) return;
+    b2Body& body = *b.body;
+    if (all || s.type != b.applied.type) body.SetType(ToB2Type(s.type));
+    if (all || s.linearDrag != b.applied.linearDrag) body.SetLinearDamping(s.linearDrag);
+    if (all || s.angularDrag != b.applied.angularDrag) body.SetAngularDamping(s.angularDrag);
+    if (all || s.freezeRotation != b.applied.freezeRotation) body.SetFixedRotation(s.freezeRotation);
+    if (all || s.mode != b.applied.mode) body.SetBullet(s.mode == CollisionDetectionMode2D::Continuous);
+    if (all || s.simulated != b.applied.simulated) {
+        body.SetEnabled(s.simulated);
+        if (!s.simulated)
+            for (Collider2D* c : b.colliders) _tracker.EndContactsOf(c->_binding.serial);
+    }
+    b.applied = s;
+    b.massDirty = true;
+}
+
+void PhysicsSystem::ApplyMass(Rigidbody2D& rb)
+{
+    BodyBinding& b = rb._binding;
+    b.massDirty = false;
+    if (b.applied.type != RigidbodyType2D::Dynamic) return;
+    b2Body& body = *b.body;
+    // Box2D places the centre of mass from the densities; the total is the setting.
+    body.ResetMassData();
+    b2MassData data;
+    body.GetMassData(&data);
+    float mass = b.applied.mass;
+    float offCentre = b2Dot(data.center, data.center);
+    float centralInertia = data.mass > 0.0f ? (data.I - data.mass * offCentre) * (mass / data.mass) : 0.0f;
+    // Box2D insists on a clearly positive inertia about the centre; too little turns as none.
+    bool turns = centralInertia > 1e-5f * (1.0f + mass * offCentre);
+    data.I = turns ? centralInertia + mass * offCentre : 0.0f;
+    data.mass = mass;
+    body.SetMassData(&data);
+}
+
+void PhysicsSystem::PrepareStep(Rigidbody2D& rb)
+{
+    BodyBinding& b = rb._binding;
+    if (!b.body) return;
+    b2Body& body = *b.body;
+    b.moving = false;
+    if (b.applied.simulated) {
+        if (Finite(b.force) && b.force != Vector2{}) body.ApplyForceToCenter(ToB2(b.force), true);
+        if (Finite(b.impulse) && b.impulse != Vector2{}) body.ApplyLinearImpulseToCenter(ToB2(b.impulse), true);
+        std::optional<Vector2> target = b.movePosition && Finite(*b.movePosition) ? b.movePosition : std::nullopt;
+        std::optional<float> turn = b.moveRotation && std::isfinite(*b.moveRotation) ? b.moveRotation : std::nullopt;
+        if (target || turn) {
+            b2Vec2 to = target ? ToB2(*target) : body.GetPosition();
+            float angle = turn ? *turn * Mathf::Deg2Rad : body.GetAngle();
+            if (b.applied.type == RigidbodyType2D::Static) {
+                body.SetTransform(to, angle);
+                b.movedByTransform = true;
+                WakeContacts(body);
+            } else {
+                // Reach the pose within the step by velocity, so the move sweeps and collides.
+                constexpr float INVERSE_STEP = 1.0f / Time::FIXED_DELTA_TIME;
+                float degrees = Mathf::DeltaAngle(body.GetAngle() * Mathf::Rad2Deg, angle * Mathf::Rad2Deg);
+                if (target) body.SetLinearVelocity(INVERSE_STEP * (to - body.GetPosition()));
+                if (turn) body.SetAngularVelocity(degrees * Mathf::Deg2Rad * INVERSE_STEP);
+                body.SetAwake(true);
+                b.moving = true;
+            }
+        }
+        bool kinematic = b.applied.type == RigidbodyType2D::Kinematic;
+        if (kinematic || (b.applied.type == RigidbodyType2D::Static && b.movedByTransform)) _mobile.push_back(&body);
+        if (b.applied.mode == CollisionDetectionMode2D::Continuous && b.applied.type != RigidbodyType2D::Static)
+            _continuous.push_back(&body);
+    }
+    b.force = {};
+    b.impulse = {};
+    b.movePosition.reset();
+    b.moveRotation.reset();
+    b.preStepPose = {FromB2(body.GetPosition()), body.GetAngle()};
+    b.preStepVelocity = FromB2(body.GetLinearVelocity());
+}
+
+void PhysicsSystem::WriteBack(Rigidbody2D& rb)
+{
+    BodyBinding& b = rb._binding;
+    if (!b.body || !b.applied.simulated) return;
+    b2Body& body = *b.body;
+    if (b.moving) {
+        body.SetLinearVelocity(ToB2(b.knownVelocity));
+        body.SetAngularVelocity(b.knownAngularVelocity * Mathf::Deg2Rad);
+        b.moving = false;
+    }
+    rb.velocity = b.knownVelocity = FromB2(body.GetLinearVelocity());
+    rb.angularVelocity = b.knownAngularVelocity = body.GetAngularVelocity() * Mathf::Rad2Deg;
+    if (b.applied.type == RigidbodyType2D::Static) return;
+    Vector2 position = FromB2(body.GetPosition());
+    bool moved = position != b.preStepPose.position;
+    bool turned = body.GetAngle() != b.preStepPose.angle;
+    if (!moved && !turned) return;
+
+    // The body's own move leaves its colliders where they sit on it: no rebuild for that.
+    for (Collider2D* c : b.colliders)
+        c->_binding.freshBeforeWrite = c->_binding.seenVersion == c->GetTransform().GetVersion();
+    Transform& t = rb.GetTransform();
+    if (moved) t.SetPosition({position.x, position.y, t.GetPosition().z});
+    if (turned) t.SetRotation(body.GetAngle() * Mathf::Rad2Deg);
+    b.seenVersion = t.GetVersion();
+    for (Collider2D* c : b.colliders)
+        if (c->_binding.freshBeforeWrite) c->_binding.seenVersion = c->GetTransform().GetVersion();
+}
+
+// ---------------------------------------------------------------- colliders
+
+void PhysicsSystem::SyncCollider(Collider2D& c)
+{
+    ColliderBinding& cb = c._binding;
+    Transform& t = c.GetTransform();
+    unsigned long long version = t.GetVersion();
+    bool moved = version != cb.seenVersion;
+    cb.seenVersion = version;
+    // A collider waiting for its switched-off rigidbody looks again every time.
+    if (moved || cb.attachDirty || !cb.body) {
+        Rigidbody2D* rb = c.GetAttachedRigidbody();
+        if (rb != cb.rigidbody || !cb.body) Carry(c, rb);
+        cb.attachDirty = false;
+    }
+    if (!cb.body) return;
+    if (cb.ownsBody && moved && cb.built)
+        if (std::optional<BodyPose> pose = PoseOf(t)) {
+            cb.body->SetTransform(ToB2(pose->position), pose->angle);
+            cb.movedByTransform = true;
+            WakeContacts(*cb.body);
+        }
+
+    ColliderPlacement placement = cb.placement;
+    if (moved || !cb.built) {
+        Vector3 scale = t.GetLossyScale();
+        placement = {{}, 0.0f, scale.XY()};
+        if (cb.rigidbody && &cb.rigidbody->GetGameObject() != &c.GetGameObject()) {
+            const Transform& bt = cb.rigidbody->GetTransform();
+            float bodyRotation = bt.GetRotation();
+            placement.position = (t.GetPosition().XY() - bt.GetPosition().XY()).Rotated(-bodyRotation);
+            placement.rotation = Mathf::DeltaAngle(bodyRotation, t.GetRotation());
+        }
+    }
+    c.DescribeShape(_outline);
+    ColliderMaterial material{c.offset, c.isTrigger, c.density, c.friction, c.bounciness};
+    bool outlineChanged = !cb.built || _outline != cb.outline;
+    if (outlineChanged) {
+        cb.outline = _outline;
+        cb.pieces.clear();
+        if (cb.outline.kind == ShapeOutline::Kind::Circle) {
+            if (!(cb.outline.radius > 0.0f) || !std::isfinite(cb.outline.radius))
+                Log::Error(Describe(c) + ": the radius must be a positive number; it has no shape");
+        } else {
+            ConvexDecomposition::Result split = ConvexDecomposition::Decompose(cb.outline.points);
+            if (!split.error.empty()) Log::Error(Describe(c) + ": the outline " + split.error + "; it has no shape");
+            cb.pieces = std::move(split.pieces);
+        }
+    }
+    if (outlineChanged || material != cb.material || !placement.Matches(cb.placement)) {
+        cb.material = material;
+        cb.placement = placement;
+        RebuildShapes(c);
+    } else if (int layer = LayerOf(c); layer != cb.layer) {
+        Refilter(c, layer);
+    }
+}
+
+void PhysicsSystem::Carry(Collider2D& c, Rigidbody2D* rb)
+{
+    DropShapes(c);
+    ColliderBinding& cb = c._binding;
+    if (rb) {
+        // A rigidbody that is switched off carries nothing until it is back.
+        if (!rb->_binding.body) return;
+        cb.rigidbody = rb;
+        cb.body = rb->_binding.body;
+        rb->_binding.colliders.push_back(&c);
+        return;
+    }
+    b2BodyDef def;
+    BodyPose pose = PoseOf(c.GetTransform()).value_or(BodyPose{});
+    def.position = ToB2(pose.position);
+    def.angle = pose.angle;
+    cb.body = _world->CreateBody(&def);
+    cb.ownsBody = true;
+}
+
+void PhysicsSystem::DropShapes(Collider2D& c)
+{
+    ColliderBinding& cb = c._binding;
+    if (cb.body) {
+        if (cb.ownsBody) _world->DestroyBody(cb.body);
+        else
+            for (b2Fixture* f : cb.fixtures) cb.body->DestroyFixture(f);
+    }
+    if (cb.rigidbody) {
+        std::erase(cb.rigidbody->_binding.colliders, &c);
+        cb.rigidbody->_binding.massDirty = true;
+    }
+    cb.fixtures.clear();
+    cb.body = nullptr;
+    cb.ownsBody = false;
+    cb.rigidbody = nullptr;
+    cb.built = false;
+}
+
+void PhysicsSystem::RebuildShapes(Collider2D& c)
+{
+    ColliderBinding& cb = c._binding;
+    for (b2Fixture* f : cb.fixtures) cb.body->DestroyFixture(f);
+    cb.fixtures.clear();
+    cb.layer = LayerOf(c);
+    ColliderShapes::CreateFixtures(*cb.body, cb);
+    cb.built = true;
+    if (cb.rigidbody) cb.rigidbody->_binding.massDirty = true;
+    WakeContacts(*cb.body);
+}
+
+void PhysicsSystem::Refilter(Collider2D& c, int layer)
+{
+    c._binding.layer = layer;
+    for (b2Fixture* f : c._binding.fixtures) f->Refilter();
+    if (c._binding.body) WakeContacts(*c._binding.body);
+}
+
+// Box2D updates a contact only while one of its bodies is awake: after a body was moved
+// or reshaped by hand, wake it, or for a static one every dynamic body near it.
+void PhysicsSystem::WakeContacts(b2Body& body)
+{
+    if (!body.IsEnabled()) return;
+    if (body.GetType() != b2_staticBody) {
+        body.SetAwake(true);
+        return;
+    }
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        box2d::QueryFixtures(*_world, f->GetAABB(0), [](b2Fixture* other) {
+            if (other->GetBody()->GetType() == b2_dynamicBody) other->GetBody()->SetAwake(true);
+        });
+}
+
+int PhysicsSystem::LayerOf(Collider2D& c)
+{
+    int layer = c.GetGameObject().layer;
+    if (layer >= 0 && layer < PhysicsLayers::LAYER_COUNT) return layer;
+    ColliderBinding& cb = c._binding;
+    if (cb.reportedBadLayer != layer) {
+        Log::Error(Describe(c) + ": layer " + std::to_string(layer) + " is not from 0 to 31; layer 0 is used");
+        cb.reportedBadLayer = layer;
+    }
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#include "platform/render/WindowBackend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/app/Log.h"
+
+namespace engine {
+
+WindowBackend::WindowBackend(const WindowSettings& settings)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("video: ") + SDL_GetError());
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("window: " + reason);
+    }
+    Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer) {
+        Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        std::string reason = SDL_GetError();
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("renderer: " + reason);
+    }
+    AttachRenderer(renderer);
+}
+
+WindowBackend::~WindowBackend()
+{
+    if (_frame) SDL_DestroyTexture(_frame);
+    DestroyRenderer();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int WindowBackend::AddEventListener(EventListener listener)
+{
+    _listeners.emplace_back(_nextListenerId, std::move(listener));
+    return _nextListenerId++;
+}
+
+void WindowBackend::RemoveEventListener(int id)
+{
+    std::erase_if(_listeners, [id](auto& entry) { return entry.first == id; });
+}
+
+void WindowBackend::Dispatch(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT) _quitRequested = true;
+    // A listener may add or remove listeners while it runs.
+    auto listeners = _listeners;
+    for (auto& [id, listener] : listeners) listener(event);
+}
+
+bool WindowBackend::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Dispatch(event);
+    return !_quitRequested;
+}
+
+bool WindowBackend::WaitEvents(int timeoutMilliseconds)
+{
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, std::max(timeoutMilliseconds, 0))) Dispatch(event);
+    return PollEvents();
+}
+
+bool WindowBackend::IsWindowVisible() const
+{
+    Uint32 flags = SDL_GetWindowFlags(_window);
+    return (flags & SDL_WINDOW_SHOWN) && !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+Vector2 WindowBackend::WindowToScreenPoint(float x, float y) const
+{
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    PixelSize output = GetOutputSize();
+    float sx = windowWidth > 0 ? static_cast<float>(output.width) / windowWidth : 1.0f;
+    float sy = windowHeight > 0 ? static_cast<float>(output.height) / windowHeight : 1.0f;
+    return {x * sx, output.height - y * sy};
+}
+
+void WindowBackend::BeginFrame()
+{
+    SDL_Renderer* renderer = GetRenderer();
+    SDL_SetRenderTarget(renderer, nullptr);
+    PixelSize output = GetOutputSize();
+    if (!SDL_RenderTargetSupported(renderer) || output.width <= 0 || output.height <= 0) return;
+    if (!_frame || !(_frameSize == output)) {
+        if (_frame) SDL_DestroyTexture(_frame);
+        _frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
+        _frameSize = output;
+        if (_frame) SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+    }
+    if (_frame) SDL_SetRenderTarget(renderer, _frame);
+}
+
+void WindowBackend::Present()
+{
+    SDL_Renderer* renderer = GetRenderer();
+    if (_frame) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, _frame, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+} // namespace engine

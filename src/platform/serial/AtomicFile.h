@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace engine {
+
+// Replaces the file with the bytes so that at every moment, crash or power loss included,
+// the path holds either the old content whole or the new content whole: the bytes go to
+// a temporary file beside it, are flushed to the disk, and the temporary file is renamed
+// over the old one. On failure the old file is untouched, the temporary file is removed
+// and std::runtime_error names the file and the cause.
+void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+} // namespace engine

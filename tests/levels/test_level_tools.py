@@ -1,0 +1,255 @@
+"""Tests of the level-map tools: PNG reading, the colour table and the content checks."""
+import json
+import os
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
+
+import checks  # noqa: E402
+import colortable  # noqa: E402
+import kinds as K  # noqa: E402
+import levelmap  # noqa: E402
+import pngio  # noqa: E402
+import shapes  # noqa: E402
+import validate_levels  # noqa: E402
+
+TABLE = colortable.load_table()
+
+
+def fixture(size=60):
+    """A small sound level: start left, finish right, three awards in between."""
+    m = shapes.new_canvas(size, size)
+    m.cell[size - 1][0], m.cell[0][size - 1] = K.TOP_LEFT, K.BOTTOM_RIGHT
+    mid = size // 2
+    m.cell[mid][5], m.cell[mid][size - 6] = K.PLAYER, K.FINISH
+    for y in (size // 6, mid, size - size // 6):
+        m.cell[y][mid] = K.AWARD
+    return m
+
+
+def problems_of(m, extra_pixels=()):
+    """Writes the map as a PNG, reads it back and checks it, as the validator does."""
+    data = m.to_png_bytes(TABLE)
+    if extra_pixels:
+        w, h, rows = pngio.decode_rgba(data)
+        for (x, y), rgba in extra_pixels:
+            rows[h - 1 - y][4 * x:4 * x + 4] = bytes(rgba)
+        data = pngio.encode_rgba(w, h, rows)
+    decoded, problems = levelmap.decode_map(data, TABLE)
+    return problems + checks.check_map(decoded)
+
+
+def wall_column(m, x, gap=()):
+    for y in range(1, m.h - 1):
+        if y not in gap:
+            m.cell[y][x] = K.WALL
+
+
+class ContentChecks(unittest.TestCase):
+    def test_sound_fixture_passes(self):
+        self.assertEqual(problems_of(fixture()), [])
+
+    def test_routes_need_a_gap_as_wide_as_the_vehicle(self):
+        cases = [((), False), ((30,), False), ((30, 31), True), ((29, 30, 31), True)]
+        for gap, passes in cases:
+            m = fixture()
+            wall_column(m, 45, gap)
+            found = problems_of(m)
+            with self.subTest(gap=gap):
+                if passes:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertEqual(found, ["Finish Position at (54, 30) cannot be reached from the start"
+                                             " by a 2-pixel vehicle"])
+
+    def test_water_blocks_unless_bridged(self):
+        for bridge_rows, passes in (((), False), ((30,), False), ((29, 30, 31), True)):
+            m = fixture()
+            for x in (40, 41, 42):
+                for y in range(1, m.h - 1):
+                    m.cell[y][x] = K.BRIDGE if y in bridge_rows else K.WATER
+            with self.subTest(bridge=bridge_rows):
+                self.assertEqual(problems_of(m) == [], passes)
+
+    def test_footprints_and_clearance(self):
+        cases = [
+            ({(20, 20): K.HOUSE, (21, 21): K.WALL}, "House Mini at (20, 20) overlaps Wall Set at (21, 21)"),
+            ({(20, 20): K.HOUSE, (22, 20): K.HOUSE}, "House Mini at (22, 20) overlaps House Mini at (20, 20)"),
+            ({(2, 20): K.TOWN}, "Town District at (2, 20) reaches past the working area"),
+            ({(20, 40): K.ENEMY_M, (21, 41): K.ROCKS},
+             "Enemy Movable at (20, 40) needs 1 free pixel(s) around it; blocked at (21, 41)"),
+            ({(20, 40): K.BOSS, (22, 42): K.HOUSE},
+             "House Mini at (22, 42) overlaps Enemy Boss at (20, 40)"),
+        ]
+        for pixels, expected in cases:
+            m = fixture()
+            for (x, y), kind in pixels.items():
+                m.cell[y][x] = kind
+            with self.subTest(expected=expected):
+                self.assertIn(expected, problems_of(m))
+        m = fixture()
+        m.cell[20][20], m.cell[20][23] = K.HOUSE, K.WALL  # touching is fine
+        self.assertEqual(problems_of(m), [])
+
+    def test_counts_and_markers(self):
+        def extra_award(m):
+            m.cell[40][40] = K.AWARD
+
+        def no_top_left(m):
+            m.cell[m.h - 1][0] = K.LIMIT_WALL
+
+        def swapped_markers(m):
+            m.cell[m.h - 1][0], m.cell[0][m.w - 1] = K.BOTTOM_RIGHT, K.TOP_LEFT
+
+        def award_on_edge(m):
+            m.cell[10][30], m.cell[0][30] = None, K.AWARD
+
+        def second_start(m):
+            m.cell[40][5] = K.PLAYER
+
+        cases = [
+            (extra_award, "4 Award pixel(s), expected 3"),
+            (no_top_left, "0 Camera Limit Top-Left pixel(s), expected 1"),
+            (swapped_markers, "camera limits: top-left (59, 0) must lie left of and above bottom-right (0, 59)"),
+            (award_on_edge, "Award at (30, 0) is not inside the camera limits"),
+            (second_start, "2 Player Start pixel(s), expected 1"),
+        ]
+        for change, expected in cases:
+            m = fixture()
+            change(m)
+            with self.subTest(expected=expected):
+                self.assertIn(expected, problems_of(m))
+
+    def test_working_area_size_and_pixels_outside_it(self):
+        self.assertIn("working area width 50 outside 60..200", problems_of(fixture(50)))
+        m = fixture(64)
+        m.cell[63][0], m.cell[0][63] = K.LIMIT_WALL, K.LIMIT_WALL
+        m.cell[62][1], m.cell[1][62] = K.TOP_LEFT, K.BOTTOM_RIGHT
+        self.assertEqual(problems_of(m), ["252 opaque pixel(s) outside the working area are never built"])
+
+    def test_pixel_colours_and_opacity(self):
+        harbour = TABLE.rgb_of[K.HARBOUR]
+        cases = [
+            (((10, 10), (1, 2, 3, 255)), "pixel (10, 10) colour (1, 2, 3) is in no row of the colour table"),
+            (((10, 10), TABLE.rgb_of[K.WALL] + (254,)),
+             "pixel (10, 10) has opacity 254/255: neither ground (0), an object (255) nor a harbour mark"),
+            (((10, 10), harbour + (128,)), "half-transparent pixel (10, 10) is not next to a harbour"),
+        ]
+        for pixel, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertIn(expected, problems_of(fixture(), [pixel]))
+        m = fixture()
+        m.cell[15][15] = K.HARBOUR
+        self.assertEqual(problems_of(m, [((16, 15), harbour + (128,))]), [])
+        self.assertEqual(problems_of(fixture(), [((10, 10), (9, 9, 9, 0))]), [])
+
+
+def _filtered_png(width, rows, kinds):
+    """A PNG whose rows use the given filter types, to exercise the reader's unfiltering."""
+    bpp, out, prev = 4, b"", bytes(width * 4)
+    for row, kind in zip(rows, kinds):
+        enc = bytearray()
+        for i, v in enumerate(row):
+            a = row[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            pred = [0, a, b, (a + b) >> 1, pngio._paeth(a, b, c)][kind]
+            enc.append((v - pred) & 0xFF)
+        out += bytes([kind]) + bytes(enc)
+        prev = row
+
+    def chunk(t, d):
+        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, len(rows), 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(out)) + chunk(b"IEND", b""))
+
+
+class PngReading(unittest.TestCase):
+    def test_every_row_filter_decodes(self):
+        rows = [bytes((7 * x + 31 * y + k) % 256 for x in range(3) for k in range(4)) for y in range(5)]
+        w, h, got = pngio.decode_rgba(_filtered_png(3, rows, [0, 1, 2, 3, 4]))
+        self.assertEqual((w, h, [bytes(r) for r in got]), (3, 5, rows))
+
+    def test_damaged_files_are_rejected(self):
+        good = pngio.encode_rgba(2, 2, [bytes(8), bytes(8)])
+        cases = [
+            (b"GIF89a" + good[6:], "not a PNG file"),
+            (good[:40], "truncated"),
+            (good[:20] + bytes([good[20] ^ 1]) + good[21:], "bad checksum"),
+        ]
+        for data, expected in cases:
+            with self.subTest(expected=expected):
+                with self.assertRaises(pngio.PngError) as e:
+                    pngio.decode_rgba(data)
+                self.assertIn(expected, str(e.exception))
+
+
+class ColourTable(unittest.TestCase):
+    def setUp(self):
+        with open(colortable.DEFAULT_TABLE) as f:
+            self.data = json.load(f)
+        self.rows = self.data["colorToPrefabMappingArray"]
+
+    def parse(self):
+        return colortable.parse_table(json.dumps(self.data))
+
+    def test_shipped_table_is_sound(self):
+        self.assertEqual(len(self.parse().rows), len(K.KINDS))
+        for kind, rgba, _ in self.parse().rows:
+            # Each channel must read back exactly as the map pixel v/255 does.
+            self.assertTrue(all(struct.unpack("f", struct.pack("f", v / 255))[0] * 255 - v < 1e-4 for v in rgba))
+
+    def test_broken_tables_are_rejected(self):
+        def dup_colour():
+            self.rows[1]["color"] = list(self.rows[0]["color"])
+
+        def translucent():
+            self.rows[3]["color"][3] = 254
+
+        def out_of_order():
+            self.rows[0], self.rows[1] = self.rows[1], self.rows[0]
+
+        def missing_kind():
+            del self.rows[5]
+
+        def no_template():
+            next(r for r in self.rows if r["prefabNameToInitiate"] == K.LIMIT_WALL)["prefabsArray"] = []
+
+        def unknown_key():
+            self.rows[2]["colour"] = [1, 2, 3, 255]
+
+        cases = [(dup_colour, "colour repeats row 0"), (translucent, "opacity must be 255"),
+                 (out_of_order, "out of the generator's word order"), (missing_kind, "kinds missing"),
+                 (no_template, "prefabsArray is empty"), (unknown_key, "expected exactly the keys")]
+        for change, expected in cases:
+            self.setUp()
+            change()
+            with self.subTest(expected=expected):
+                with self.assertRaises(colortable.TableError) as e:
+                    self.parse()
+                self.assertIn(expected, str(e.exception))
+
+
+class MapFolder(unittest.TestCase):
+    def test_folder_level_problems_name_the_files(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name in ("1.png", "01.png"):
+                with open(os.path.join(d, name), "wb") as f:
+                    f.write(fixture().to_png_bytes(TABLE))
+            with open(os.path.join(d, "3.png"), "wb") as f:
+                f.write(b"not a png")
+            lines = validate_levels.validate(d, colortable.DEFAULT_TABLE, 3)
+        text = "\n".join(lines)
+        self.assertIn(os.path.join(d, "01.png") + ": map name has a leading zero", text)
+        self.assertIn(os.path.join(d, "2.png") + ": missing map of level 2", text)
+        self.assertIn(os.path.join(d, "3.png") + ": cannot read map: not a PNG file", text)
+        self.assertIn("kinds used by no map: Flora Set", text)
+        self.assertFalse(any(line.startswith(os.path.join(d, "1.png")) for line in lines))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "RenderFixture.h"
+#include "platform/render/OffscreenBackend.h"
+#include "platform/render/WindowBackend.h"
+
+using engine::Color;
+using engine::PixelImage;
+using Rgb = std::array<int, 3>;
+
+namespace {
+
+constexpr Rgb RED{255, 0, 0};
+constexpr Rgb GREEN{0, 255, 0};
+constexpr Rgb BLUE{0, 0, 255};
+constexpr Rgb WHITE{255, 255, 255};
+constexpr Rgb BACKGROUND{51, 51, 51};
+
+// 200 x 100 pixels looking at 4 x 2 world units: 50 pixels per unit, origin in the middle.
+class DrawTest : public RenderFixture {
+protected:
+    DrawTest()
+    {
+        backend = std::make_shared<engine::OffscreenBackend>(200, 100);
+        system->SetBackend(backend);
+        camera = MakeCamera({0, 0, -10}, 1.0f);
+        camera->backgroundColor = {0.2f, 0.2f, 0.2f, 1.0f};
+    }
+    PixelImage Shot()
+    {
+        Frames(1);
+        std::optional<PixelImage> image = backend->ReadPixels();
+        EXPECT_TRUE(image);
+        return image ? *image : PixelImage{};
+    }
+
+    std::shared_ptr<engine::OffscreenBackend> backend;
+    engine::Camera* camera;
+};
+
+Rgb At(const PixelImage& image, int x, int y)
+{
+    auto p = image.GetPixel(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+void ExpectColor(const PixelImage& image, int x, int y, Rgb expected, int tolerance = 2)
+{
+    Rgb actual = At(image, x, y);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(actual[i], expected[i], tolerance)
+            << "at (" << x << ", " << y << ") got " << actual[0] << "," << actual[1] << "," << actual[2];
+}
+
+TEST_F(DrawTest, ScreenshotShowsBothSpritesOnTheBackground)
+{
+    MakeSprite("Sprites/Red", {-1, 0, 0});  // covers pixels 25..75 x 25..75
+    MakeSprite("Sprites/Blue", {1, 0, 0});  // a PNG, 1 x 1 unit from the catalogue: 125..175
+    MakeSprite("Sprites/Corner", {-2, -1, 0}); // 2 x 1 from the bottom left corner: 0..100 x 50..100
+    MakeSprite("Sprites/Red", {1, 0, 0})->GetGameObject().SetActive(false);
+    Frames(1);
+    std::filesystem::path file = std::filesystem::path(TANKRAID_BINARY_DIR) / "test-output/render/two-sprites.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    ASSERT_TRUE(backend->SaveScreenshot(file, &error)) << error;
+    std::optional<PixelImage> image = PixelImage::LoadPng(file);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 200);
+    EXPECT_EQ(image->height, 100);
+    ExpectColor(*image, 50, 40, RED);
+    ExpectColor(*image, 150, 50, BLUE);
+    ExpectColor(*image, 24, 40, BACKGROUND);
+    ExpectColor(*image, 100, 30, BACKGROUND);
+    ExpectColor(*image, 190, 95, BACKGROUND);
+    // Drawn later at the same order and depth, the corner sprite covers the red one.
+    ExpectColor(*image, 10, 90, {255, 255, 0});
+    ExpectColor(*image, 50, 60, {255, 255, 0});
+}
+
+TEST_F(DrawTest, OverlapFollowsLayerThenOrderThenDepthThenCreation)
+{
+    struct Case {
+        int redLayer, redOrder;
+        float redZ;
+        int blueLayer, blueOrder;
+        float blueZ;
+        Rgb top;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 1, 0, BLUE},
+        {0, 1, 0, 0, 0, 0, RED},
+        {0, 0, 1, 0, 0, 0, BLUE},   // farther away is drawn first
+        {0, 0, -1, 0, 0, 0, RED},
+        {0, 1, 5, 0, 0, -5, RED},   // order before depth
+        {1, -5, 0, 0, 5, 0, RED},   // layer before order
+        {0, 0, 0, 0, 0, 0, BLUE},   // the later one on top
+    };
+    engine::SpriteRenderer* red = MakeSprite("Sprites/Red", {0, 0, 0});
+    engine::SpriteRenderer* blue = MakeSprite("Sprites/Blue", {0.5f, 0, 0});
+    for (const Case& c : cases) {
+        red->sortingLayer = c.redLayer;
+        red->sortingOrder = c.redOrder;
+        red->GetTransform().SetPosition({0, 0, c.redZ});
+        blue->sortingLayer = c.blueLayer;
+        blue->sortingOrder = c.blueOrder;
+        blue->GetTransform().SetPosition({0.5f, 0, c.blueZ});
+        PixelImage image = Shot();
+        SCOPED_TRACE(&c - cases);
+        ExpectColor(image, 112, 50, c.top);
+        ExpectColor(image, 90, 50, RED);
+        ExpectColor(image, 140, 50, BLUE);
+    }
+}
+
+TEST_F(DrawTest, FlipsMirrorsAndRotationsTurnTheImage)
+{
+    struct Case {
+        bool flipX, flipY;
+        float scaleX;
+        float rotation;
+        Rgb topLeft;
+    };
+    // The sprite's quadrants: red top left, green top right, blue bottom left, white
+    // bottom right.
+    const Case cases[] = {
+        {false, false, 1, 0, RED},   {true, false, 1, 0, GREEN},  {false, true, 1, 0, BLUE},
+        {true, true, 1, 0, WHITE},   {false, false, -1, 0, GREEN}, {true, false, -1, 0, RED},
+        {false, false, 1, 180, WHITE}, {false, false, 1, 90, GREEN}, {true, false, 1, 90, RED},
+    };
+    engine::SpriteRenderer* r = MakeSprite("Sprites/Quadrants", {0, 0, 0});
+    for (const Case& c : cases) {
+        r->flipX = c.flipX;
+        r->flipY = c.flipY;
+        r->GetTransform().SetLocalScale({c.scaleX, 1, 1});
+        r->GetTransform().SetRotation(c.rotation);
+        PixelImage image = Shot();
+        SCOPED_TRACE(&c - cases);
+        ExpectColor(image, 87, 37, c.topLeft);
+    }
+}
+
+TEST_F(DrawTest, ColourTintsAndAlphaBlends)
+{
+    engine::SpriteRenderer* r = MakeSprite("Sprites/Quadrants", {0, 0, 0});
+    r->color = {0, 1, 0, 1};
+    PixelImage tinted = Shot();
+    ExpectColor(tinted, 112, 62, GREEN); // the white quadrant, tinted
+    ExpectColor(tinted, 87, 37, {0, 0, 0}); // red times green
+    r->color = {1, 1, 1, 0.5f};
+    ExpectColor(Shot(), 87, 37, {153, 25, 25}, 3);
+}
+
+TEST_F(DrawTest, CloseViewsRasteriseVectorsSharply)
+{
+    camera->orthographicSize = 0.1f; // 500 pixels per unit: the sprite is wider than the view
+    MakeSprite("Sprites/Quadrants", {0, 0, 0});
+    PixelImage image = Shot();
+    // The file's own 128 pixels stretched four times would smear the edge over 98..101.
+    ExpectColor(image, 99, 30, RED, 0);
+    ExpectColor(image, 100, 30, GREEN, 0);
+    ExpectColor(image, 99, 70, BLUE, 0);
+}
+
+// Fills the left half of the output with one colour.
+class FillLayer final : public engine::RenderLayer {
+public:
+    FillLayer(int order, Color color) : _order(order), _color(color) {}
+    int GetLayerOrder() const override { return _order; }
+    void Render(engine::RenderContext& context) override
+    {
+        engine::PixelSize size = context.GetOutputSize();
+        context.FillRect({0, 0, size.width / 2.0f, static_cast<float>(size.height)}, _color);
+    }
+
+private:
+    int _order;
+    Color _color;
+};
+
+TEST_F(DrawTest, LayersDrawOverTheWorldInTheirOrder)
+{
+    MakeSprite("Sprites/Red", {-1, 0, 0}, 1000);
+    FillLayer top(10, {0, 0, 1, 1});
+    FillLayer bottom(-3, {0, 1, 0, 1});
+    system->AddLayer(top);
+    system->AddLayer(bottom);
+    PixelImage image = Shot();
+    ExpectColor(image, 50, 50, BLUE);
+    ExpectColor(image, 150, 50, BACKGROUND);
+    system->RemoveLayer(top);
+    ExpectColor(Shot(), 50, 50, GREEN);
+    system->RemoveLayer(bottom);
+}
+
+TEST_F(DrawTest, WindowBackendKeepsTheLastFrameAndForwardsEvents)
+{
+    auto window = std::make_shared<engine::WindowBackend>(engine::WindowSettings{"Tank Raid", 200, 100, false});
+    system->SetBackend(window);
+    MakeSprite("Sprites/Red", {-1, 0, 0});
+    Frames(1); // shown already: the frame must still be readable
+    std::optional<PixelImage> image = window->ReadPixels();
+    ASSERT_TRUE(image);
+    ExpectColor(*image, 50, 50, RED);
+    ExpectColor(*image, 150, 50, BACKGROUND);
+
+    std::vector<Uint32> seen;
+    int id = window->AddEventListener([&](const SDL_Event& e) { seen.push_back(e.type); });
+    SDL_Event user{};
+    user.type = SDL_USEREVENT;
+    SDL_PushEvent(&user);
+    EXPECT_TRUE(window->PollEvents());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), SDL_USEREVENT), seen.end());
+    window->RemoveEventListener(id);
+    seen.clear();
+    SDL_PushEvent(&user);
+    window->PollEvents();
+    EXPECT_TRUE(seen.empty());
+    engine::Vector2 corner = window->WindowToScreenPoint(0, 0);
+    EXPECT_NEAR(corner.x, 0, 1e-3);
+    EXPECT_NEAR(corner.y, 100, 1e-3); // the window's top is the screen's top edge, y up
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->PollEvents());
+    system->SetBackend(nullptr);
+}
+
+} // namespace

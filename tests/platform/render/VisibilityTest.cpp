@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "platform/app/Log.h"
+
+namespace {
+
+// Writes what it is told about visibility into a shared journal.
+class VisibilityProbe final : public engine::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    bool throwOnVisible = false;
+    void OnBecameVisible() override
+    {
+        journal->push_back(GetGameObject().name + " visible");
+        if (throwOnVisible) throw std::runtime_error("probe failed");
+    }
+    void OnBecameInvisible() override { journal->push_back(GetGameObject().name + " invisible"); }
+};
+
+class VisibilityTest : public RenderFixture {
+protected:
+    VisibilityTest()
+    {
+        camera = MakeCamera({0, 0, -10}, 5.0f); // 1280 x 720 headless: the view is x +-8.89, y +-5
+        sprite = MakeSprite("Sprites/Red", {0, 0, 0});
+        sprite->GetGameObject().name = "Red";
+        Probe(sprite->GetGameObject());
+    }
+    VisibilityProbe* Probe(engine::GameObject& o)
+    {
+        auto* p = o.AddComponent<VisibilityProbe>();
+        p->journal = &journal;
+        return p;
+    }
+    // The journal lines since the last call.
+    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+    void MoveTo(float x, float y) { sprite->GetTransform().SetPosition({x, y, 0}); }
+
+    engine::Camera* camera;
+    engine::SpriteRenderer* sprite;
+    std::vector<std::string> journal;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(VisibilityTest, LeavingAndReenteringTheViewCallsBackOncePerChange)
+{
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red visible"});
+    EXPECT_TRUE(sprite->IsVisible());
+    Frames(3);
+    EXPECT_EQ(Take(), Lines{});
+    MoveTo(20, 0);
+    Frames(2);
+    EXPECT_EQ(Take(), Lines{"Red invisible"});
+    EXPECT_FALSE(sprite->IsVisible());
+    // The centre is outside the view but the sprite's edge is inside: it counts as seen.
+    MoveTo(9.3f, 0);
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red visible"});
+    MoveTo(9.3f, 5.6f);
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red invisible"});
+    // The camera moving onto it counts the same as the sprite moving.
+    camera->GetTransform().SetPosition({9, 5, -10});
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red visible"});
+}
+
+TEST_F(VisibilityTest, HidingTheObjectOrTheRendererMakesItInvisible)
+{
+    Frames(1);
+    Take();
+    sprite->GetGameObject().SetActive(false);
+    Frames(1);
+    // Told even though the object is inactive now, so it can tell why.
+    EXPECT_EQ(Take(), Lines{"Red invisible"});
+    sprite->GetGameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red visible"});
+    sprite->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red invisible"});
+    sprite->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red visible"});
+    runtime->Destroy(&sprite->GetGameObject());
+    Frames(2);
+    EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(VisibilityTest, OnlyTheRenderersOwnObjectIsToldAndAFailingReceiverDoesNotStopTheOthers)
+{
+    engine::GameObject* child = runtime->CreateGameObject("Child", &sprite->GetTransform());
+    Probe(*child);
+    engine::GameObject& o = sprite->GetGameObject();
+    o.GetComponent<VisibilityProbe>()->throwOnVisible = true;
+    Probe(o);
+    engine::LogCapture log;
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"Red visible", "Red visible"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Exception in 'Red': probe failed"));
+}
+
+TEST_F(VisibilityTest, NothingIsVisibleWithoutACameraAndASpritelessRendererIsAPoint)
+{
+    Frames(1);
+    Take();
+    camera->GetGameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red invisible"});
+    engine::GameObject* bare = runtime->CreateGameObject("Bare");
+    bare->GetTransform().SetPosition({8.8f, 0, 0});
+    bare->AddComponent<engine::SpriteRenderer>();
+    Probe(*bare);
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{});
+    camera->GetGameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"Red visible", "Bare visible"}));
+    bare->GetTransform().SetPosition({9.0f, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Bare invisible"});
+}
+
+} // namespace

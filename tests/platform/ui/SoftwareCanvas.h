@@ -1,0 +1,44 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/scene/Runtime.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/SdlCanvasPainter.h"
+
+// An offscreen software renderer on a surface, for reading back painted pixels.
+class SoftwareCanvas {
+public:
+    SoftwareCanvas(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          painter(std::make_unique<engine::SdlCanvasPainter>(renderer))
+    {
+    }
+    ~SoftwareCanvas()
+    {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Paint(engine::Runtime& runtime)
+    {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        painter->BeginFrame();
+        runtime.GetSystem<engine::CanvasSystem>().Paint(*painter);
+        painter->EndFrame();
+        SDL_RenderFlush(renderer);
+    }
+    // 0xRRGGBB at a pixel counted from the bottom left.
+    Uint32 At(int x, int y) const
+    {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + (surface->h - 1 - y) * surface->pitch;
+        return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<engine::SdlCanvasPainter> painter;
+};

@@ -1,0 +1,20 @@
+"""The sprite families, in the order the generator runs them."""
+import ground
+import landscape
+import vehicle
+import pickups
+import effects
+import buildings
+import bases
+import terrain
+
+FAMILIES = [
+    ("ground", ground),
+    ("landscape", landscape),
+    ("vehicle", vehicle),
+    ("pickups", pickups),
+    ("effects", effects),
+    ("buildings", buildings),
+    ("bases", bases),
+    ("terrain", terrain),
+]

@@ -1,0 +1,130 @@
+"""Flat terrain that tiles by the map pixel: water with its bank, bridges, mud, and the
+limit wall. Water is one rounded tile per pixel with a flat colour (so overlaps never
+show); its bank is a larger rounded tile drawn beneath, so a pond's outline is the union
+of the banks. Theme D has its own icy water and bridge; every other theme uses A's."""
+import math
+import random
+
+from look import SHADOW, shade
+from palette import PALETTES
+from svg import Doc, blob_points, rounded_rect_path, smooth_closed
+
+WATER = {"A": {"water": "#3f8fc8", "deep": "#357fb5", "light": "#a8dcf4", "bank": "#b8a070", "bank2": "#8a7a50"},
+         "D": {"water": "#7fb3d1", "deep": "#6fa0c0", "light": "#f2f8fc", "bank": "#e8eef3", "bank2": "#b9c9d6"}}
+
+
+def water(theme, variant=0):
+    w = WATER[theme]
+    rng = random.Random("water/%s/%d" % (theme, variant))
+    doc = Doc(1.24, 1.24)
+    doc.path(rounded_rect_path(-0.6, -0.6, 1.2, 1.2, 0.3), fill=w["water"])
+    for _ in range(2):
+        x, y = rng.uniform(-0.2, 0.15), rng.uniform(-0.25, 0.2)
+        doc.path("M%.3f,%.3fq0.08,-0.06 0.16,0t0.16,0" % (x, y), stroke=w["light"], stroke_width=0.03,
+                 stroke_linecap="round", opacity=0.6)
+    if theme == "D" and variant == 1:
+        p = blob_points(rng, 0, 0, 0.22, 0.16, 7, 0.25)
+        doc.path(smooth_closed(p), fill="#f4f8fb", opacity=0.9)
+    return doc
+
+
+def water_frames(theme, n=4):
+    """The same tile with its ripples drifting, for a gentle loop."""
+    w = WATER[theme]
+    frames = []
+    for i in range(n):
+        doc = Doc(1.24, 1.24)
+        doc.path(rounded_rect_path(-0.6, -0.6, 1.2, 1.2, 0.3), fill=w["water"])
+        rng = random.Random("water ripples/" + theme)
+        for _ in range(2):
+            x, y = rng.uniform(-0.25, 0.05), rng.uniform(-0.25, 0.2)
+            x += 0.05 * math.sin(math.tau * i / n)
+            op = 0.35 + 0.3 * (0.5 + 0.5 * math.cos(math.tau * i / n + y * 6))
+            doc.path("M%.3f,%.3fq0.08,-0.06 0.16,0t0.16,0" % (x, y), stroke=w["light"], stroke_width=0.03,
+                     stroke_linecap="round", opacity=op)
+        frames.append(doc)
+    return frames
+
+
+def bank(theme):
+    w = WATER[theme]
+    doc = Doc(1.7, 1.7)
+    doc.path(rounded_rect_path(-0.8, -0.8, 1.6, 1.6, 0.55), fill=w["bank2"])
+    doc.path(rounded_rect_path(-0.74, -0.74, 1.48, 1.48, 0.5), fill=w["bank"])
+    return doc
+
+
+def bridge(theme):
+    """A deck segment one unit long along x, wider than the river tile; rails on both sides."""
+    doc = Doc(1.04, 1.6)
+    plank = "#9a7448" if theme == "A" else "#7a6a5a"
+    for i in range(6):
+        x = -0.52 + i * (1.04 / 6)
+        doc.rect(x, -0.62, 1.04 / 6 - 0.015, 1.24, fill=shade(plank, (-0.08, 0.05, -0.02, 0.08, -0.05, 0.02)[i]))
+    if theme == "D":
+        for i in range(3):
+            doc.ellipse(-0.3 + i * 0.3, 0.2 - 0.2 * i, 0.12, 0.06, fill="#f4f8fb", opacity=0.85)
+    for side in (-1, 1):
+        y = side * 0.66
+        doc.rect(-0.52, y - 0.06, 1.04, 0.12, fill="#5a3e26")
+        doc.rect(-0.52, y - 0.06, 1.04, 0.04, fill="#8a6440")
+        doc.circle(0, y, 0.06, fill="#3a2a1a")
+    return doc
+
+
+def bridge_shadow():
+    doc = Doc(1.04, 1.6)
+    doc.rect(-0.52, -0.76, 1.04, 1.52, fill=SHADOW, opacity=0.3)
+    return doc
+
+
+def mud(variant):
+    rng = random.Random("mud/%d" % variant)
+    doc = Doc(1.7, 1.7)
+    p = blob_points(rng, 0, 0, 0.7, 0.62, 11, 0.12)
+    doc.path(smooth_closed(p), fill="#5a4228", opacity=0.55)
+    doc.path(smooth_closed([(x * 0.88, y * 0.88) for x, y in p]), fill="#5e4426")
+    fill = doc.radial([(0, "#4a3420"), (1, "#5e4426", 0)], 0.05, 0.05, 0.55)
+    doc.circle(0.05, 0.05, 0.55, fill=fill)
+    # ruts and wet glints
+    for off in (-0.16, 0.16):
+        a = rng.uniform(-0.4, 0.4)
+        doc.path("M%.3f,%.3fQ0,%.3f %.3f,%.3f" % (-0.5, off + a * 0.3, off, 0.5, off - a * 0.3),
+                 stroke="#3a2816", stroke_width=0.07, stroke_linecap="round", opacity=0.7)
+    for _ in range(3 + variant % 3):
+        x, y = rng.uniform(-0.4, 0.3), rng.uniform(-0.4, 0.3)
+        doc.path("M%.3f,%.3fq0.06,-0.04 0.12,0" % (x, y), stroke="#b89a70", stroke_width=0.025,
+                 stroke_linecap="round", opacity=0.7)
+    return doc
+
+
+def limit_wall(variant):
+    rng = random.Random("limit wall/%d" % variant)
+    doc = Doc(1.04, 1.04)
+    doc.rect(-0.52, -0.52, 1.04, 1.04, fill="#2e2b28")
+    for _ in range(6):
+        x, y = rng.uniform(-0.35, 0.35), rng.uniform(-0.35, 0.35)
+        r = rng.uniform(0.12, 0.22)
+        p = blob_points(rng, x, y, r, r * 0.8, 6, 0.2)
+        fill = doc.linear([(0, "#4a4642"), (1, "#262321")], x - r, y - r, x + r, y + r)
+        doc.path(smooth_closed(p, 0.6), fill=fill)
+    return doc
+
+
+def build(cat):
+    for t in ("A", "D"):
+        base = "Sprites/Landscapes/%s/Water/" % t
+        cat.sprite(base + "Water Bank", bank(t), "water bank", "water bank", theme=t,
+                   note="drawn under every water tile; the union forms the shore")
+        for v in (1, 2):
+            cat.sprite(base + "Water %d" % v, water(t, v - 1), "water", "water", theme=t)
+        cat.animation(base + "Water Ripple", water_frames(t), "water", 3, True, "water", theme=t)
+        cat.sprite("Sprites/Landscapes/%s/Bridge/Bridge Deck" % t, bridge(t), "bridge", "bridge", theme=t,
+                   shadow="Sprites/Landscapes/Bridge Shadow", shadowOffset=[0.05, -0.12],
+                   note="one unit along x; turn it 90 degrees for a crossing that runs up")
+    cat.sprite("Sprites/Landscapes/Bridge Shadow", bridge_shadow(), "shadow", "water",
+               note="falls on the water; drawn just above it")
+    for v in range(1, 6):
+        cat.sprite("Sprites/Landscapes/A/Mud/Mud %d" % v, mud(v), "mud", "mud", theme="A")
+    for v in (1, 2):
+        cat.sprite("Sprites/Limit Wall/Limit Wall %d" % v, limit_wall(v), "limit wall", "object")

@@ -1,0 +1,369 @@
+"""Turns a layout into a playable level: route, decoration, defences, awards, enemies and
+supplies, scaled by episode."""
+from collections import deque
+
+import checks
+import kinds as K
+import shapes as S
+
+
+class LayoutFailed(Exception):
+    pass
+
+
+# Free-ground shares painted as decoration, per theme.
+DECOR = {
+    "A": {"forest": 0.05, "flora": 0.006, "mud": 0.012, "rocks": 0.004, "remains": 0.1, "houses": 0.5},
+    "B": {"forest": 0.10, "flora": 0.01, "mud": 0.03, "rocks": 0.003, "remains": 0.1, "houses": 0.3},
+    "C": {"forest": 0.01, "flora": 0.003, "mud": 0.006, "rocks": 0.02, "remains": 0.8, "houses": 0.3},
+    "D": {"forest": 0.06, "flora": 0.004, "mud": 0.004, "rocks": 0.008, "remains": 0.2, "houses": 0.8},
+    "E": {"forest": 0.02, "flora": 0.003, "mud": 0.02, "rocks": 0.01, "remains": 0.6, "houses": 0.2},
+}
+
+
+# Built-up layouts carry less extra scenery.
+DECOR_SCALE = {"maze": 0.35, "town": 0.5, "islands": 0.7, "fortress": 0.8, "canyon": 0.7}
+
+
+class Budget:
+    """How much of each threat and supply a level gets, from its episode and size."""
+
+    def __init__(self, plan, m):
+        e, n = plan.episode, plan.number
+        final = n % 10 == 0
+        a = (m.w - 2) * (m.h - 2) / 4000.0
+        self.movable = 2 if n == 1 else max(3, round(a * (2.0 + 0.6 * e)))
+        self.unmovable = 0 if n <= 2 else min(14, round(a * (0.2 + 0.3 * e)))
+        self.bosses = 0 if e == 1 else min(4, (e + 1) // 3 + final + (n % 3 == 0))
+        self.towers = 0 if e < 3 else min(12, max(1, round(a * 0.5 * (e - 2))))
+        self.tower_bosses = 0 if e < 8 else (e == 10) + final + (n % 4 == 1)
+        self.bases = []
+        if e >= 3:
+            self.bases += [K.BASE_MINI] * (1 + (e >= 6) + (n % 2))
+        if e >= 4:
+            self.bases += [K.BASE_SMALL] * (1 + (e >= 8))
+        if e >= 5:
+            self.bases += [K.HARBOUR]
+        if e >= 6 and (final or n % 2 == 0 or e >= 8):
+            self.bases += [K.BASE_BIG] * (1 + (final and e >= 8))
+        if e >= 7 and (final or n % 3 != 1):
+            self.bases += [K.AIRPORT]
+        self.enemy_objects = 1 + round(a * (0.5 + 0.2 * e))
+        self.energy = 2 + round(a * 0.6)
+        self.health = 1 + round(a * (0.3 + 0.08 * e))
+        self.weapon = 1 + round(a * 0.4 + 0.1 * e)
+
+
+def _grid_bfs(m, sources, passable):
+    """Plain 4-neighbour pixel distances from sources over pixels where passable(x, y)."""
+    dist = [[None] * m.w for _ in range(m.h)]
+    queue = deque()
+    for x, y in sources:
+        dist[y][x] = 0
+        queue.append((x, y))
+    while queue:
+        x, y = queue.popleft()
+        for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if m.inside(nx, ny) and dist[ny][nx] is None and passable(nx, ny):
+                dist[ny][nx] = dist[y][x] + 1
+                queue.append((nx, ny))
+    return dist
+
+
+class Level:
+    def __init__(self, plan, sketch, rng):
+        self.plan, self.sk, self.rng, self.m = plan, sketch, rng, sketch.m
+        self.area = checks.Area(0, 0, self.m.w - 1, self.m.h - 1)
+        self.budget = Budget(plan, self.m)
+        self.enemies = []
+
+    # --- distances ----------------------------------------------------------------------
+
+    def reach_from(self, point):
+        return checks.vehicle_distances(checks.blocked_grid(self.m, self.area), [point])
+
+    def reachable_free(self, reach, kind=K.ENERGY):
+        return [(x, y) for y in range(self.m.h) for x in range(self.m.w)
+                if reach[y][x] is not None and self.m.can_place(kind, x, y)]
+
+    def route(self):
+        """Shortest vehicle route from start to finish, as pixels walked on."""
+        back = self.reach_from(self.sk.finish)
+        x, y = self.sk.start
+        if back[y][x] is None:
+            raise LayoutFailed("finish not reachable from the start")
+        path = [(x, y)]
+        while back[y][x] > 0:
+            x, y = min(((nx, ny) for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+                        if self.m.inside(nx, ny) and back[ny][nx] is not None),
+                       key=lambda p: back[p[1]][p[0]])
+            path.append((x, y))
+        return path
+
+    # --- stages -------------------------------------------------------------------------
+
+    def build(self):
+        m, sk = self.m, self.sk
+        m.replace(K.TOP_LEFT, 0, m.h - 1)
+        m.replace(K.BOTTOM_RIGHT, m.w - 1, 0)
+        m.replace(K.PLAYER, *sk.start)
+        m.replace(K.FINISH, *sk.finish)
+        self.path = self.route()
+        for x, y in self.path:
+            m.reserve(x, y, 1)
+        self.near_route = _grid_bfs(m, self.path, lambda x, y: True)
+        self.route_share = self._route_share()
+        self.decorate()
+        self.defences()
+        self.reach = self.reach_from(sk.start)
+        self.back = self.reach_from(sk.finish)
+        self.awards()
+        self.threats()
+        self.supplies()
+        problems = checks.check_map(m)
+        if problems:
+            raise LayoutFailed("; ".join(problems[:3]))
+        return m
+
+    def _route_share(self):
+        """Per pixel, how far along the route (0 at the start, 1 at the finish) its nearest
+        route pixel lies."""
+        share = [[None] * self.m.w for _ in range(self.m.h)]
+        queue = deque()
+        n = max(1, len(self.path) - 1)
+        for i, (x, y) in enumerate(self.path):
+            if share[y][x] is None:
+                share[y][x] = i / n
+                queue.append((x, y))
+        while queue:
+            x, y = queue.popleft()
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if self.m.inside(nx, ny) and share[ny][nx] is None:
+                    share[ny][nx] = share[y][x]
+                    queue.append((nx, ny))
+        return share
+
+    def free_cells(self):
+        return [(x, y) for y in range(1, self.m.h - 1) for x in range(1, self.m.w - 1)
+                if self.m.is_free(x, y)]
+
+    def _by_building(self, x, y):
+        """True next to a multi-pixel object, where woods and boulders would crowd it."""
+        return any(self.m.inside(px, py) and self.m.owner[py][px] is not None
+                   for py in (y - 1, y, y + 1) for px in (x - 1, x, x + 1))
+
+    def decorate(self):
+        m, rng = self.m, self.rng
+        d = DECOR[self.plan.theme]
+        scale = DECOR_SCALE.get(self.plan.archetype, 1.0)
+        free = self.free_cells()
+        n = len(free)
+        if not free:
+            return
+        budget = int(n * d["forest"] * scale)
+        while budget > 0:
+            x, y = rng.choice(free)
+            cells = [c for c in S.grove(rng, x, y, rng.uniform(2.5, 6)) if not self._by_building(*c)]
+            budget -= max(4, S.paint(m, K.FOREST, cells))
+        banks = [(x, y) for x, y in free if m.is_free(x, y) and any(
+            m.get(x + dx, y + dy) in (K.WATER, K.BRIDGE) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+        budget = int(n * d["mud"] * scale)
+        while budget > 0:
+            x, y = rng.choice(banks) if banks and rng.random() < 0.6 else rng.choice(free)
+            r = rng.uniform(2.5, 5)
+            budget -= max(2, S.paint(m, K.MUD, S.blob_cells(rng, x, y, r, r * rng.uniform(0.5, 1.0), 0.4)))
+        edges = [c for c in banks + S.fringe(m.positions(K.FOREST)) if m.is_free(*c)]
+        budget = int(n * d["flora"] * scale)
+        while budget > 0:
+            x, y = rng.choice(edges) if edges and rng.random() < 0.7 else rng.choice(free)
+            cells = [(x, y)] + [(x + rng.randint(-1, 1), y + rng.randint(-1, 1)) for _ in range(rng.randint(1, 4))]
+            budget -= max(1, S.paint(m, K.FLORA, [c for c in cells if not self._by_building(*c)]))
+        budget = int(n * d["rocks"] * scale)
+        while budget > 0:
+            x, y = rng.choice(free)
+            r = rng.uniform(1.0, 2.6)
+            cells = [c for c in S.blob_cells(rng, x, y, r, r * rng.uniform(0.5, 1.0), 0.5) if not self._by_building(*c)]
+            budget -= max(2, S.paint(m, K.ROCKS, cells))
+        houses = int(n / 4000 * d["houses"] * scale) + rng.randint(0, 1)
+        remains = int(n / 4000 * d["remains"] * scale) + (rng.random() < d["remains"])
+        for kind, count in ((K.HOUSE, houses), (K.REMAINS, remains)):
+            for _ in range(count * 20):
+                if count <= 0:
+                    break
+                x, y = rng.choice(free)
+                if self.near_route[y][x] is not None and 3 <= self.near_route[y][x] <= 12 \
+                        and m.place(kind, x, y):
+                    count -= 1
+
+    def _near(self, point, radius, kind):
+        """Positions within radius of point where kind fits, nearest first."""
+        px, py = point
+        out = []
+        for y in range(py - radius, py + radius + 1):
+            for x in range(px - radius, px + radius + 1):
+                if S.interior(self.m, x, y, 2) and self.m.can_place(kind, x, y):
+                    out.append((abs(x - px) + abs(y - py), x, y))
+        return [(x, y) for _, x, y in sorted(out)]
+
+    def defences(self):
+        m, rng, b = self.m, self.rng, self.budget
+        chokes = list(self.sk.chokes)
+        rng.shuffle(chokes)
+        towers = [K.TOWER] * b.towers
+        bosses = [K.TOWER_BOSS_1 if (self.plan.number + i) % 2 else K.TOWER_BOSS_2
+                  for i in range(b.tower_bosses)]
+        for kind in bosses + towers:
+            for c in chokes + self._route_points(8):
+                spots = [s for s in self._near(c, 4, kind) if self._off_route(s, 3) and self._far_from_start(s)]
+                if spots and m.place(kind, *spots[0]):
+                    chokes = [p for p in chokes if p != c]
+                    break
+        for i, kind in enumerate(b.bases):
+            goal = (i + 1) / (len(b.bases) + 1)
+            spots = sorted(self._base_spots(kind), key=lambda s: abs(self.route_share[s[1]][s[0]] - goal))
+            if spots:
+                x, y = spots[rng.randrange(min(len(spots), 4))]
+                m.place(kind, x, y)
+                if kind == K.HARBOUR:
+                    self._orient_harbour(x, y)
+
+    def _route_points(self, count):
+        """Evenly spaced route pixels past the first quarter, in a shuffled order."""
+        n = len(self.path)
+        points = [self.path[n // 4 + i * (3 * n // 4) // max(1, count)] for i in range(count)]
+        self.rng.shuffle(points)
+        return points
+
+    def _far_from_start(self, point, gap=20):
+        """Nothing that fires at sight stands where the player appears."""
+        return abs(point[0] - self.sk.start[0]) + abs(point[1] - self.sk.start[1]) >= gap
+
+    def _off_route(self, point, margin):
+        d = self.near_route[point[1]][point[0]]
+        return d is None or d >= margin
+
+    def _base_spots(self, kind):
+        m = self.m
+        k = K.KINDS[kind]
+        spots = []
+        for y in range(k.ry + 2, m.h - k.ry - 2, 2):
+            for x in range(k.rx + 2, m.w - k.rx - 2, 2):
+                d = self.near_route[y][x]
+                if d is None or not (k.rx + 3 <= d <= k.rx + 16):
+                    continue
+                if kind == K.HARBOUR and self._water_side(x, y) is None:
+                    continue
+                if m.can_place(kind, x, y) and self._far_from_start((x, y)):
+                    spots.append((d, x, y))
+        spots.sort()
+        return [(x, y) for _, x, y in spots]
+
+    def _water_side(self, x, y):
+        for dx, dy in ((-1, 0), (1, 0), (0, 1), (0, -1)):
+            if all(self.m.get(x + dx * 3 + dy * o, y + dy * 3 + dx * o) == K.WATER for o in (-1, 0, 1)):
+                return dx, dy
+        return None
+
+    def _orient_harbour(self, x, y):
+        dx, dy = self._water_side(x, y)
+        self.m.marks.add((x + dx, y + dy))
+
+    def awards(self):
+        m, rng = self.m, self.rng
+        total = self.reach[self.sk.finish[1]][self.sk.finish[0]]
+        easy = self.plan.number <= 2
+        candidates = []
+        for spot in self.sk.spots:
+            near = [p for p in self._near(spot, 3, K.AWARD) if self.reach[p[1]][p[0]] is not None]
+            if near:
+                candidates.append((near[0], 0.6))
+        pool = self.reachable_free(self.reach, K.AWARD)
+        rng.shuffle(pool)
+        candidates += [(p, 0.0) for p in pool[:600]]
+        scored = []
+        for (x, y), bonus in candidates:
+            detour = self.reach[y][x] + self.back[y][x] - total
+            share = detour / max(1, total)
+            want = (0.05, 0.5) if easy else (0.15, 1.1)
+            fit = 1.0 - abs(share - sum(want) / 2) / (want[1] - want[0]) if detour > 0 else -1
+            scored.append((fit + bonus, x, y))
+        scored.sort(reverse=True)
+        gap = max(10, min(24, total // 6))
+        chosen = []
+        for _, x, y in scored:
+            far = all(abs(x - cx) + abs(y - cy) >= gap for cx, cy in chosen + [self.sk.start, self.sk.finish])
+            if far and m.put(K.AWARD, x, y):
+                chosen.append((x, y))
+                if len(chosen) == 3:
+                    return
+        raise LayoutFailed("no room for three awards")
+
+    def threats(self):
+        m, rng, b = self.m, self.rng, self.budget
+        total = self.reach[self.sk.finish[1]][self.sk.finish[0]]
+        safe = min(14, total // 4)
+        pool = [p for p in self.reachable_free(self.reach, K.ENEMY_M) if self.reach[p[1]][p[0]] >= safe]
+        rng.shuffle(pool)
+        placed = []
+
+        def spaced(p, gap=6):
+            return all(abs(p[0] - q[0]) + abs(p[1] - q[1]) >= gap for q in placed)
+
+        def put(kind, options, count):
+            for p in options:
+                if count <= 0:
+                    return
+                if spaced(p) and self.reach[p[1]][p[0]] is not None and self.reach[p[1]][p[0]] >= safe \
+                        and m.place(kind, *p):
+                    placed.append(p)
+                    count -= 1
+
+        finish_zone = sorted(self.reachable_free(self.reach, K.BOSS),
+                             key=lambda p: abs(self.back[p[1]][p[0]] - 10))
+        awards = m.positions(K.AWARD)
+        guard_spots = [q for a in awards for q in self._near(a, 7, K.BOSS) if abs(q[0] - a[0]) + abs(q[1] - a[1]) >= 4]
+        put(K.BOSS, finish_zone[:40:4], min(2, b.bosses))
+        put(K.BOSS, guard_spots[::5], b.bosses - len(m.positions(K.BOSS)))
+        guards = [q for a in awards for q in self._near(a, 8, K.ENEMY_M)[6::7]]
+        put(K.ENEMY_M, guards, min(b.movable, len(awards) * (1 + (self.plan.episode >= 4))))
+        chokes = [q for c in self.sk.chokes for q in self._near(c, 5, K.ENEMY_U)[3::5]]
+        put(K.ENEMY_U, chokes, (b.unmovable + 1) // 2)
+        route = [p for p in self.path[len(self.path) // 5::9]]
+        route = [q for p in route for q in self._near(p, 3, K.ENEMY_M)[:1]]
+        rng.shuffle(route)
+        left = b.movable - sum(1 for p in placed if m.get(*p) == K.ENEMY_M)
+        put(K.ENEMY_M, route, left // 2)
+        left = b.movable - sum(1 for p in placed if m.get(*p) == K.ENEMY_M)
+        put(K.ENEMY_M, pool, left)
+        put(K.ENEMY_U, pool, b.unmovable - sum(1 for p in placed if m.get(*p) == K.ENEMY_U))
+        objects = [q for c in self.sk.chokes + placed[::3] for q in self._near(c, 6, K.ENEMY_OBJECTS)[4::6]
+                   if self._off_route(q, 2)]
+        rng.shuffle(objects)
+        count = b.enemy_objects
+        for p in objects + pool:
+            if count <= 0:
+                break
+            if self._off_route(p, 2) and m.put(K.ENEMY_OBJECTS, *p):
+                count -= 1
+
+    def supplies(self):
+        """Supplies lie just off the route, spread along the way; the tutorial levels put
+        the ones their guides explain right at the start."""
+        m, rng, b = self.m, self.rng, self.budget
+        wants = [K.ENERGY] * b.energy + [K.HEALTH] * b.health + [K.WEAPON] * b.weapon
+        rng.shuffle(wants)
+        progress = [(i + 0.5) / len(wants) for i in range(len(wants))]
+        first = {1: [K.ENERGY, K.HEALTH], 2: [K.WEAPON]}.get(self.plan.number, [])
+        wants, progress = first + wants, [0.08 + 0.06 * i for i in range(len(first))] + progress
+        total = self.reach[self.sk.finish[1]][self.sk.finish[0]]
+        pool = [p for p in self.reachable_free(self.reach)
+                if 2 <= (self.near_route[p[1]][p[0]] or 0) <= 9]
+        taken = []
+        for kind, f in zip(wants, progress):
+            goal = f * total
+            options = sorted(pool, key=lambda p: abs(self.reach[p[1]][p[0]] - goal))[:20]
+            rng.shuffle(options)
+            for p in options:
+                if all(abs(p[0] - q[0]) + abs(p[1] - q[1]) >= 6 for q in taken) and m.put(kind, *p):
+                    taken.append(p)
+                    break
