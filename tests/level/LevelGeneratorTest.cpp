@@ -233,7 +233,9 @@ TEST_F(LevelGeneratorTest, LaysTheThemedBackground)
     for (int i = 0; i < 11; ++i) {
         const Vector2 first = PositionOf(*tiles[size_t(i * 6)]);
         EXPECT_EQ(first.x, -30.0f + 20.0f * float(i));
-        if (i == 0) EXPECT_EQ(first.y, -20.0f);
+        if (i == 0) {
+            EXPECT_EQ(first.y, -20.0f);
+        }
         EXPECT_TRUE(first.y >= -30.0f && first.y <= -20.0f && first.y == std::floor(first.y)) << first.y;
         for (int j = 0; j < 6; ++j) {
             const GameObject& tile = *tiles[size_t(i * 6 + j)];
