@@ -2,9 +2,11 @@
 
 #include <map>
 #include <regex>
+#include <set>
 
 #include "LevelFixture.h"
 #include "platform/app/Log.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 using engine::GameObject;
@@ -136,16 +138,45 @@ TEST_F(LevelSetsTest, InactiveMarkersAreNeitherProcessedNorRemoved)
 TEST_F(LevelSetsTest, BasesStyleTheirElementsAndProcessTheirMarkers)
 {
     AllTemplates();
+    const std::string art = "Art/_Scene Elements/_Common/Base/";
+    std::filesystem::create_directories(content.Path() / art);
+    for (int k = 1; k <= 3; ++k)
+        content.Write(art + "Wall V" + std::to_string(k) + ".svg",
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-1 -1 2 2"></svg>)");
+    const std::string drawn = R"(, "components": [{"type": "SpriteRenderer"}]})";
     const std::string base = R"json({"children": [
-        {"name": "Base Elements", "children": [{"name": "Wall (3)"}, {"name": "Wall"}, {"name": "Roof  (12)"}]},
+        {"name": "Base Elements", "children": [{"name": "Wall (3)")json" + drawn + R"json(, {"name": "Wall")json" + drawn +
+                             R"json(, {"name": "Roof  (12)")json" + drawn + R"json(, {"name": "Wall (2)"}]},
         {"name": "Markers", "children": [{"name": "healthMarker", "position": [0, 1]}]}]})json";
     for (int r = 1; r <= 10; ++r) Template(COMMON + "Base/Base Mini/Base Mini " + std::to_string(r) + " Variant", base);
-    WriteLevel("1", 3, 4, {{1, 1, Colour("Base Mini")}});
+    WriteLevel("1", 3, 4, {{1, 1, Colour("Base Mini")}, {2, 2, Colour("Base Mini")}});
     Load("1");
-    ASSERT_EQ(Children("Generated_Buildings").size(), 1u);
-    EXPECT_EQ(Children("Generated_Elements").size(), 1u);
+
+    std::vector<GameObject*> bases = Children("Generated_Buildings");
+    ASSERT_EQ(bases.size(), 2u);
+    std::set<std::string> versions;
+    for (GameObject* b : bases) {
+        std::vector<std::string> sprites;
+        for (auto& element : b->GetTransform().Find("Base Elements")->GetGameObject().GetChildren())
+            if (auto* r = element->GetComponent<engine::SpriteRenderer>()) sprites.push_back(r->sprite.path);
+        ASSERT_EQ(sprites.size(), 3u);
+        EXPECT_TRUE(std::regex_match(sprites[0], std::regex(art + "Wall V[1-3]"))) << sprites[0];
+        EXPECT_EQ(sprites[1], sprites[0]) << "one version per base";
+        EXPECT_EQ(sprites[2], "") << "no such sprite: the element keeps its own";
+        versions.insert(sprites[0]);
+    }
+    // The roof and the element that has nothing to draw with, for each base.
+    EXPECT_EQ(log.Count("No sprite found in Resources: " + art), 4u);
+    const std::string copyName = bases[0]->name;
+    const GameObject* source = engine::Resources::LoadTemplate(
+        COMMON + "Base/Base Mini/" + copyName.substr(0, copyName.size() - std::string("(Clone)").size()));
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetTransform().Find("Base Elements/Wall")->GetGameObject().GetComponent<engine::SpriteRenderer>()
+                  ->sprite.path,
+              "")
+        << "the shared template stays as loaded";
+    ASSERT_EQ(Children("Generated_Elements").size(), 2u);
     EXPECT_EQ(PositionOf(*Children("Generated_Elements")[0]), Vector2(1, 2));
-    EXPECT_EQ(log.Count("No sprite found in Resources: Art/_Scene Elements/_Common/Base/"), 3u);
 }
 
 TEST_F(LevelSetsTest, EnemyVariantsGrowWithTheLevelAndBossesDrawTheirCannon)
