@@ -363,7 +363,7 @@ void PhysicsSystem::SyncCollider(Collider2D& c)
     cb.seenVersion = version;
     // A collider waiting for its switched-off rigidbody looks again every time.
     if (moved || cb.attachDirty || !cb.body) {
-        Rigidbody2D* rb = c.GetAttachedRigidbody();
+        Rigidbody2D* rb = c.FindRigidbody();
         if (rb != cb.rigidbody || !cb.body) Carry(c, rb);
         cb.attachDirty = false;
     }
@@ -375,8 +375,10 @@ void PhysicsSystem::SyncCollider(Collider2D& c)
             WakeContacts(*cb.body);
         }
 
-    ColliderPlacement placement = cb.placement;
+    bool placed = true;
+    ColliderPlacement placement;
     if (moved || !cb.built) {
+        placed = false;
         Vector3 scale = t.GetLossyScale();
         placement = {{}, 0.0f, scale.XY()};
         if (cb.rigidbody && &cb.rigidbody->GetGameObject() != &c.GetGameObject()) {
@@ -385,6 +387,7 @@ void PhysicsSystem::SyncCollider(Collider2D& c)
             placement.position = (t.GetPosition().XY() - bt.GetPosition().XY()).Rotated(-bodyRotation);
             placement.rotation = Mathf::DeltaAngle(bodyRotation, t.GetRotation());
         }
+        placed = placement.Matches(cb.placement);
     }
     c.DescribeShape(_outline);
     ColliderMaterial material{c.offset, c.isTrigger, c.density, c.friction, c.bounciness};
@@ -401,9 +404,9 @@ void PhysicsSystem::SyncCollider(Collider2D& c)
             cb.pieces = std::move(split.pieces);
         }
     }
-    if (outlineChanged || material != cb.material || !placement.Matches(cb.placement)) {
+    if (outlineChanged || material != cb.material || !placed) {
         cb.material = material;
-        cb.placement = placement;
+        if (!placed) cb.placement = placement;
         RebuildShapes(c);
     } else if (int layer = LayerOf(c); layer != cb.layer) {
         Refilter(c, layer);
