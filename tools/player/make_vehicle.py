@@ -14,6 +14,9 @@ import json
 import pathlib
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "content"))
+from generated_files import render, write_or_check  # noqa: E402
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 VEHICLE = "Sprites/Vehicle/"
@@ -209,10 +212,6 @@ def smoke_animations(cat):
     return {"states": [frames_state(cat, "Player_Smoke_Animation", "Smoke", "")]}
 
 
-def render(document):
-    return json.dumps(document, indent=2, ensure_ascii=False) + "\n"
-
-
 def outputs():
     cat = catalogue()
     out = {CONTENT / "Prefabs/_Characters/Player/Player Body.json": render(vehicle(cat))}
@@ -228,19 +227,7 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for path, text in outputs().items():
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(str(path.relative_to(ROOT)))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
-    if stale:
-        print("out of date (run tools/player/make_vehicle.py): " + ", ".join(stale))
-        return 1
-    return 0
+    return write_or_check(outputs(), argv, "tools/player/make_vehicle.py")
 
 
 if __name__ == "__main__":
