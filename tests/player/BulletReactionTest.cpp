@@ -190,6 +190,22 @@ TEST_F(BulletExplosionTest, AFiredBulletEndsOnTheWallItFliesInto)
     EXPECT_EQ(Spawned("Ruins Landscape"), 1u);
 }
 
+// From the side the body's round collider sticks out past the hit box; the bullet must
+// still strike the hit box and hurt the vehicle.
+TEST_F(BulletExplosionTest, AnEnemyBulletFromAnySideHurtsTheVehicle)
+{
+    FaceAlongX();
+    for (engine::Vector2 from : {engine::Vector2{0, -3}, engine::Vector2{-3, 0}, engine::Vector2{2, 2}}) {
+        const engine::GameObject* original = engine::Resources::LoadTemplate("Prefabs/_Characters/Bullets/Bullet Enemy A");
+        engine::GameObject* bullet = runtime->Instantiate(*original, engine::Vector3(Position() + from), 0.0f);
+        bullet->GetComponent<engine::Rigidbody2D>()->velocity = from.Normalized() * -12.0f;
+        float health = player->playerHealth;
+        RunFor(0.5);
+        EXPECT_FALSE(bullet->GetActiveSelf()) << from.x << ", " << from.y;
+        EXPECT_FLOAT_EQ(player->playerHealth, health - 10.0f) << from.x << ", " << from.y;
+    }
+}
+
 TEST_F(BulletExplosionTest, ADestructionPowerFromDataIsKeptWithinItsRange)
 {
     const engine::GameObject* original = engine::Resources::LoadTemplate("Prefabs/_Characters/Bullets/Bullet C");

@@ -24,7 +24,9 @@ BULLETS = "Prefabs/_Characters/Bullets/"
 ANIMATIONS = "Animations/Player/"
 
 # Collision layers of content/Data/PhysicsLayers.json.
-LAYER_PLAYER, LAYER_SENSORS, LAYER_REVERSE, LAYER_PLAYER_BULLETS, LAYER_ENEMY_BULLETS = 8, 9, 10, 11, 12
+# The body's solid circle keeps the vehicle out of walls; bullets strike only its hit box
+# "Player_Sprites".
+LAYER_HIT_BOX, LAYER_SENSORS, LAYER_REVERSE, LAYER_PLAYER_BULLETS, LAYER_ENEMY_BULLETS, LAYER_BODY = 8, 9, 10, 11, 12, 13
 
 # Drawing orders of the art guide.
 ORDER_SHADOW, ORDER_VEHICLE, ORDER_VEHICLE_TOP, ORDER_BULLET, ORDER_SMOKE, ORDER_INDICATOR = 20, 50, 52, 70, 90, 95
@@ -97,7 +99,7 @@ def vehicle(cat):
     ], [
         node("Player_Sprites", [sprite(VEHICLE + "Hull", ORDER_VEHICLE),
                                 {"type": "BoxCollider2D", "isTrigger": True, "size": HULL_BODY}],
-             layer=LAYER_PLAYER),
+             layer=LAYER_HIT_BOX),
         node("Player Front", children=[node("Player Front Direction Point", position=[0.55, 0, 0])],
              position=[front_x, 0, 0]),
         node("Player Hand Left", [sprite(VEHICLE + "Hand Left", ORDER_VEHICLE - 1)],
@@ -120,7 +122,7 @@ def vehicle(cat):
         node("Players Rotate Target", [kinematic(),
                                        {"type": "BoxCollider2D", "isTrigger": True, "size": [1.1, 1.6]}],
              position=[-0.72, 0, 0], layer=LAYER_REVERSE),
-    ], layer=LAYER_PLAYER)
+    ])
     turret = node(TOP, [{"type": "Animator", "controller": ANIMATIONS + "Player Top"}], [
         node("Player Top Sprite", [sprite(VEHICLE + "Turret", ORDER_VEHICLE_TOP)]),
         node("Cannon A", position=rounded(muzzle + [0])),
@@ -167,7 +169,7 @@ def vehicle(cat):
         {"type": "Rigidbody2D", "bodyType": 0, "mass": 10, "freezeRotation": True, "collisionDetectionMode": 1},
         {"type": "CircleCollider2D", "radius": PLAYER_RADIUS, "friction": 0},
         controller,
-    ], children, tag="Player", layer=LAYER_PLAYER)
+    ], children, tag="Player", layer=LAYER_BODY)
 
 
 def bullet(name, art, layer, bullet_type, radius, power):
