@@ -28,8 +28,9 @@ protected:
     explicit PlayerFixture(double framesPerSecond = 60.0)
     {
         runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / framesPerSecond));
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dataFolder = std::filesystem::temp_directory_path() /
-                     ("tankraid-player-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                     ("tankraid-player-" + std::string(test->test_suite_name()) + "-" + test->name());
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         engine::Application::SetPersistentDataPath(dataFolder);
