@@ -16,7 +16,6 @@ class Rigidbody2D;
 class SpriteRenderer;
 } // namespace engine
 class AudioManagerScript;
-class CameraControllerScript;
 class GameManagerScript;
 class JoistickScript;
 class LevelGeneratorScript;

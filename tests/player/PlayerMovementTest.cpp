@@ -132,15 +132,20 @@ protected:
     PlayerWallTest() : PlayerFixture(GetParam()) {}
     static constexpr float RADIUS = 0.42f;
     static constexpr float TOLERANCE = 0.02f;
+
+    void RunInto(engine::Vector2 direction)
+    {
+        Frames(1);
+        player->playerEnergy = 100.0f;
+        Steer(direction, true);
+    }
 };
 
 TEST_P(PlayerWallTest, AWallStopsTheVehicle)
 {
     Build();
     AddBlock("Container Wall 1", {3.0f, 0.0f}, {1.04f, 10.0f});
-    Frames(1);
-    player->playerEnergy = 100.0f;
-    Steer({1, 0}, true);
+    RunInto({1, 0});
     float limit = 3.0f - 0.52f - RADIUS + TOLERANCE;
     float farthest = 0.0f;
     for (int i = 0; i < static_cast<int>(3 * GetParam()); ++i) {
@@ -156,9 +161,7 @@ TEST_P(PlayerWallTest, ACornerOfAHouseAndAWallStopsTheVehicleOnBothAxes)
     Build();
     AddBlock("Container Wall 1", {3.0f, 0.0f}, {1.04f, 10.0f});
     AddBlock("House Mini 1", {0.0f, 3.0f}, {10.0f, 1.04f});
-    Frames(1);
-    player->playerEnergy = 100.0f;
-    Steer({0.7071f, 0.7071f}, true);
+    RunInto({0.7071f, 0.7071f});
     float limit = 3.0f - 0.52f - RADIUS + TOLERANCE;
     for (int i = 0; i < static_cast<int>(3 * GetParam()); ++i) {
         Frames(1);
@@ -173,9 +176,7 @@ TEST_P(PlayerWallTest, AThinWallAtFullSpeedCannotBeCrossed)
 {
     Build();
     AddBlock("Container Wall 1", {1.5f, 0.0f}, {0.1f, 10.0f});
-    Frames(1);
-    player->playerEnergy = 100.0f;
-    Steer({1, 0}, true);
+    RunInto({1, 0});
     RunFor(3.0);
     EXPECT_LT(Position().x, 1.5f - 0.05f - RADIUS + TOLERANCE);
 }
