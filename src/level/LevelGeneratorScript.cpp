@@ -1,7 +1,5 @@
 #include "level/LevelGeneratorScript.h"
 
-#include <charconv>
-
 #include "core/GameManagerScript.h"
 #include "level/ColorTableFile.h"
 #include "level/LevelMap.h"
@@ -18,13 +16,6 @@ using engine::GameObject;
 using engine::Log;
 
 namespace {
-int ParseSceneNumber(const std::string& text)
-{
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
 constexpr int DEMO_LAST_LEVEL = 10;
 } // namespace
 
@@ -57,7 +48,7 @@ void LevelGeneratorScript::Awake()
 
     currentSceneName = GameManagerScript::staticSelectedCurrentScene;
     Log::Message("Generating Scene for Level = " + currentSceneName);
-    currentSceneNumber = ParseSceneNumber(currentSceneName);
+    currentSceneNumber = GameManagerScript::SceneNumberOf(currentSceneName);
 
     if (currentSceneNumber > 0 && currentSceneNumber <= static_cast<int>(themeArrayX.size())) {
         currentTheme = ReturnThemeForGivenSceneNumber(currentSceneNumber);
@@ -75,7 +66,7 @@ void LevelGeneratorScript::CheckIfDemoRelease()
     // controller exists; the level cap needs only the build setting.
     if (!gameManagerScriptRef || !gameManagerScriptRef->isDemoRelease) return;
     Log::Warning("DEMO RELEASE");
-    if (ParseSceneNumber(GameManagerScript::staticSelectedCurrentScene) > DEMO_LAST_LEVEL)
+    if (GameManagerScript::SceneNumberOf(GameManagerScript::staticSelectedCurrentScene) > DEMO_LAST_LEVEL)
         GameManagerScript::staticSelectedCurrentScene = std::to_string(DEMO_LAST_LEVEL);
 }
 
