@@ -6,6 +6,7 @@
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/LocalizationScript.h"
 #include "level/LevelGeneratorScript.h"
+#include "level/LevelGeneratorScript.h"
 #include "platform/app/Application.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Log.h"

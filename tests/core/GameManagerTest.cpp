@@ -6,6 +6,9 @@
 #include "GameCoreFixture.h"
 #include "core/GameDataFormat.h"
 #include "platform/app/Log.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioDevice.h"
+#include "services/AudioManagerScript.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -167,6 +170,25 @@ TEST_F(GameManagerTest, FinishIndicatorTurnsGreenWithTheFirstAward)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Message,
                              "Nie znaleziono sprite <_finish_point_indicator_green> w Resources: "
                              "Art/_Mandatory Elements/_Indicators/"));
+}
+
+TEST_F(GameManagerTest, ThemeMusicStartsThreeSecondsAfterTheFirstFrame)
+{
+    engine::AudioDevice::Open({true, [] { return engine::Time::RealtimeSinceStartup(); }});
+    runtime->Instantiate(*engine::Resources::LoadTemplate("Prefabs/_Managers/Audio Manager"));
+    AudioManagerScript* audio = AudioManagerScript::currentInstance.Get();
+    ASSERT_NE(audio, nullptr);
+    GameManagerScript* gm = AddGameManager("0");
+    gm->musicVolume = 0.0f;
+    Frames(170);
+    EXPECT_FALSE(audio->IsPlaying("_Theme Music Start Panel"));
+    Frames(15);
+    EXPECT_TRUE(audio->IsPlaying("_Theme Music Start Panel"));
+    EXPECT_EQ(audio->FindSound("_Theme Music A")->volume, 0.0f);
+    EXPECT_EQ(audio->FindSound("FX Player - Hit")->volume, 1.0f);
+    runtime.reset();
+    AudioManagerScript::currentInstance = nullptr;
+    engine::AudioDevice::Close();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/app/ScreenCapture.h"
 #include "platform/render/SurfacePtr.h"
 
 namespace engine {
@@ -15,19 +16,7 @@ std::array<uint8_t, 4> PixelImage::GetPixel(int x, int y) const
 
 bool PixelImage::SavePng(const std::filesystem::path& file, std::string* error) const
 {
-    auto fail = [&](std::string reason) {
-        if (error) *error = std::move(reason);
-        return false;
-    };
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4)
-        return fail("no picture to write");
-    // SDL only reads the pixels here, whatever the pointer's type says.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                          width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return fail(SDL_GetError());
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0)
-        return fail("cannot write " + file.string() + ": " + SDL_GetError());
-    return true;
+    return ScreenCapture::SavePng(file, width, height, rgba, error);
 }
 
 std::optional<PixelImage> PixelImage::LoadPng(const std::filesystem::path& file)
