@@ -127,7 +127,7 @@ GameObject* LevelGeneratorScript::Copy(const GameObject& original, engine::Vecto
 }
 
 GameObject* LevelGeneratorScript::InstanciateTemplate(const std::string& path, engine::Vector2 position,
-                                                      engine::Ref<GameObject>& parent)
+                                                      const engine::Ref<GameObject>& parent)
 {
     const GameObject* source = engine::Resources::LoadTemplate(path);
     GameObject* copy = source ? Copy(*source, engine::Vector3(position), 0.0f, parent.Get()) : nullptr;
@@ -136,7 +136,7 @@ GameObject* LevelGeneratorScript::InstanciateTemplate(const std::string& path, e
 }
 
 void LevelGeneratorScript::InstanciateWithMarkers(const std::string& path, engine::Vector2 position,
-                                                  engine::Ref<GameObject>& parent)
+                                                  const engine::Ref<GameObject>& parent)
 {
     if (GameObject* placed = InstanciateTemplate(path, position, parent)) InstanciateMarkers(placed);
 }

@@ -213,7 +213,8 @@ TEST_F(LevelGeneratorTest, CountsOnlyAwardsThatWereBuilt)
 TEST_F(LevelGeneratorTest, LogsEachMissingTemplateAndGoesOnWithTheNextPixel)
 {
     Template("Prefabs/_Scene Elements/_Landscapes/A/Walls Set/Wall Set");
-    WriteLevel("1", 5, 3, {{1, 1, Colour("Bridge Variant")}, {2, 1, Colour("Enemy Tower")}, {3, 1, Colour("Wall Set")}});
+    WriteLevel("1", 5, 3,
+               {{1, 1, Colour("Bridge Variant")}, {2, 1, Colour("Enemy Tower")}, {3, 1, Colour("Wall Set")}});
     Load("1");
     EXPECT_EQ(Children("Generated_Walls").size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Nie moge instanciate prefabrykatu w sciezce : "
@@ -263,7 +264,8 @@ TEST_F(LevelGeneratorTest, ThemeDBuildsSnowHousesAndItsOwnWaterButMudOfThemeA)
     WriteLevel("31", 5, 3, {{1, 1, Colour("House Mini")}, {2, 1, Colour("Water Set")}, {3, 1, Colour("Mud Set")}});
     Load("31");
     ASSERT_EQ(Children("Generated_Buildings").size(), 1u);
-    EXPECT_TRUE(std::regex_match(Children("Generated_Buildings")[0]->tag, std::regex(".*/House Mini [0-9]+ Variant Snow")));
+    EXPECT_TRUE(
+        std::regex_match(Children("Generated_Buildings")[0]->tag, std::regex(".*/House Mini [0-9]+ Variant Snow")));
     EXPECT_EQ(Children("Generated_Flora")[0]->tag, "Prefabs/_Scene Elements/_Landscapes/D/Water Set/D Water Set");
     EXPECT_TRUE(std::regex_match(Children("Generated_Elements")[0]->tag,
                                  std::regex("Prefabs/_Scene Elements/_Landscapes/A/Mud Set/A Mud Set [1-5]")));
