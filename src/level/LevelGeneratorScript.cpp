@@ -1,5 +1,6 @@
 #include "level/LevelGeneratorScript.h"
 
+#include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
 #include "level/ColorTableFile.h"
 #include "level/LevelMap.h"
@@ -62,9 +63,12 @@ void LevelGeneratorScript::Awake()
 
 void LevelGeneratorScript::CheckIfDemoRelease()
 {
-    // The watermark panel of the user interface is shown or hidden here once the canvas
-    // controller exists; the level cap needs only the build setting.
-    if (!gameManagerScriptRef || !gameManagerScriptRef->isDemoRelease) return;
+    // The flag is read from the build settings the game manager copies it from, so that it
+    // holds whichever of the two is created first; the game manager, created after the
+    // generator, then reads the capped level. The watermark panel of the user interface is
+    // shown or hidden here once the canvas controller exists.
+    const auto* settings = GetRuntime().FindObjectOfType<ApplicationBuildSettingsScript>();
+    if (!settings || !settings->isDemoRelease) return;
     Log::Warning("DEMO RELEASE");
     if (GameManagerScript::SceneNumberOf(GameManagerScript::staticSelectedCurrentScene) > DEMO_LAST_LEVEL)
         GameManagerScript::staticSelectedCurrentScene = std::to_string(DEMO_LAST_LEVEL);

@@ -318,14 +318,15 @@ TEST_F(LevelGeneratorTest, ADemoBuildNeverBuildsALevelAboveTen)
     auto* settings = runtime->CreateGameObject("Build Settings")->AddComponent<ApplicationBuildSettingsScript>();
     settings->isDemoRelease = true;
     settings->levelsAmountInGame = 100;
-    GameManagerScript::staticSelectedCurrentScene = "12";
-    runtime->CreateGameObject("Game Manager")->AddComponent<GameManagerScript>();
     WriteLevel("10", 3, 3, {{1, 1, Colour("Wall Set")}});
-    LevelFixture::Load("12");
+    Load("12");
+    // The game manager of the scene, created after the generator, runs the capped level.
+    auto* manager = runtime->CreateGameObject("Game Manager")->AddComponent<GameManagerScript>();
     engine::Application::SetPersistentDataPath({});
 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "DEMO RELEASE"));
     EXPECT_EQ(GameManagerScript::staticSelectedCurrentScene, "10");
+    EXPECT_EQ(manager->currentLevelName, "10");
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Generating Scene for Level = 10"));
     EXPECT_EQ(Children("Generated_Walls").size(), 1u);
 }
