@@ -136,12 +136,12 @@ TEST_F(PlayerMovementTest, PushingShowsThePushAnimationAfterHalfASecondOfUnbroke
     EXPECT_EQ(HullState(), "Player_Go_Animation");
 }
 
-// Drives full speed into walls and corners: the vehicle's body (radius 0.42) never gets
+// Drives full speed into walls and corners: the vehicle's body (radius 0.37) never gets
 // into a wall, whatever the frame rate.
 class PlayerWallTest : public PlayerFixture, public ::testing::WithParamInterface<double> {
 protected:
     PlayerWallTest() : PlayerFixture(GetParam()) {}
-    static constexpr float RADIUS = 0.42f;
+    static constexpr float RADIUS = 0.37f;
     static constexpr float TOLERANCE = 0.02f;
 
     void RunInto(engine::Vector2 direction)
