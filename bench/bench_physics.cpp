@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <box2d/b2_contact.h>
 #include <box2d/b2_world.h>
 
 #include "platform/physics/BoxCollider2D.h"
@@ -65,7 +66,7 @@ void BM_PhysicsStepThroughLayer(benchmark::State& state)
 {
     Arena arena;
     for (auto _ : state) arena.physics->FixedStep();
-    state.counters["contacts"] = static_cast<double>(arena.physics->GetContactCount());
+    state.counters["touching"] = static_cast<double>(arena.physics->GetContactCount());
 }
 BENCHMARK(BM_PhysicsStepThroughLayer)->Unit(benchmark::kMicrosecond);
 
@@ -76,7 +77,9 @@ void BM_PhysicsStepBox2DDirect(benchmark::State& state)
     b2World& world = arena.physics->GetWorld();
     for (auto _ : state)
         world.Step(Time::FIXED_DELTA_TIME, PhysicsSystem::VELOCITY_ITERATIONS, PhysicsSystem::POSITION_ITERATIONS);
-    state.counters["contacts"] = static_cast<double>(world.GetContactCount());
+    int touching = 0;
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+    state.counters["touching"] = touching;
 }
 BENCHMARK(BM_PhysicsStepBox2DDirect)->Unit(benchmark::kMicrosecond);
 
@@ -88,5 +91,19 @@ void BM_FrameWith1000UpdatesAnd300Bodies(benchmark::State& state)
     for (auto _ : state) arena.runtime->Frame();
 }
 BENCHMARK(BM_FrameWith1000UpdatesAnd300Bodies)->Unit(benchmark::kMicrosecond);
+
+// The arena beside a level's worth of scenery: 2,000 static colliders that never move.
+void BM_PhysicsStepWith2000StaticColliders(benchmark::State& state)
+{
+    Arena arena;
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* w = arena.runtime->CreateGameObject("Scenery");
+        w->GetTransform().SetPosition({100.0f + (i % 50), static_cast<float>(i / 50)});
+        w->AddComponent<BoxCollider2D>();
+    }
+    arena.runtime->Frame();
+    for (auto _ : state) arena.physics->FixedStep();
+}
+BENCHMARK(BM_PhysicsStepWith2000StaticColliders)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -60,12 +60,14 @@ void DesktopControlsScript::Awake()
 
 void DesktopControlsScript::Update()
 {
-    // Read every frame so that a trigger held while the controls are hidden counts once.
-    bool isFirePressed = IsFirePressed();
+    // Read every frame, so that a trigger held while the controls are hidden counts once.
+    _isFireRequested = IsFirePressed();
+    _isWeaponCycleRequested = IsWeaponCyclePressed();
+    _isPauseRequested = AnyKeyDown({SDL_SCANCODE_ESCAPE}) || AnyPadButtonDown({SDL_CONTROLLER_BUTTON_START});
     if (!AreControlsShown()) return;
-    if (isFirePressed) _buttonActiveFieldScriptRef->FireOnce();
+    if (_isFireRequested) _buttonActiveFieldScriptRef->FireOnce();
 #if TANKRAID_HAS_PLAYER_CONTROLLER
-    if (IsWeaponCyclePressed() && _playerControllerScriptRef) _playerControllerScriptRef->SelectNextWeaponType();
+    if (_isWeaponCycleRequested && _playerControllerScriptRef) _playerControllerScriptRef->SelectNextWeaponType();
 #endif
 }
 
@@ -73,11 +75,6 @@ std::optional<DeviceSteering> DesktopControlsScript::GetSteering() const
 {
     if (std::optional<DeviceSteering> keys = KeyboardSteering()) return keys;
     return StickSteering();
-}
-
-bool DesktopControlsScript::IsPauseRequested() const
-{
-    return AnyKeyDown({SDL_SCANCODE_ESCAPE}) || AnyPadButtonDown({SDL_CONTROLLER_BUTTON_START});
 }
 
 std::optional<DeviceSteering> DesktopControlsScript::KeyboardSteering() const

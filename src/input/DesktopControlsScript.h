@@ -35,8 +35,11 @@ public:
 
     // Empty when neither keys nor a stick steer this frame.
     std::optional<DeviceSteering> GetSteering() const;
-    // Escape or a gamepad's Start went down this frame.
-    bool IsPauseRequested() const;
+    // Whether a control of the kind was pressed this frame (as of this component's Update).
+    bool IsFireRequested() const { return _isFireRequested; }
+    bool IsWeaponCycleRequested() const { return _isWeaponCycleRequested; }
+    // Pausing belongs to the user interface, which asks here.
+    bool IsPauseRequested() const { return _isPauseRequested; }
 
 private:
     std::optional<DeviceSteering> KeyboardSteering() const;
@@ -50,4 +53,7 @@ private:
     engine::Ref<ButtonActiveFieldScript> _buttonActiveFieldScriptRef;
     engine::Ref<PlayerControllerScript> _playerControllerScriptRef;
     std::vector<int> _padsHoldingTrigger;
+    bool _isFireRequested = false;
+    bool _isWeaponCycleRequested = false;
+    bool _isPauseRequested = false;
 };
