@@ -6,6 +6,7 @@
 #include "core/ApplicationBuildSettingsScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/render/SpriteRenderer.h"
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -226,21 +227,33 @@ TEST_F(LevelGeneratorTest, LogsEachMissingTemplateAndGoesOnWithTheNextPixel)
 TEST_F(LevelGeneratorTest, LaysTheThemedBackground)
 {
     AllTemplates();
+    const std::string tile = "Prefabs/_Scene Elements/_Landscapes/B/B Background";
+    Template(tile, R"({"tag": ")" + tile + R"(", "components": [{"type": "SpriteRenderer"}]})");
     WriteLevel("11", 3, 3, {});
     Load("11");
     std::vector<GameObject*> tiles = Children("Generated_Mandatory");
     ASSERT_EQ(tiles.size(), 66u);
+    int mirrors[3] = {};
     for (int i = 0; i < 11; ++i) {
         const Vector2 first = PositionOf(*tiles[size_t(i * 6)]);
         EXPECT_EQ(first.x, -30.0f + 20.0f * float(i));
-        if (i == 0) EXPECT_EQ(first.y, -20.0f);
+        if (i == 0) {
+            EXPECT_EQ(first.y, -20.0f);
+        }
         EXPECT_TRUE(first.y >= -30.0f && first.y <= -20.0f && first.y == std::floor(first.y)) << first.y;
         for (int j = 0; j < 6; ++j) {
             const GameObject& tile = *tiles[size_t(i * 6 + j)];
             EXPECT_EQ(PositionOf(tile), Vector2(first.x, first.y + 30.0f * float(j)));
             EXPECT_EQ(tile.tag, "Prefabs/_Scene Elements/_Landscapes/B/B Background");
+            const auto* drawn = tile.GetComponent<engine::SpriteRenderer>();
+            EXPECT_FALSE(drawn->flipX && drawn->flipY);
+            ++mirrors[drawn->flipX ? 1 : drawn->flipY ? 2 : 0];
         }
     }
+    // Half the tiles stay as they are; the other half are mirrored either way.
+    EXPECT_GT(mirrors[0], 20);
+    EXPECT_GT(mirrors[1], 8);
+    EXPECT_GT(mirrors[2], 8);
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Generating for Theme = B"));
 }
 

@@ -5,7 +5,9 @@
 #include "platform/app/AppSetup.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/app/InputScript.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WindowBackend.h"
@@ -33,6 +35,15 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
     Runtime runtime(std::move(clock));
 
     AudioDevice::Open({_options.headless, [] { return Time::RealtimeSinceStartup(); }});
+    if (!_options.input.empty()) {
+        InputScript::Result script = InputScript::Load(_options.input);
+        if (!script.Ok()) {
+            Log::Error("Input script not read: " + script.error);
+            return 2;
+        }
+        _replay = std::move(script.events);
+    }
+    InputSystem::ConfigureSdlHints();
     try {
         if (_options.headless) {
             _backend = std::make_shared<OffscreenBackend>(_options.width, _options.height);
@@ -41,6 +52,7 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
             settings.width = _options.width;
             settings.height = _options.height;
             auto window = std::make_shared<WindowBackend>(settings);
+            window->AddEventListener([&runtime](const SDL_Event& e) { runtime.GetSystem<InputSystem>().HandleEvent(e); });
             window->AddEventListener([](const SDL_Event& e) {
                 if (e.type != SDL_WINDOWEVENT) return;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
@@ -73,6 +85,9 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
         }
     }
     MainThreadQueue::RunDue(Time::RealtimeSinceStartup());
+    // Replayed events of a frame arrive before it, as the window's would.
+    InputSystem& input = runtime.GetSystem<InputSystem>();
+    while (_nextReplay < _replay.size() && _replay[_nextReplay].frame <= _framesRun) input.Inject(_replay[_nextReplay++]);
     runtime.Frame();
     ++_framesRun;
     if (Application::IsQuitRequested()) return false;

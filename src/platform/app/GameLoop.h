@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/app/CommandLineOptions.h"
+#include "platform/app/InputScript.h"
 
 namespace engine {
 
@@ -32,6 +34,8 @@ private:
     CommandLineOptions _options;
     std::shared_ptr<RenderBackend> _backend;
     int64_t _framesRun = 0;
+    std::vector<InputScriptEvent> _replay;
+    size_t _nextReplay = 0;
 };
 
 } // namespace engine

@@ -5,10 +5,12 @@
 
 #include "platform/app/InputScript.h"
 #include "platform/app/Log.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Runtime.h"
 
 namespace engine {
 
-InputSystem::InputSystem(Runtime&) { ConfigureSdlHints(); }
+InputSystem::InputSystem(Runtime& runtime) : _runtime(runtime) { ConfigureSdlHints(); }
 
 InputSystem::~InputSystem()
 {
@@ -38,9 +40,10 @@ void InputSystem::HandleEvent(const SDL_Event& e)
         HandleMouseButton(e.button);
         break;
     case SDL_MOUSEMOTION:
-        if (_mouseHeld && e.motion.which != SDL_TOUCH_MOUSEID)
-            QueueTouch(InputEvent::Type::TouchMove, Touch::MOUSE_FINGER_ID,
-                       FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        if (!_mouseHeld || e.motion.which == SDL_TOUCH_MOUSEID) break;
+        SetScreenFromWindow(SDL_GetWindowFromID(e.motion.windowID));
+        QueueTouch(InputEvent::Type::TouchMove, Touch::MOUSE_FINGER_ID,
+                   FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -71,10 +74,12 @@ void InputSystem::HandleEvent(const SDL_Event& e)
 void InputSystem::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type)
 {
     if (f.touchId == SDL_MOUSE_TOUCHID) return;
+    SetScreenFromWindow(SDL_GetWindowFromID(f.windowID));
     int id = FingerId(f.touchId, f.fingerId, type == SDL_FINGERDOWN);
     if (id < 0) return;
     // SDL gives 0..1 across the window from the top left.
-    Vector2 position{f.x * static_cast<float>(_screen.width), (1.0f - f.y) * static_cast<float>(_screen.height)};
+    ScreenMetrics screen = GetScreen();
+    Vector2 position{f.x * static_cast<float>(screen.width), (1.0f - f.y) * static_cast<float>(screen.height)};
     InputEvent::Type kind = type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
                             : type == SDL_FINGERUP ? InputEvent::Type::TouchUp
                                                    : InputEvent::Type::TouchMove;
@@ -85,6 +90,7 @@ void InputSystem::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type)
 void InputSystem::HandleMouseButton(const SDL_MouseButtonEvent& b)
 {
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+    SetScreenFromWindow(SDL_GetWindowFromID(b.windowID));
     bool pressed = b.state == SDL_PRESSED;
     if (pressed == _mouseHeld) return;
     _mouseHeld = pressed;
@@ -141,7 +147,18 @@ void InputSystem::ReleaseFinger(SDL_TouchID touch, SDL_FingerID finger)
 
 Vector2 InputSystem::FromWindowPoint(float x, float y) const
 {
-    return {x * _screen.pixelsPerPoint, static_cast<float>(_screen.height) - y * _screen.pixelsPerPoint};
+    return {x * _screen.pixelsPerPoint, static_cast<float>(GetScreen().height) - y * _screen.pixelsPerPoint};
+}
+
+ScreenMetrics InputSystem::GetScreen() const
+{
+    ScreenMetrics screen = _screen;
+    if (const auto* render = _runtime.FindSystem<RenderSystem>()) {
+        PixelSize size = render->GetScreenSize();
+        screen.width = size.width;
+        screen.height = size.height;
+    }
+    return screen;
 }
 
 void InputSystem::SetScreenFromWindow(SDL_Window* window)
@@ -151,7 +168,8 @@ void InputSystem::SetScreenFromWindow(SDL_Window* window)
     SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
     SDL_GetWindowSize(window, &width, &height);
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
-    _screen = {pixelWidth, pixelHeight, width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f, {}};
+    _screen = {pixelWidth, pixelHeight, width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f,
+               _screen.safeArea};
 }
 
 // ---------------------------------------------------------------- injection
@@ -199,7 +217,7 @@ void InputSystem::InjectGamepadAxis(int gamepadId, SDL_GameControllerAxis axis, 
 
 void InputSystem::Inject(const InputScriptEvent& e)
 {
-    Vector2 position{e.x, static_cast<float>(_screen.height) - e.y};
+    Vector2 position{e.x, static_cast<float>(GetScreen().height) - e.y};
     switch (e.action) {
     case InputScriptAction::TouchDown: InjectTouch(TouchPhase::Began, e.touchId, position); break;
     case InputScriptAction::TouchMove: InjectTouch(TouchPhase::Moved, e.touchId, position); break;

@@ -49,9 +49,12 @@ public:
     // top left, its pad events go to gamepad 0.
     void Inject(const InputScriptEvent& event);
 
+    // The screen's size is the render system's screen size when there is a render
+    // system; the size given here counts only without one.
     void SetScreen(const ScreenMetrics& screen) { _screen = screen; }
-    const ScreenMetrics& GetScreen() const { return _screen; }
-    // Takes the pixel size and point scale of the window (the safe area becomes all of it).
+    ScreenMetrics GetScreen() const;
+    // Takes the pixel size and point scale of the window; nothing without one. Pointer
+    // events do this with their window, so a resized or high-density window needs no call.
     void SetScreenFromWindow(SDL_Window* window);
 
     const TouchTracker& GetTouches() const { return _touches; }
@@ -86,6 +89,7 @@ private:
     GamepadState& Gamepad(int id);
     static uint64_t Channel(const InputEvent& event);
 
+    Runtime& _runtime;
     ScreenMetrics _screen;
     std::vector<InputEvent> _queue;
     TouchTracker _touches;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/ColliderBinding.h"
 #include "platform/physics/ContactFinder.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/Vector2.h"
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -63,18 +65,26 @@ private:
     // All: a new body, every setting is handed over.
     void ApplySettings(Rigidbody2D& rb, bool all);
     void ApplyMass(Rigidbody2D& rb);
+    void PushVelocity(Rigidbody2D& rb);
     void PrepareStep(Rigidbody2D& rb);
     void WriteBack(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);
+    ColliderPlacement PlacementOf(Collider2D& c) const;
+    // Reads the collider's outline; true (with new convex pieces) when it changed.
+    bool ReadOutline(Collider2D& c);
     void RebuildShapes(Collider2D& c);
     void Carry(Collider2D& c, Rigidbody2D* rb);
     void DropShapes(Collider2D& c);
     void Refilter(Collider2D& c, int layer);
     int LayerOf(Collider2D& c);
     void WakeContacts(b2Body& body);
+    void WakeContacts(Collider2D& c);
+    void WakeNear(b2Fixture& fixture);
 
     std::unique_ptr<LayerFilter> _filter;
     std::unique_ptr<b2World> _world;
+    // Carries the colliders without a rigidbody that have never moved: the level's scenery.
+    b2Body* _ground = nullptr;
     PhysicsLayers _layers;
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
@@ -82,6 +92,8 @@ private:
     ContactFinder _finder;
     ContactTracker _tracker;
     std::vector<ContactRecord> _touching;
+    // Non-dynamic bodies that move (kinematic, or static and moved by their transform): the
+    // overlap pass starts from them. Continuous bodies are swept.
     std::vector<b2Body*> _mobile;
     std::vector<b2Body*> _continuous;
     ShapeOutline _outline;

@@ -3,15 +3,24 @@
 #include <algorithm>
 
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/SdlCanvasPainter.h"
 #include "platform/ui/UIRect.h"
 
 namespace engine {
 
-CanvasSystem::CanvasSystem(Runtime& runtime) : _input(runtime.GetSystem<InputSystem>()) {}
+CanvasSystem::CanvasSystem(Runtime& runtime) : _input(runtime.GetSystem<InputSystem>())
+{
+    // Never removed: systems end together with their runtime, in no set order.
+    runtime.GetSystem<RenderSystem>().AddLayer(*this);
+}
+
+CanvasSystem::~CanvasSystem() = default;
 
 void CanvasSystem::Register(Canvas& canvas)
 {
@@ -23,8 +32,6 @@ void CanvasSystem::Unregister(Canvas& canvas)
     std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
-const ScreenMetrics& CanvasSystem::GetScreen() const { return _input.GetScreen(); }
-
 void CanvasSystem::Layout()
 {
     std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c; });
@@ -34,7 +41,8 @@ void CanvasSystem::Layout()
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     _drawOrder.clear();
-    for (Canvas* c : ordered) c->Layout(GetScreen(), _drawOrder);
+    ScreenMetrics screen = _input.GetScreen();
+    for (Canvas* c : ordered) c->Layout(screen, _drawOrder);
 }
 
 Graphic* CanvasSystem::Raycast(Vector2 point) const
@@ -58,10 +66,25 @@ void CanvasSystem::Paint(CanvasPainter& painter)
     }
 }
 
-std::optional<SpriteTexture> CanvasSystem::FindSprite(std::string_view resourcePath) const
+std::optional<SpriteTexture> CanvasSystem::FindSprite(const Sprite& sprite, Vector2 pixelSize) const
 {
-    if (!_spriteSource || resourcePath.empty()) return std::nullopt;
-    return _spriteSource(resourcePath);
+    Vector2 size = sprite.GetSize();
+    if (!_textures || size.x <= 0.0f || size.y <= 0.0f) return std::nullopt;
+    RasterSize raster = sprite.GetRasterSize(std::max(pixelSize.x / size.x, pixelSize.y / size.y));
+    SDL_Texture* texture = _textures->Get(sprite, raster);
+    if (!texture) return std::nullopt;
+    return SpriteTexture{texture, {0, 0, raster.width, raster.height}};
+}
+
+void CanvasSystem::Render(RenderContext& context)
+{
+    if (!_painter || _painter->GetRenderer() != context.GetRenderer())
+        _painter = std::make_unique<SdlCanvasPainter>(context.GetRenderer());
+    _textures = &context.GetTextures();
+    _painter->BeginFrame();
+    Paint(*_painter);
+    _painter->EndFrame();
+    _textures = nullptr;
 }
 
 void CanvasSystem::TrackFade(Graphic& graphic)

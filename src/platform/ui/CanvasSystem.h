@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
+#include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
+#include "platform/render/RenderLayer.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RuntimeSystem.h"
 #include "platform/scene/Vector2.h"
@@ -16,42 +16,49 @@ class CanvasPainter;
 class Graphic;
 class InputSystem;
 class Runtime;
-struct ScreenMetrics;
+class SdlCanvasPainter;
+class Sprite;
+class TextureCache;
 
-// The canvases of the runtime: their layout for the current screen (the one the input
-// system measures), the graphics in drawing order, hit tests, alpha fades and painting.
-class CanvasSystem final : public RuntimeSystem {
+// The canvases of the runtime: their layout for the current screen (as the input system
+// measures it, so that layout and pointers agree), the graphics in drawing order, hit
+// tests and alpha fades. It is the render system's top layer for the life of the runtime
+// and draws every canvas there with that frame's renderer, which must outlive the runtime.
+class CanvasSystem final : public RuntimeSystem, public RenderLayer {
 public:
-    // Finds the texture of a sprite by resource path; empty when there is none.
-    using SpriteSource = std::function<std::optional<SpriteTexture>(std::string_view resourcePath)>;
+    static constexpr int LAYER_ORDER = 1000;
 
     explicit CanvasSystem(Runtime& runtime);
+    ~CanvasSystem() override;
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
 
-    const ScreenMetrics& GetScreen() const;
     // Lays out every active canvas and lists its graphics in drawing order.
     void Layout();
     // The topmost active raycast target whose rectangle holds the point (screen pixels).
     Graphic* Raycast(Vector2 screenPoint) const;
-    // Lays out and draws every canvas.
-    void Paint(CanvasPainter& painter);
 
-    // Until a source is set, images with a sprite draw their plain colour.
-    void SetSpriteSource(SpriteSource source) { _spriteSource = std::move(source); }
-    std::optional<SpriteTexture> FindSprite(std::string_view resourcePath) const;
+    // While drawing: the texture of a sprite rasterised for the given size in pixels.
+    std::optional<SpriteTexture> FindSprite(const Sprite& sprite, Vector2 pixelSize) const;
 
     void TrackFade(Graphic& graphic);
     // Advances the alpha fades.
     void Animate() override;
 
+    int GetLayerOrder() const override { return LAYER_ORDER; }
+    // Lays out and draws every canvas, lowest sort order first.
+    void Render(RenderContext& context) override;
+
 private:
+    void Paint(CanvasPainter& painter);
+
     InputSystem& _input;
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<Graphic>> _drawOrder;
     std::vector<Ref<Graphic>> _fading;
-    SpriteSource _spriteSource;
+    std::unique_ptr<SdlCanvasPainter> _painter;
+    TextureCache* _textures = nullptr;
 };
 
 } // namespace engine

@@ -39,7 +39,8 @@ void Image::Paint(CanvasPainter& painter, const UIRect& rect)
 {
     Color colour = GetDrawColor();
     if (colour.a <= 0.0f) return;
-    std::optional<SpriteTexture> texture = GetRuntime().GetSystem<CanvasSystem>().FindSprite(sprite.path);
+    std::optional<SpriteTexture> texture;
+    if (const Sprite* s = sprite.Get()) texture = GetRuntime().GetSystem<CanvasSystem>().FindSprite(*s, rect.GetScreenRect().Size());
     ScreenRect area = texture && preserveAspect ? FitAspect(rect.GetScreenRect(), *texture, rect.pivot) : rect.GetScreenRect();
     if (area.IsEmpty()) return;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/CanvasSpriteReference.h"
+#include "platform/render/SpriteAsset.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ImageFillMethod.h"
 
@@ -10,11 +10,12 @@ struct SpriteTexture;
 
 enum class ImageType { Simple, Filled };
 
-// A sprite, or a plain colour where there is no sprite, over the element's rectangle.
+// A sprite (tinted by the colour), or the plain colour where there is no sprite or it
+// cannot be drawn, over the element's rectangle.
 // A filled image shows only fillAmount (0..1) of itself, cut as fillMethod says.
 class Image final : public Graphic {
 public:
-    CanvasSpriteReference sprite;
+    SpriteAsset sprite;
     // Not "type": data files use that key for the component type.
     ImageType imageType = ImageType::Simple;
     ImageFillMethod fillMethod = ImageFillMethod::Radial360;

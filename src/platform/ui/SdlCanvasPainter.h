@@ -23,6 +23,7 @@ public:
     // textures of texts not drawn since are dropped at the end.
     void BeginFrame();
     void EndFrame();
+    SDL_Renderer* GetRenderer() const { return _renderer; }
 
     void FillRect(const ScreenRect& area, Color colour) override;
     void DrawSprite(const SpriteTexture& sprite, const ScreenRect& part, const ScreenRect& area, Color tint) override;

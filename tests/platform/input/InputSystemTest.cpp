@@ -3,6 +3,7 @@
 #include "platform/app/InputScript.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 
 #include "SceneFixture.h"
 
@@ -194,13 +195,15 @@ TEST_F(InputSystemTest, GamepadsComeAndGoWithSdlDeviceEvents)
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-TEST_F(InputSystemTest, ReplayEventsUseWindowPixelsFromTheTopLeft)
+TEST_F(InputSystemTest, ReplayEventsUseWindowPixelsFromTheTopLeftOfTheDrawnScreen)
 {
+    // The render system's screen size wins over the one set here.
+    runtime->GetSystem<engine::RenderSystem>().SetHeadlessScreenSize({1280, 720});
     auto script = engine::InputScript::Parse("1 touch down 2 100 50\n1 key down lshift\n1 pad button down start\n", "t");
     ASSERT_TRUE(script.Ok()) << script.error;
     for (const auto& e : script.events) input.Inject(e);
     Frames(1);
-    EXPECT_EQ(Touches(), "2:began@100,550");
+    EXPECT_EQ(Touches(), "2:began@100,670");
     EXPECT_TRUE(Input::GetKeyDown(SDL_SCANCODE_LSHIFT));
     EXPECT_TRUE(Input::GetGamepad(0).GetButton(SDL_CONTROLLER_BUTTON_START));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -45,6 +46,7 @@ protected:
 
     void SetScreen(int width, int height, engine::ScreenRect safeArea = {})
     {
+        runtime->GetSystem<engine::RenderSystem>().SetHeadlessScreenSize({width, height});
         input.SetScreen({width, height, 1.0f, safeArea});
     }
     engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/Log.h"
+#include "platform/assets/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasSystem.h"
 
@@ -30,7 +32,9 @@ protected:
         image = Element("image", canvas, {0, 0}, {200, 100})->GetGameObject().AddComponent<engine::Image>();
         image->color = {1, 0, 0, 1};
     }
+    ~ImageTest() override { runtime.reset(); }
     engine::Image* image;
+    SoftwareCanvas out{200, 100};
 };
 
 TEST_F(ImageTest, CrossFadeAlphaRunsAtTimeScaleZeroOnlyWhenIgnoringIt)
@@ -93,7 +97,6 @@ TEST_P(ImageFillTest, OnlyTheFilledPartIsPainted)
     image->fillOrigin = c.origin;
     image->fillAmount = c.amount;
     image->fillClockwise = c.clockwise;
-    SoftwareCanvas out(200, 100);
     out.Paint(*runtime);
     for (Vector2 p : c.red)
         EXPECT_EQ(out.At(static_cast<int>(p.x), static_cast<int>(p.y)), RED) << "red at " << p.x << "," << p.y;
@@ -126,26 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImageTest, SpritesDrawUprightAndFillCutsTheSpriteToo)
 {
-    SoftwareCanvas out(200, 100);
-    // Quarters: red and green on top, blue and white below. (The software renderer
-    // samples tiny textures poorly, so it is not two by two pixels.)
-    constexpr int SIDE = 16;
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < SIDE; ++y)
-        for (int x = 0; x < SIDE; ++x) {
-            bool top = y < SIDE / 2;
-            bool left = x < SIDE / 2;
-            Uint32 colour = top ? (left ? 0xFFFF0000 : 0xFF00FF00) : (left ? 0xFF0000FF : 0xFFFFFFFF);
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch)[x] = colour;
-        }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(out.renderer, pixels);
-    SDL_FreeSurface(pixels);
-    runtime->GetSystem<engine::CanvasSystem>().SetSpriteSource([&](std::string_view path) {
-        return path == "Sprites/Test" ? std::optional<engine::SpriteTexture>({texture, {0, 0, SIDE, SIDE}}) : std::nullopt;
-    });
-    image->sprite.path = "Sprites/Test";
+    // Quarters: red and green on top, blue and white below.
+    engine::Resources::SetContentRoot(std::filesystem::path(TANKRAID_TESTS_DIR) / "platform/render/fixtures");
+    image->sprite.path = "Sprites/Quadrants";
     image->color = engine::Color::White();
-
     out.Paint(*runtime);
     EXPECT_EQ(out.At(50, 75), 0xFF0000u);
     EXPECT_EQ(out.At(150, 75), 0x00FF00u);
@@ -173,12 +160,13 @@ TEST_F(ImageTest, SpritesDrawUprightAndFillCutsTheSpriteToo)
     EXPECT_EQ(out.At(140, 25), 0xFFFFFFu);
     EXPECT_EQ(out.At(160, 50), BLACK);
 
-    // Painting moves to plain colour while the sprite source knows no such sprite.
+    // A path that names no sprite paints the plain colour.
     image->sprite.path = "Sprites/Missing";
     image->color = {1, 0, 0, 1};
+    engine::LogCapture quiet;
     out.Paint(*runtime);
     EXPECT_EQ(out.At(10, 50), RED);
-    SDL_DestroyTexture(texture);
+    engine::Resources::SetContentRoot(TANKRAID_CONTENT_DIR);
 }
 
 } // namespace

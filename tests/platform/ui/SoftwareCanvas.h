@@ -3,22 +3,24 @@
 
 #include <memory>
 
+#include "platform/render/RenderContext.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/CanvasSystem.h"
-#include "platform/ui/SdlCanvasPainter.h"
 
-// An offscreen software renderer on a surface, for reading back painted pixels.
+// An offscreen software renderer on a surface that draws the canvases as the render
+// system does, for reading back the pixels. The runtime must go before it.
 class SoftwareCanvas {
 public:
     SoftwareCanvas(int width, int height)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface)),
-          painter(std::make_unique<engine::SdlCanvasPainter>(renderer))
+          textures(std::make_unique<engine::TextureCache>(renderer))
     {
     }
     ~SoftwareCanvas()
     {
-        painter.reset();
+        textures.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
@@ -26,9 +28,8 @@ public:
     {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        painter->BeginFrame();
-        runtime.GetSystem<engine::CanvasSystem>().Paint(*painter);
-        painter->EndFrame();
+        engine::RenderContext context(renderer, *textures, {surface->w, surface->h});
+        runtime.GetSystem<engine::CanvasSystem>().Render(context);
         SDL_RenderFlush(renderer);
     }
     // 0xRRGGBB at a pixel counted from the bottom left.
@@ -40,5 +41,5 @@ public:
 
     SDL_Surface* surface;
     SDL_Renderer* renderer;
-    std::unique_ptr<engine::SdlCanvasPainter> painter;
+    std::unique_ptr<engine::TextureCache> textures;
 };

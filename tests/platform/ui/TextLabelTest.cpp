@@ -18,6 +18,7 @@ protected:
         label->fontSize = 30;
         label->color = {1, 0, 0, 1};
     }
+    ~TextLabelTest() override { runtime.reset(); }
     // The box around every lit pixel, from the bottom left.
     struct Ink {
         int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
