@@ -1,17 +1,15 @@
 #include "input/ButtonActiveFieldScript.h"
 
-#include "input/PeerParts.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
+#include "player/PlayerControllerScript.h"
 
 ENGINE_REGISTER_COMPONENT(ButtonActiveFieldScript);
 
 void ButtonActiveFieldScript::Awake()
 {
-#if TANKRAID_HAS_PLAYER_CONTROLLER
     _playerControllerScriptRef = GetRuntime().FindObjectOfType<PlayerControllerScript>();
-#endif
 }
 
 void ButtonActiveFieldScript::Update()
@@ -27,10 +25,8 @@ void ButtonActiveFieldScript::Update()
 
 void ButtonActiveFieldScript::FireOnce()
 {
-#if TANKRAID_HAS_PLAYER_CONTROLLER
     if (_playerControllerScriptRef && _playerControllerScriptRef->playerMode == playerModeEnum::Active)
         _playerControllerScriptRef->FireIfRequested();
-#endif
 }
 
 void ButtonActiveFieldScript::OnAreaPressed()

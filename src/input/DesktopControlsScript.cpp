@@ -4,10 +4,10 @@
 #include <initializer_list>
 
 #include "input/ButtonActiveFieldScript.h"
-#include "input/PeerParts.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "player/PlayerControllerScript.h"
 
 ENGINE_REGISTER_COMPONENT(DesktopControlsScript);
 
@@ -53,9 +53,7 @@ void DesktopControlsScript::Reflect(engine::FieldVisitor& v)
 void DesktopControlsScript::Awake()
 {
     _buttonActiveFieldScriptRef = GetRuntime().FindObjectOfType<ButtonActiveFieldScript>();
-#if TANKRAID_HAS_PLAYER_CONTROLLER
     _playerControllerScriptRef = GetRuntime().FindObjectOfType<PlayerControllerScript>();
-#endif
 }
 
 void DesktopControlsScript::Update()
@@ -66,9 +64,7 @@ void DesktopControlsScript::Update()
     _isPauseRequested = AnyKeyDown({SDL_SCANCODE_ESCAPE}) || AnyPadButtonDown({SDL_CONTROLLER_BUTTON_START});
     if (!AreControlsShown()) return;
     if (_isFireRequested) _buttonActiveFieldScriptRef->FireOnce();
-#if TANKRAID_HAS_PLAYER_CONTROLLER
     if (_isWeaponCycleRequested && _playerControllerScriptRef) _playerControllerScriptRef->SelectNextWeaponType();
-#endif
 }
 
 std::optional<DeviceSteering> DesktopControlsScript::GetSteering() const

@@ -7,11 +7,11 @@
 #include "input/InputScene.h"
 #include "input/JoystickActiveFieldScript.h"
 #include "input/JoystickSteering.h"
-#include "input/PeerParts.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "player/PlayerControllerScript.h"
 
 ENGINE_REGISTER_COMPONENT(JoistickScript);
 
@@ -53,9 +53,7 @@ void JoistickScript::Start()
     if (!_isPlayablelevel) return;
     engine::Runtime& runtime = GetRuntime();
     _player = runtime.Find("Player Body");
-#if TANKRAID_HAS_PLAYER_CONTROLLER
     _playerControllerScriptRef = runtime.FindObjectOfType<PlayerControllerScript>();
-#endif
     _desktopControlsScriptRef = runtime.FindObjectOfType<DesktopControlsScript>();
     directionVector = {};
     if (joystickActiveField) joystickActiveFieldScriptRef = joystickActiveField->GetComponent<JoystickActiveFieldScript>();
@@ -209,16 +207,11 @@ void JoistickScript::SetRequestedRunning(bool isRunning)
 void JoistickScript::ShowEnergyGlow()
 {
     if (!joystickEnergyGlow) return;
-    bool isConsumed = false;
-#if TANKRAID_HAS_PLAYER_CONTROLLER
-    isConsumed = _playerControllerScriptRef && _playerControllerScriptRef->isPlayerEnergyConsumedByRunning;
-#endif
+    bool isConsumed = _playerControllerScriptRef && _playerControllerScriptRef->isPlayerEnergyConsumedByRunning;
     if (joystickEnergyGlow->GetActiveSelf() != isConsumed) joystickEnergyGlow->SetActive(isConsumed);
 }
 
 void JoistickScript::StopEnergyConsumedByRunning()
 {
-#if TANKRAID_HAS_PLAYER_CONTROLLER
     if (_playerControllerScriptRef) _playerControllerScriptRef->isPlayerEnergyConsumedByRunning = false;
-#endif
 }

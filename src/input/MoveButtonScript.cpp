@@ -1,15 +1,13 @@
 #include "input/MoveButtonScript.h"
 
-#include "input/PeerParts.h"
 #include "platform/scene/Runtime.h"
+#include "player/PlayerControllerScript.h"
 
 void MoveButtonScript::Start()
 {
     _isTouched = false;
-#if TANKRAID_HAS_PLAYER_CONTROLLER
     engine::GameObject* body = GetRuntime().Find("Player Body");
     playerScript = body ? body->GetComponent<PlayerControllerScript>() : nullptr;
-#endif
 }
 
 void MoveButtonScript::OnPointerDown(const engine::PointerEventData& eventData)
@@ -27,9 +25,7 @@ void MoveButtonScript::OnPointerUp(const engine::PointerEventData& eventData)
     WriteDirection(NO_DIRECTION);
 }
 
-void MoveButtonScript::WriteDirection([[maybe_unused]] const char* direction)
+void MoveButtonScript::WriteDirection(const char* direction)
 {
-#if TANKRAID_HAS_PLAYER_CONTROLLER
     if (playerScript) playerScript->playerDirection = direction;
-#endif
 }

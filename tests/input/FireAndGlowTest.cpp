@@ -1,9 +1,7 @@
-#include "input/PeerParts.h"
-
-#if TANKRAID_HAS_PLAYER_CONTROLLER
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
+#include "player/PlayerControllerScript.h"
 
 using engine::Vector2;
 
@@ -127,4 +125,3 @@ TEST_F(FireAndGlowTest, WeaponCycleKeyCyclesTheVehicleWeapon)
 }
 
 } // namespace
-#endif

@@ -2,7 +2,6 @@
 
 #include "ControlsFixture.h"
 #include "input/JoystickSteering.h"
-#include "input/PeerParts.h"
 
 using engine::Touch;
 using engine::TouchPhase;

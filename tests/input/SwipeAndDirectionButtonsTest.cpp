@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
-#include "input/PeerParts.h"
 #include "input/SwipePadScript.h"
+#include "player/PlayerControllerScript.h"
 
 using engine::Vector2;
 
@@ -67,7 +67,6 @@ TEST_F(SwipePadTest, OnlyTheFingerThatPressedItCounts)
     EXPECT_EQ(pad->GetDirectionVector2(), (Vector2{100, 0}));
 }
 
-#if TANKRAID_HAS_PLAYER_CONTROLLER
 class DirectionButtonsTest : public ControlsFixture {
 protected:
     DirectionButtonsTest()
@@ -101,6 +100,5 @@ TEST_F(DirectionButtonsTest, PressWritesItsDirectionAndItsOwnReleaseWritesNone)
         Frames(1);
     }
 }
-#endif
 
 } // namespace

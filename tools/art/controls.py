@@ -17,6 +17,12 @@ KIND = "ui control"
 NOTE = "canvas sprite: 128 pixels per unit give its size on the 1920 x 1080 reference canvas"
 GLASS_OPACITY = 0.38
 RIM_WIDTH = 0.06
+PPU = 128
+
+
+def _doc(pixels):
+    """A square sprite of the given size in reference-canvas pixels."""
+    return Doc(pixels / PPU, pixels / PPU, ppu=PPU)
 
 
 def _glass_disc(doc, r):
@@ -44,8 +50,8 @@ DIRECTIONS = {"Right": 0.0, "Down": math.pi / 2, "Left": math.pi, "Up": -math.pi
 
 
 def joystick_base():
-    r = 1.44
-    doc = Doc(3.0, 3.0)
+    doc = _doc(360)
+    r = doc.width / 2 * 0.96
     _glass_disc(doc, r)
     doc.circle(0, 0, r * 0.62, stroke=OUTLINE, stroke_width=0.025, opacity=0.3)
     for angle in DIRECTIONS.values():
@@ -55,8 +61,8 @@ def joystick_base():
 
 
 def joystick_knob():
-    r = 0.56
-    doc = Doc(1.25, 1.25)
+    doc = _doc(150)
+    r = doc.width / 2 * 0.9
     soft_shadow_ellipse(doc, 0.05, 0.08, r * 1.05, r * 1.05, strength=0.45)
     doc.circle(0, 0, r, fill=OUTLINE)
     body = doc.radial([(0, VEHICLE["body_light"]), (0.6, VEHICLE["body"]), (1, VEHICLE["body_dark"])],
@@ -69,18 +75,18 @@ def joystick_knob():
 
 def joystick_energy_glow():
     """A green halo around the base while running spends energy."""
-    doc = Doc(3.75, 3.75)
-    r = 1.85
+    doc = _doc(450)
+    r = doc.width / 2 * 0.99
     fill = doc.radial([(0, ENERGY, 0), (0.66, ENERGY, 0), (0.8, ENERGY, 0.65), (0.9, ENERGY, 0.3),
                        (1, ENERGY, 0)], 0, 0, r)
     doc.circle(0, 0, r, fill=fill)
-    doc.circle(0, 0, 1.47, stroke=shade(ENERGY, 0.4), stroke_width=0.05, opacity=0.8)
+    doc.circle(0, 0, 360 / PPU / 2 * 0.98, stroke=shade(ENERGY, 0.4), stroke_width=0.05, opacity=0.8)
     return doc
 
 
 def fire_button():
-    r = 0.96
-    doc = Doc(2.0, 2.0)
+    doc = _doc(256)
+    r = doc.width / 2 * 0.96
     _glass_disc(doc, r)
     doc.circle(0, 0, r * 0.8, stroke=OUTLINE, stroke_width=0.09, opacity=0.95)
     # crosshair over a shell seen from above
@@ -104,16 +110,16 @@ def _glass_square(doc, half):
 
 
 def arrow(angle):
-    doc = Doc(1.25, 1.25)
-    _glass_square(doc, 0.56)
+    doc = _doc(150)
+    _glass_square(doc, doc.width / 2 * 0.9)
     _chevron(doc, math.cos(angle) * 0.06, math.sin(angle) * 0.06, 0.26, angle, stroke=OUTLINE,
              stroke_width=0.1)
     return doc
 
 
 def swipe_pad():
-    doc = Doc(3.0, 3.0)
-    _glass_square(doc, 1.44)
+    doc = _doc(384)
+    _glass_square(doc, doc.width / 2 * 0.96)
     doc.circle(0, 0, 0.09, fill=OUTLINE, opacity=0.7)
     for angle in DIRECTIONS.values():
         _chevron(doc, math.cos(angle) * 1.1, math.sin(angle) * 1.1, 0.12, angle, stroke=OUTLINE,
