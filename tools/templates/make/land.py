@@ -69,10 +69,9 @@ def mud(out, cat):
     for r in range(1, 6):
         sp = "Sprites/Landscapes/A/Mud/Mud %d" % r
         shape = _outline(random.Random("mud/%d" % r), 0.62, 10, 0.1)
-        # The picture is turned per variant (on a child: copies are placed unturned) so
-        # neighbouring patches do not repeat.
+        # Unturned, so the ruts of neighbouring patches run the same way across a field.
         out.template(P.mud(r), "mud", N.node(P.name_of(P.mud(r)), [N.polygon(shape, trigger=True)], children=[
-            cat.still("Mud Sprite", sp, rotation=(r - 1) * 72)]))
+            cat.still("Mud Sprite", sp)]))
 
 
 def water(out, cat):
