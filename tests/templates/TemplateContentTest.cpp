@@ -9,6 +9,9 @@
 
 #include "ExpectedTemplates.h"
 #include "TemplateTree.h"
+#include "level/ColorTableFile.h"
+#include "level/LevelGeneratorScript.h"
+#include "level/LevelTemplateCatalogue.h"
 #include "platform/anim/AnimationControllerLoader.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
@@ -329,6 +332,17 @@ TEST_F(TemplateContentTest, IndexListsExactlyThePathsTheGameAsksFor)
     for (auto& e : ExpectedTemplates()) EXPECT_TRUE(expected.insert(e.path).second) << "listed twice: " << e.path;
     for (auto& p : expected) EXPECT_TRUE(listed.count(p)) << "not in the index: " << p;
     for (auto& p : listed) EXPECT_TRUE(expected.count(p)) << "nobody asks for: " << p;
+}
+
+// The generator's own list, from the shipped colour table, asks for nothing else.
+TEST_F(TemplateContentTest, ExpectationsMatchTheGeneratorsCatalogue)
+{
+    auto table = ColorTableFile::Read(std::filesystem::path(TANKRAID_CONTENT_DIR) / "Data/ColorTable.json");
+    std::set<std::string> catalogued = LevelTemplateCatalogue::Paths(LevelGeneratorScript().themeArrayX, table);
+    std::set<std::string> expected;
+    for (auto& e : ExpectedTemplates()) expected.insert(e.path);
+    for (auto& p : catalogued) EXPECT_TRUE(expected.count(p)) << "the generator asks for " << p;
+    for (auto& p : expected) EXPECT_TRUE(catalogued.count(p)) << "the generator never asks for " << p;
 }
 
 // Strict loading (unknown fields, types and sprites fail), the root named after the file so

@@ -68,7 +68,7 @@ def sparkles(out, cat):
         name = "Collected Effect %d" % r
         anim = "Sprites/Effects/Collected/" + name
         ctl = "Animations/Effects/" + name
-        out.controller(ctl, controller([frames_state(name.replace(" ", "_") + "_Animation", cat, anim, "Effect Sprite")]))
+        out.controller(ctl, controller([frames_state(name + "_Animation", cat, anim, "Effect Sprite")]))
         out.template(P.EFFECTS + name, "collected effect",
                      N.node(name, [N.animator(ctl)], children=[cat.still("Effect Sprite", anim)]))
 
