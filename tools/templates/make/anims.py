@@ -19,10 +19,6 @@ def frame_track(path, frames, fps, shift=0):
     return track(path, "sprite", [key(i / fps, frames[(i + shift) % n]) for i in range(n)])
 
 
-def pulse(path, prop, times_values):
-    return track(path, prop, [key(t, v) for t, v in times_values])
-
-
 def state(name, length, tracks=(), loop=False, next_state=None):
     s = {"name": name, "length": num(length)}
     if loop:

@@ -71,6 +71,5 @@ remains_rect = art_buildings.remains_rect
 house_parts = lambda v: art_buildings.house_shape(v)[0]  # noqa: E731
 HARBOUR_TURN = art_bases.HARBOUR_TURN
 HARBOUR_QUAY = art_bases.HARBOUR_QUAY
-HARBOUR_PIER = art_bases.HARBOUR_PIER
 airport_runway_y = art_bases.airport_runway_y
 BASE_ELEMENTS = art_bases.ELEMENTS
