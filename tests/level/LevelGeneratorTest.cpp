@@ -213,7 +213,8 @@ TEST_F(LevelGeneratorTest, CountsOnlyAwardsThatWereBuilt)
 TEST_F(LevelGeneratorTest, LogsEachMissingTemplateAndGoesOnWithTheNextPixel)
 {
     Template("Prefabs/_Scene Elements/_Landscapes/A/Walls Set/Wall Set");
-    WriteLevel("1", 5, 3, {{1, 1, Colour("Bridge Variant")}, {2, 1, Colour("Enemy Tower")}, {3, 1, Colour("Wall Set")}});
+    WriteLevel("1", 5, 3,
+               {{1, 1, Colour("Bridge Variant")}, {2, 1, Colour("Enemy Tower")}, {3, 1, Colour("Wall Set")}});
     Load("1");
     EXPECT_EQ(Children("Generated_Walls").size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Nie moge instanciate prefabrykatu w sciezce : "
@@ -263,7 +264,8 @@ TEST_F(LevelGeneratorTest, ThemeDBuildsSnowHousesAndItsOwnWaterButMudOfThemeA)
     WriteLevel("31", 5, 3, {{1, 1, Colour("House Mini")}, {2, 1, Colour("Water Set")}, {3, 1, Colour("Mud Set")}});
     Load("31");
     ASSERT_EQ(Children("Generated_Buildings").size(), 1u);
-    EXPECT_TRUE(std::regex_match(Children("Generated_Buildings")[0]->tag, std::regex(".*/House Mini [0-9]+ Variant Snow")));
+    EXPECT_TRUE(
+        std::regex_match(Children("Generated_Buildings")[0]->tag, std::regex(".*/House Mini [0-9]+ Variant Snow")));
     EXPECT_EQ(Children("Generated_Flora")[0]->tag, "Prefabs/_Scene Elements/_Landscapes/D/Water Set/D Water Set");
     EXPECT_TRUE(std::regex_match(Children("Generated_Elements")[0]->tag,
                                  std::regex("Prefabs/_Scene Elements/_Landscapes/A/Mud Set/A Mud Set [1-5]")));
@@ -316,14 +318,15 @@ TEST_F(LevelGeneratorTest, ADemoBuildNeverBuildsALevelAboveTen)
     auto* settings = runtime->CreateGameObject("Build Settings")->AddComponent<ApplicationBuildSettingsScript>();
     settings->isDemoRelease = true;
     settings->levelsAmountInGame = 100;
-    GameManagerScript::staticSelectedCurrentScene = "12";
-    runtime->CreateGameObject("Game Manager")->AddComponent<GameManagerScript>();
     WriteLevel("10", 3, 3, {{1, 1, Colour("Wall Set")}});
-    LevelFixture::Load("12");
+    Load("12");
+    // The game manager of the scene, created after the generator, runs the capped level.
+    auto* manager = runtime->CreateGameObject("Game Manager")->AddComponent<GameManagerScript>();
     engine::Application::SetPersistentDataPath({});
 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "DEMO RELEASE"));
     EXPECT_EQ(GameManagerScript::staticSelectedCurrentScene, "10");
+    EXPECT_EQ(manager->currentLevelName, "10");
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Generating Scene for Level = 10"));
     EXPECT_EQ(Children("Generated_Walls").size(), 1u);
 }

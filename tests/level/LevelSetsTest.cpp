@@ -57,11 +57,18 @@ TEST(SetProperVariantTest, TheFirstHalfTransparentNeighbourGivesTheHarbourItsSid
         engine::Color left, right, up, down;
         int variant;
     } cases[] = {
-        {none, none, none, none, 1},     {half, none, none, half, 1},
-        {none, half, none, none, 2},     {none, half, half, half, 2},
-        {none, none, half, none, 3},     {none, none, none, half, 4},
+        {none, none, none, none, 1},
+        {half, none, none, half, 1},
+        {none, half, none, none, 2},
+        {none, half, half, half, 2},
+        {none, none, half, none, 3},
+        {none, none, none, half, 4},
         {opaque, opaque, opaque, opaque, 1},
-        {{0, 0, 0, 0.4f}, {0, 0, 0, 0.6f}, engine::Color::FromBytes(0, 0, 0, 102), engine::Color::FromBytes(0, 0, 0, 153), 1},
+        {{0, 0, 0, 0.4f},
+         {0, 0, 0, 0.6f},
+         engine::Color::FromBytes(0, 0, 0, 102),
+         engine::Color::FromBytes(0, 0, 0, 153),
+         1},
         {none, none, engine::Color::FromBytes(0, 0, 0, 103), engine::Color::FromBytes(0, 0, 0, 152), 3},
     };
     for (const Case& c : cases)
@@ -108,7 +115,8 @@ TEST_F(LevelSetsTest, MarkersPlaceWhatTheirNamesAskForAndAreRemoved)
     EXPECT_FALSE(enemies[1]->GetComponentInChildren<EnemyBodyProbe>()->isGeneratedFromMarker);
     ASSERT_EQ(Children("Generated_Flora").size(), 1u);
     EXPECT_EQ(PositionOf(*Children("Generated_Flora")[0]), Vector2(2, 3));
-    EXPECT_TRUE(std::regex_match(Children("Generated_Flora")[0]->tag, std::regex(".*/A/Flora/Tree/Tree Set [1-3] Variant")));
+    EXPECT_TRUE(
+        std::regex_match(Children("Generated_Flora")[0]->tag, std::regex(".*/A/Flora/Tree/Tree Set [1-3] Variant")));
     std::vector<GameObject*> supplies = Children("Generated_Elements");
     ASSERT_EQ(supplies.size(), 2u);
     EXPECT_EQ(PositionOf(*supplies[0]), Vector2(3, 4));
@@ -145,8 +153,9 @@ TEST_F(LevelSetsTest, BasesStyleTheirElementsAndProcessTheirMarkers)
                       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-1 -1 2 2"></svg>)");
     const std::string drawn = R"(, "components": [{"type": "SpriteRenderer"}]})";
     const std::string base = R"json({"children": [
-        {"name": "Base Elements", "children": [{"name": "Wall (3)")json" + drawn + R"json(, {"name": "Wall")json" + drawn +
-                             R"json(, {"name": "Roof  (12)")json" + drawn + R"json(, {"name": "Wall (2)"}]},
+        {"name": "Base Elements", "children": [{"name": "Wall (3)")json" +
+                             drawn + R"json(, {"name": "Wall")json" + drawn + R"json(, {"name": "Roof  (12)")json" +
+                             drawn + R"json(, {"name": "Wall (2)"}]},
         {"name": "Markers", "children": [{"name": "healthMarker", "position": [0, 1]}]}]})json";
     for (int r = 1; r <= 10; ++r) Template(COMMON + "Base/Base Mini/Base Mini " + std::to_string(r) + " Variant", base);
     WriteLevel("1", 3, 4, {{1, 1, Colour("Base Mini")}, {2, 2, Colour("Base Mini")}});

@@ -49,7 +49,8 @@ protected:
     ShippedLevelsTest()
     {
         std::filesystem::copy(TANKRAID_CONTENT_DIR "/Data", content.Path() / "Data",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         table = ColorTableFile::Read(content.Path() / "Data/ColorTable.json");
         AllTemplates();
     }
@@ -82,10 +83,11 @@ TEST_F(ShippedLevelsTest, EveryLevelBuildsItsMandatoryContentFromCataloguedTempl
     for (int level = 1; level <= 100; ++level) {
         engine::LogCapture log;
         Build(level);
-        for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << level << ": " << line.text;
-        EXPECT_EQ(log.Count("Nie moge instanciate pixela"), 0u) << level;
-        for (const engine::LogLine& line : log.Lines())
-            EXPECT_EQ(line.text.find("Nie moge instanciate prefabrykatu"), std::string::npos) << level << ": " << line.text;
+        // No error, and no template asked for that the catalogue does not list.
+        for (const engine::LogLine& line : log.Lines()) {
+            EXPECT_NE(line.level, LogLevel::Error) << level << ": " << line.text;
+            EXPECT_EQ(line.text.find("Nie moge instanciate"), std::string::npos) << level << ": " << line.text;
+        }
         EXPECT_EQ(Children("Generated_Awards").size(), 3u) << level;
         EXPECT_NE(runtime->Find("Generated_Mandatory/Finish Position(Clone)"), nullptr) << level;
         const engine::Vector2 topLeft = PositionOf(*runtime->Find("Camera Limit Top-Left"));
@@ -106,7 +108,8 @@ TEST_F(ShippedLevelsTest, TheGameManagerPlaysTheThemeOfTheBuiltLevel)
     engine::AudioDevice::Open({true, [] { return engine::Time::RealtimeSinceStartup(); }});
     TempFolder data;
     engine::Application::SetPersistentDataPath(data.Path());
-    runtime->CreateGameObject("Build Settings")->AddComponent<ApplicationBuildSettingsScript>()->levelsAmountInGame = 100;
+    auto* settings = runtime->CreateGameObject("Build Settings")->AddComponent<ApplicationBuildSettingsScript>();
+    settings->levelsAmountInGame = 100;
     GameObject* audio = runtime->CreateGameObject("Audio Manager");
     audio->SetActive(false);
     auto* manager = audio->AddComponent<AudioManagerScript>();

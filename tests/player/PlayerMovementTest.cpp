@@ -55,6 +55,17 @@ TEST_F(PlayerMovementTest, ShortDirectionsDriveSlowerAndMovementCanBeForbidden)
     EXPECT_FALSE(player->isPlayerMoving);
 }
 
+// At the finish the vehicle turns inactive while the finger may still steer.
+TEST_F(PlayerMovementTest, AnInactiveVehicleStopsAtOnce)
+{
+    DriveFor({1, 0}, 0.5);
+    player->playerMode = playerModeEnum::Inactive;
+    Frames(2);
+    engine::Vector2 stopped = Position();
+    RunFor(1.0);
+    EXPECT_NEAR((Position() - stopped).Magnitude(), 0.0f, 1e-4f);
+}
+
 TEST_F(PlayerMovementTest, RunningSpendsEnergyAtItsRate)
 {
     player->playerEnergy = 50.0f;
@@ -125,12 +136,12 @@ TEST_F(PlayerMovementTest, PushingShowsThePushAnimationAfterHalfASecondOfUnbroke
     EXPECT_EQ(HullState(), "Player_Go_Animation");
 }
 
-// Drives full speed into walls and corners: the vehicle's body (radius 0.42) never gets
+// Drives full speed into walls and corners: the vehicle's body (radius 0.37) never gets
 // into a wall, whatever the frame rate.
 class PlayerWallTest : public PlayerFixture, public ::testing::WithParamInterface<double> {
 protected:
     PlayerWallTest() : PlayerFixture(GetParam()) {}
-    static constexpr float RADIUS = 0.42f;
+    static constexpr float RADIUS = 0.37f;
     static constexpr float TOLERANCE = 0.02f;
 
     void RunInto(engine::Vector2 direction)
@@ -181,7 +192,7 @@ TEST_P(PlayerWallTest, AThinWallAtFullSpeedCannotBeCrossed)
     EXPECT_LT(Position().x, 1.5f - 0.05f - RADIUS + TOLERANCE);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, PlayerWallTest, ::testing::Values(30.0, 60.0, 144.0),
+INSTANTIATE_TEST_SUITE_P(FrameRates, PlayerWallTest, ::testing::Values(10.0, 30.0, 60.0, 144.0),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)) + "fps"; });
 
 } // namespace

@@ -72,6 +72,10 @@ TEST_F(PlayerStartFailureTest, TheVehicleStartsReadyToDrive)
     EXPECT_TRUE(Child("Position Indicator")->GetActiveSelf());
     EXPECT_FALSE(Child("Player Down Container/Player Hand Left")->GetActiveSelf());
     EXPECT_FALSE(Child("Player Smoke")->GetActiveSelf());
+    // Enemies look for the one object tagged "Player": the hit box they hunt.
+    std::vector<engine::GameObject*> tagged = runtime->FindGameObjectsWithTag("Player");
+    ASSERT_EQ(tagged.size(), 1u);
+    EXPECT_EQ(tagged.front(), Child("Player Down Container/Player_Sprites"));
     // The magazines leave the moving vehicle and hold only hidden bullets.
     for (const char* name : {"Player Magazine A", "Player Magazine B", "Player Magazine C", "Player Magazine D"}) {
         engine::GameObject* magazine = runtime->Find(name);

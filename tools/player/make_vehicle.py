@@ -37,7 +37,10 @@ ORDER_SHADOW, ORDER_VEHICLE, ORDER_VEHICLE_TOP, ORDER_BULLET, ORDER_SMOKE, ORDER
 WEAPONS = {"A": (8, 0.07, 26), "B": (15, 0.06, 18), "C": (4, 0.10, 40), "D": (15, 0.08, 22)}
 
 HULL_BODY = [0.92, 0.74]
-PLAYER_RADIUS = 0.42
+# The hit box is what enemies see and hunt (tagged "Player") and what bullets strike; the
+# body's solid circle lies inside it at every turn of the hull, so whatever comes near
+# meets the hit box first.
+PLAYER_RADIUS = round(min(HULL_BODY) / 2, 4)
 DOWN = "Player Down Container"
 TOP = "Player Top Container"
 
@@ -99,7 +102,7 @@ def vehicle(cat):
     ], [
         node("Player_Sprites", [sprite(VEHICLE + "Hull", ORDER_VEHICLE),
                                 {"type": "BoxCollider2D", "isTrigger": True, "size": HULL_BODY}],
-             layer=LAYER_HIT_BOX),
+             tag="Player", layer=LAYER_HIT_BOX),
         node("Player Front", children=[node("Player Front Direction Point", position=[0.55, 0, 0])],
              position=[front_x, 0, 0]),
         node("Player Hand Left", [sprite(VEHICLE + "Hand Left", ORDER_VEHICLE - 1)],
@@ -169,7 +172,7 @@ def vehicle(cat):
         {"type": "Rigidbody2D", "bodyType": 0, "mass": 10, "freezeRotation": True, "collisionDetectionMode": 1},
         {"type": "CircleCollider2D", "radius": PLAYER_RADIUS, "friction": 0},
         controller,
-    ], children, tag="Player", layer=LAYER_BODY)
+    ], children, layer=LAYER_BODY)
 
 
 def bullet(name, art, layer, bullet_type, radius, power):

@@ -25,6 +25,13 @@ class Runtime;
 // step (0.02 s of scaled time). Before a step it hands transform and settings changes to
 // Box2D; after it, moving bodies write their poses into their transforms and the contact
 // callbacks are delivered. The collision layer table comes from the content.
+//
+// Every pair in which one side moves reports its contacts: Box2D's own contacts cover the
+// pairs with a dynamic body; an overlap pass covers kinematic bodies and static colliders
+// moved by their transform after their first step; continuous bodies are also swept.
+// Scenery, static colliders placed once and never moved, does not report contacts among
+// itself. Contacts that end because a collider left (deactivated, disabled, destroyed)
+// deliver their exit callbacks at once.
 class PhysicsSystem final : public RuntimeSystem {
 public:
     static constexpr int VELOCITY_ITERATIONS = 8;
