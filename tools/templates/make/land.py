@@ -79,12 +79,12 @@ def water(out, cat):
         base = "Sprites/Landscapes/%s/Water/" % w
         ripple = base + "Water Ripple"
         ctl = "Animations/Landscapes/%s Water Ripple" % w
-        out.controller(ctl, controller([frames_state("Water_Ripple_Animation", cat, ripple, "Water Ripple")]))
+        # The ripple frames are whole tiles: one renderer per pixel above the bank (a big
+        # lake has thousands).
+        out.controller(ctl, controller([frames_state("Water_Ripple_Animation", cat, ripple, "Water")]))
         out.template(P.water(w), "water", N.node(P.name_of(P.water(w)), [N.box((1, 1)), N.animator(ctl)],
                                                  tag=STILL_WALL, layer=WATER_LAYER, children=[
-            cat.still("Water Bank", base + "Water Bank"),
-            cat.still("Water", base + "Water 1"),
-            cat.still("Water Ripple", ripple, order=cat.layer(ripple) + 1)]))
+            cat.still("Water Bank", base + "Water Bank"), cat.still("Water", ripple)]))
 
 
 def bridges(out, cat):
