@@ -21,13 +21,6 @@ ENGINE_REGISTER_COMPONENT(GameManagerScript);
 using engine::Log;
 
 namespace {
-int ParseSceneNumber(const std::string& text)
-{
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
 std::string DefaultText(float value)
 {
     std::ostringstream out;
@@ -40,6 +33,13 @@ GameManagerScript::GameManagerScript()
     : timestampMomentWhenAdsBonusExpires(engine::DateTime::UtcNow().AddSeconds(-3600)),
       _dataFilePath(LocalizationScript::GAME_DATA_FILE_NAME)
 {
+}
+
+int GameManagerScript::SceneNumberOf(const std::string& sceneName)
+{
+    int value = 0;
+    auto [end, error] = std::from_chars(sceneName.data(), sceneName.data() + sceneName.size(), value);
+    return error == std::errc() && end == sceneName.data() + sceneName.size() ? value : 0;
 }
 
 void GameManagerScript::Reflect(engine::FieldVisitor& v) { v.Field("arrayOfAwards", arrayOfAwards); }
@@ -68,7 +68,7 @@ void GameManagerScript::Awake()
 
     _gm = this;
     currentLevelName = staticSelectedCurrentScene;
-    currentSceneNumber = ParseSceneNumber(currentLevelName);
+    currentSceneNumber = SceneNumberOf(currentLevelName);
     isPlayablelevel = currentLevelName != "0";
     levelsStatusArray.resize(static_cast<size_t>(std::max(0, LevelsAmountInGame())), 0);
 

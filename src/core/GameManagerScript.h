@@ -30,6 +30,9 @@ public:
 
     GameManagerScript();
 
+    // A scene name's decimal level number; 0 for the menu and for anything not a number.
+    static int SceneNumberOf(const std::string& sceneName);
+
     // Settings from the scene data.
     std::vector<engine::Ref<engine::GameObject>> arrayOfAwards;
 

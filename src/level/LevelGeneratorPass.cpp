@@ -90,7 +90,9 @@ void LevelGeneratorScript::BuildPixel(const LevelMap& map, levelKindEnum kind, c
     const char t = currentTheme;
     switch (kind) {
     case levelKindEnum::FinishPosition: BuildFinishPosition(name, position); break;
-    case levelKindEnum::CameraLimitTopLeft: MoveSceneObject(_cameraLimitTopLeft.Get(), CAMERA_LIMIT_TOP_LEFT, position); break;
+    case levelKindEnum::CameraLimitTopLeft:
+        MoveSceneObject(_cameraLimitTopLeft.Get(), CAMERA_LIMIT_TOP_LEFT, position);
+        break;
     case levelKindEnum::CameraLimitBottomRight:
         MoveSceneObject(_cameraLimitBottomRight.Get(), CAMERA_LIMIT_BOTTOM_RIGHT, position);
         break;
@@ -146,7 +148,9 @@ void LevelGeneratorScript::BuildPixel(const LevelMap& map, levelKindEnum kind, c
     case levelKindEnum::HealthSet: InstanciateHealthSet(position, name); break;
     case levelKindEnum::WaterSet: InstanciateWithMarkers(P::Water(t, name), position, Generated_Flora); break;
     case levelKindEnum::BridgeVariant: InstanciateTemplate(P::Bridge(t, name), position, Generated_Flora); break;
-    case levelKindEnum::Other: BuildFirstTemplate(row, position, Generated_Elements, "Nie moge instanciate pixela"); break;
+    case levelKindEnum::Other:
+        BuildFirstTemplate(row, position, Generated_Elements, "Nie moge instanciate pixela");
+        break;
     }
 }
 
@@ -169,7 +173,7 @@ void LevelGeneratorScript::BuildAward(const std::string& kindName, Vector2 posit
 }
 
 void LevelGeneratorScript::BuildFirstTemplate(const ColorToPrefabScript& row, Vector2 position,
-                                              engine::Ref<GameObject>& parent, const char* failureLine)
+                                              const engine::Ref<GameObject>& parent, const char* failureLine)
 {
     const std::string path = row.prefabsArray.empty() ? std::string() : row.prefabsArray.front().path;
     const GameObject* source = path.empty() ? nullptr : engine::Resources::LoadTemplate(path);

@@ -1,7 +1,6 @@
 #include "level/LevelGeneratorScript.h"
 
-#include <charconv>
-
+#include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
 #include "level/ColorTableFile.h"
 #include "level/LevelMap.h"
@@ -18,13 +17,6 @@ using engine::GameObject;
 using engine::Log;
 
 namespace {
-int ParseSceneNumber(const std::string& text)
-{
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
 constexpr int DEMO_LAST_LEVEL = 10;
 } // namespace
 
@@ -57,7 +49,7 @@ void LevelGeneratorScript::Awake()
 
     currentSceneName = GameManagerScript::staticSelectedCurrentScene;
     Log::Message("Generating Scene for Level = " + currentSceneName);
-    currentSceneNumber = ParseSceneNumber(currentSceneName);
+    currentSceneNumber = GameManagerScript::SceneNumberOf(currentSceneName);
 
     if (currentSceneNumber > 0 && currentSceneNumber <= static_cast<int>(themeArrayX.size())) {
         currentTheme = ReturnThemeForGivenSceneNumber(currentSceneNumber);
@@ -71,11 +63,14 @@ void LevelGeneratorScript::Awake()
 
 void LevelGeneratorScript::CheckIfDemoRelease()
 {
-    // The watermark panel of the user interface is shown or hidden here once the canvas
-    // controller exists; the level cap needs only the build setting.
-    if (!gameManagerScriptRef || !gameManagerScriptRef->isDemoRelease) return;
+    // The flag is read from the build settings the game manager copies it from, so that it
+    // holds whichever of the two is created first; the game manager, created after the
+    // generator, then reads the capped level. The watermark panel of the user interface is
+    // shown or hidden here once the canvas controller exists.
+    const auto* settings = GetRuntime().FindObjectOfType<ApplicationBuildSettingsScript>();
+    if (!settings || !settings->isDemoRelease) return;
     Log::Warning("DEMO RELEASE");
-    if (ParseSceneNumber(GameManagerScript::staticSelectedCurrentScene) > DEMO_LAST_LEVEL)
+    if (GameManagerScript::SceneNumberOf(GameManagerScript::staticSelectedCurrentScene) > DEMO_LAST_LEVEL)
         GameManagerScript::staticSelectedCurrentScene = std::to_string(DEMO_LAST_LEVEL);
 }
 
@@ -136,7 +131,7 @@ GameObject* LevelGeneratorScript::Copy(const GameObject& original, engine::Vecto
 }
 
 GameObject* LevelGeneratorScript::InstanciateTemplate(const std::string& path, engine::Vector2 position,
-                                                      engine::Ref<GameObject>& parent)
+                                                      const engine::Ref<GameObject>& parent)
 {
     const GameObject* source = engine::Resources::LoadTemplate(path);
     GameObject* copy = source ? Copy(*source, engine::Vector3(position), 0.0f, parent.Get()) : nullptr;
@@ -145,7 +140,7 @@ GameObject* LevelGeneratorScript::InstanciateTemplate(const std::string& path, e
 }
 
 void LevelGeneratorScript::InstanciateWithMarkers(const std::string& path, engine::Vector2 position,
-                                                  engine::Ref<GameObject>& parent)
+                                                  const engine::Ref<GameObject>& parent)
 {
     if (GameObject* placed = InstanciateTemplate(path, position, parent)) InstanciateMarkers(placed);
 }

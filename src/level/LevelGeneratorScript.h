@@ -77,7 +77,8 @@ public:
     void InstanciateWeaponSet(engine::Vector2 position, const std::string& prefabName);
     void InstanciateHealthSet(engine::Vector2 position, const std::string& prefabName);
     void InstanciateRewardedItem(engine::Vector2 position);
-    void InstanciateEnemy(engine::Vector2 position, const std::string& enemyType = "M", bool isGeneratedFromMarker = false);
+    void InstanciateEnemy(engine::Vector2 position, const std::string& enemyType = "M",
+                          bool isGeneratedFromMarker = false);
     void InstanciateBase(const std::string& givenBaseType, const std::string& givenPrefabName, engine::Vector2 position,
                          int givenVariant);
     void InstanciateMarkers(engine::GameObject* instanciatedObject);
@@ -96,14 +97,14 @@ private:
                     engine::Vector2 position);
     void BuildFinishPosition(const std::string& kindName, engine::Vector2 position);
     void BuildAward(const std::string& kindName, engine::Vector2 position);
-    void BuildFirstTemplate(const ColorToPrefabScript& row, engine::Vector2 position, engine::Ref<engine::GameObject>& parent,
-                            const char* failureLine);
+    void BuildFirstTemplate(const ColorToPrefabScript& row, engine::Vector2 position,
+                            const engine::Ref<engine::GameObject>& parent, const char* failureLine);
     void MoveSceneObject(engine::GameObject* sceneObject, const char* name, engine::Vector2 position);
     // A copy of the template at the path, or null after logging the path.
     engine::GameObject* InstanciateTemplate(const std::string& path, engine::Vector2 position,
-                                            engine::Ref<engine::GameObject>& parent);
+                                            const engine::Ref<engine::GameObject>& parent);
     void InstanciateWithMarkers(const std::string& path, engine::Vector2 position,
-                                engine::Ref<engine::GameObject>& parent);
+                                const engine::Ref<engine::GameObject>& parent);
     // A copy, or null when the engine fails to make one.
     engine::GameObject* Copy(const engine::GameObject& original, engine::Vector3 position, float rotation,
                              engine::GameObject* parent);

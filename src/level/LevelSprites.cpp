@@ -1,13 +1,20 @@
 #include "level/LevelSprites.h"
 
-// Until sprite renderers are available, a tile is mirrored through its scale (which the
-// drawing treats as a flip) and no element can take a sprite.
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+
 void LevelSprites::Mirror(engine::GameObject& tile, bool horizontally)
 {
-    engine::Transform& t = tile.GetTransform();
-    engine::Vector3 scale = t.GetLocalScale();
-    (horizontally ? scale.x : scale.y) *= -1.0f;
-    t.SetLocalScale(scale);
+    for (engine::SpriteRenderer* renderer : tile.GetComponentsInChildren<engine::SpriteRenderer>(true))
+        (horizontally ? renderer->flipX : renderer->flipY) = true;
 }
 
-bool LevelSprites::SetSprite(engine::GameObject&, const std::string&) { return false; }
+bool LevelSprites::SetSprite(engine::GameObject& element, const std::string& spritePath)
+{
+    auto* renderer = element.GetComponent<engine::SpriteRenderer>();
+    if (!renderer) return false;
+    std::shared_ptr<const engine::Sprite> sprite = engine::SpriteLibrary::Load(spritePath);
+    if (!sprite) return false;
+    renderer->SetSprite(std::move(sprite));
+    return true;
+}

@@ -32,14 +32,18 @@ public:
             TreeSets(t);
             Variants(P::BUSH_VARIANTS, [&](int r) { return P::Bush(t, "Bush Set", r); });
             break;
-        case levelKindEnum::ForestSet: Variants(P::FOREST_VARIANTS, [&](int r) { return P::Forest(t, name, r); }); break;
+        case levelKindEnum::ForestSet:
+            Variants(P::FOREST_VARIANTS, [&](int r) { return P::Forest(t, name, r); });
+            break;
         case levelKindEnum::LimitWall:
         case levelKindEnum::Other:
             if (!row.prefabsArray.empty()) Add(row.prefabsArray.front().path);
             break;
         case levelKindEnum::Award: Add(P::Award(name)); break;
         case levelKindEnum::WallSet: Add(P::WallSet(t, name)); break;
-        case levelKindEnum::RocksSet: Variants(P::ROCKS_VARIANTS, [&](int r) { return P::RocksSet(t, name, r); }); break;
+        case levelKindEnum::RocksSet:
+            Variants(P::ROCKS_VARIANTS, [&](int r) { return P::RocksSet(t, name, r); });
+            break;
         case levelKindEnum::BuildingRemainsSet:
             Variants(P::BUILDING_REMAINS_VARIANTS, [&](int r) { return P::BuildingRemains(name, r); });
             break;

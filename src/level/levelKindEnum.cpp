@@ -21,8 +21,3 @@ levelKindEnum ClassifyKindName(std::string_view kindName)
         if (kindName.find(WORDS[i]) != std::string_view::npos) return levelKindEnum(i);
     return levelKindEnum::Other;
 }
-
-std::string_view KindWord(levelKindEnum kind)
-{
-    return kind == levelKindEnum::Other ? std::string_view() : WORDS[size_t(kind)];
-}

@@ -39,5 +39,3 @@ enum class levelKindEnum : uint8_t {
 };
 
 levelKindEnum ClassifyKindName(std::string_view kindName);
-// The fixed word of a kind; empty for Other.
-std::string_view KindWord(levelKindEnum kind);

@@ -29,7 +29,7 @@ inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << "
 // level scene with the eight parents, the camera limits, the player's container and an
 // enemy magazine of two bullets), to which each test adds the maps and templates it needs.
 // Every template written by Template() carries its own resource path as its tag, so a test
-// can tell which path a copy came from.
+// can tell which path a copy came from, and a turn of 45 degrees.
 class LevelFixture : public SceneFixture {
 protected:
     struct Pixel {
@@ -69,7 +69,7 @@ protected:
     {
         const auto file = content.Path() / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << (json.empty() ? R"({"tag": ")" + path + R"("})" : json);
+        std::ofstream(file) << (json.empty() ? R"({"tag": ")" + path + R"(", "rotation": 45})" : json);
     }
     // Every template the generator can ask for with the fixture's colour table.
     void AllTemplates()

@@ -6,6 +6,7 @@
 #include "core/ApplicationBuildSettingsScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/render/SpriteRenderer.h"
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -212,7 +213,8 @@ TEST_F(LevelGeneratorTest, CountsOnlyAwardsThatWereBuilt)
 TEST_F(LevelGeneratorTest, LogsEachMissingTemplateAndGoesOnWithTheNextPixel)
 {
     Template("Prefabs/_Scene Elements/_Landscapes/A/Walls Set/Wall Set");
-    WriteLevel("1", 5, 3, {{1, 1, Colour("Bridge Variant")}, {2, 1, Colour("Enemy Tower")}, {3, 1, Colour("Wall Set")}});
+    WriteLevel("1", 5, 3,
+               {{1, 1, Colour("Bridge Variant")}, {2, 1, Colour("Enemy Tower")}, {3, 1, Colour("Wall Set")}});
     Load("1");
     EXPECT_EQ(Children("Generated_Walls").size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Nie moge instanciate prefabrykatu w sciezce : "
@@ -226,21 +228,33 @@ TEST_F(LevelGeneratorTest, LogsEachMissingTemplateAndGoesOnWithTheNextPixel)
 TEST_F(LevelGeneratorTest, LaysTheThemedBackground)
 {
     AllTemplates();
+    const std::string tile = "Prefabs/_Scene Elements/_Landscapes/B/B Background";
+    Template(tile, R"({"tag": ")" + tile + R"(", "components": [{"type": "SpriteRenderer"}]})");
     WriteLevel("11", 3, 3, {});
     Load("11");
     std::vector<GameObject*> tiles = Children("Generated_Mandatory");
     ASSERT_EQ(tiles.size(), 66u);
+    int mirrors[3] = {};
     for (int i = 0; i < 11; ++i) {
         const Vector2 first = PositionOf(*tiles[size_t(i * 6)]);
         EXPECT_EQ(first.x, -30.0f + 20.0f * float(i));
-        if (i == 0) EXPECT_EQ(first.y, -20.0f);
+        if (i == 0) {
+            EXPECT_EQ(first.y, -20.0f);
+        }
         EXPECT_TRUE(first.y >= -30.0f && first.y <= -20.0f && first.y == std::floor(first.y)) << first.y;
         for (int j = 0; j < 6; ++j) {
             const GameObject& tile = *tiles[size_t(i * 6 + j)];
             EXPECT_EQ(PositionOf(tile), Vector2(first.x, first.y + 30.0f * float(j)));
             EXPECT_EQ(tile.tag, "Prefabs/_Scene Elements/_Landscapes/B/B Background");
+            const auto* drawn = tile.GetComponent<engine::SpriteRenderer>();
+            EXPECT_FALSE(drawn->flipX && drawn->flipY);
+            ++mirrors[drawn->flipX ? 1 : drawn->flipY ? 2 : 0];
         }
     }
+    // Half the tiles stay as they are; the other half are mirrored either way.
+    EXPECT_GT(mirrors[0], 20);
+    EXPECT_GT(mirrors[1], 8);
+    EXPECT_GT(mirrors[2], 8);
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Generating for Theme = B"));
 }
 
@@ -250,7 +264,8 @@ TEST_F(LevelGeneratorTest, ThemeDBuildsSnowHousesAndItsOwnWaterButMudOfThemeA)
     WriteLevel("31", 5, 3, {{1, 1, Colour("House Mini")}, {2, 1, Colour("Water Set")}, {3, 1, Colour("Mud Set")}});
     Load("31");
     ASSERT_EQ(Children("Generated_Buildings").size(), 1u);
-    EXPECT_TRUE(std::regex_match(Children("Generated_Buildings")[0]->tag, std::regex(".*/House Mini [0-9]+ Variant Snow")));
+    EXPECT_TRUE(
+        std::regex_match(Children("Generated_Buildings")[0]->tag, std::regex(".*/House Mini [0-9]+ Variant Snow")));
     EXPECT_EQ(Children("Generated_Flora")[0]->tag, "Prefabs/_Scene Elements/_Landscapes/D/Water Set/D Water Set");
     EXPECT_TRUE(std::regex_match(Children("Generated_Elements")[0]->tag,
                                  std::regex("Prefabs/_Scene Elements/_Landscapes/A/Mud Set/A Mud Set [1-5]")));
@@ -303,14 +318,15 @@ TEST_F(LevelGeneratorTest, ADemoBuildNeverBuildsALevelAboveTen)
     auto* settings = runtime->CreateGameObject("Build Settings")->AddComponent<ApplicationBuildSettingsScript>();
     settings->isDemoRelease = true;
     settings->levelsAmountInGame = 100;
-    GameManagerScript::staticSelectedCurrentScene = "12";
-    runtime->CreateGameObject("Game Manager")->AddComponent<GameManagerScript>();
     WriteLevel("10", 3, 3, {{1, 1, Colour("Wall Set")}});
-    LevelFixture::Load("12");
+    Load("12");
+    // The game manager of the scene, created after the generator, runs the capped level.
+    auto* manager = runtime->CreateGameObject("Game Manager")->AddComponent<GameManagerScript>();
     engine::Application::SetPersistentDataPath({});
 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "DEMO RELEASE"));
     EXPECT_EQ(GameManagerScript::staticSelectedCurrentScene, "10");
+    EXPECT_EQ(manager->currentLevelName, "10");
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Generating Scene for Level = 10"));
     EXPECT_EQ(Children("Generated_Walls").size(), 1u);
 }

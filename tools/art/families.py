@@ -7,6 +7,7 @@ import effects
 import buildings
 import bases
 import terrain
+import controls
 
 FAMILIES = [
     ("ground", ground),
@@ -17,4 +18,5 @@ FAMILIES = [
     ("buildings", buildings),
     ("bases", bases),
     ("terrain", terrain),
+    ("controls", controls),
 ]

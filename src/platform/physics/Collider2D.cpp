@@ -42,6 +42,12 @@ void Collider2D::OnDestroy()
 
 Rigidbody2D* Collider2D::GetAttachedRigidbody() const
 {
+    // In the world, the carrier is known; otherwise look it up.
+    return _binding.body ? _binding.rigidbody : FindRigidbody();
+}
+
+Rigidbody2D* Collider2D::FindRigidbody() const
+{
     if (!HasGameObject()) return nullptr;
     for (const GameObject* o = &GetGameObject(); o; o = o->GetParent())
         for (auto& c : o->GetAllComponents())

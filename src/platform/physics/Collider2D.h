@@ -35,6 +35,9 @@ public:
 
 private:
     friend class PhysicsSystem;
+    // The nearest rigidbody on this object or a parent that is not being destroyed.
+    Rigidbody2D* FindRigidbody() const;
+
     ColliderBinding _binding;
 };
 

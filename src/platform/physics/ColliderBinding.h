@@ -43,14 +43,17 @@ struct ColliderBinding {
     size_t index = NOT_LISTED;
     // Creation order in the system; orders contacts and query results.
     uint64_t serial = 0;
-    // The rigidbody carrying the shapes; null with a static body of the collider's own.
+    // The rigidbody carrying the shapes; null for a static collider, which sits on the
+    // shared ground body until it first moves and on a static body of its own after that.
     Rigidbody2D* rigidbody = nullptr;
     b2Body* body = nullptr;
     bool ownsBody = false;
     std::vector<b2Fixture*> fixtures;
     bool attachDirty = true;
     unsigned long long seenVersion = ~0ull;
-    // As last built.
+    // As last read and built.
+    bool outlineRead = false;
+    uint64_t outlineHash = 0;
     ShapeOutline outline;
     std::vector<std::vector<Vector2>> pieces;
     ColliderMaterial material;
@@ -61,7 +64,7 @@ struct ColliderBinding {
     bool built = false;
     // Whether the transform was seen since it last changed; kept across a body's write-back.
     bool freshBeforeWrite = false;
-    // An own static body moved by its transform: it then takes part in the overlap pass.
+    // A static collider moved by its transform after its first step.
     bool movedByTransform = false;
 };
 

@@ -34,7 +34,7 @@ void ColliderShapes::CreateFixtures(b2Body& body, ColliderBinding& shape)
     std::vector<b2Fixture*>& out = shape.fixtures;
     const ColliderMaterial& m = shape.material;
     b2FixtureDef def;
-    def.density = std::max(0.0f, m.density);
+    def.density = 0.0f; // mass is set from the rigidbody, see PhysicsSystem::ApplyMass
     def.friction = std::max(0.0f, m.friction);
     def.restitution = m.bounciness >= 0.0f ? std::min(m.bounciness, 1.0f) : 0.0f;
     def.isSensor = m.isTrigger;

@@ -18,9 +18,9 @@ struct ContactPoint2D {
     float separation = 0.0f;
 };
 
-// A collision contact as one side sees it. As is usual for this callback, `collider`,
-// `rigidbody`, `gameObject` and `transform` describe the other side (what was touched);
-// `otherCollider` and `otherRigidbody` are this side's own.
+// A collision contact as one side sees it: `collider`, `rigidbody`, `gameObject` and
+// `transform` describe the other side (what was touched), so that collider's object is
+// `gameObject`; `otherCollider` and `otherRigidbody` are this side's own.
 struct Collision2D {
     static constexpr int MAX_CONTACTS = 4;
 

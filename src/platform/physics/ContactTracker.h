@@ -13,8 +13,10 @@ class GameObject;
 
 // Turns each step's touching pairs into enter, stay and exit callbacks, delivered to the
 // components of both colliders' objects and, where different, of their rigidbodies'
-// objects, in pair order (by the colliders' creation). Callbacks go only to active
-// objects; one may deactivate or destroy objects, whose later callbacks are then skipped.
+// objects, in pair order (by the colliders' creation; the older side first). Callbacks go
+// to every component of an active object, disabled ones too, so that a contact can switch
+// a behaviour on. A callback may deactivate objects, whose later callbacks are skipped at
+// once, or destroy them, which takes effect (with their exits) at the end of the frame.
 class ContactTracker {
 public:
     // Compares with the last step (`touching` as ContactFinder gives it) and delivers.

@@ -51,6 +51,7 @@ PhysicsLayers::PhysicsLayers()
 
 PhysicsLayers PhysicsLayers::Parse(std::string_view text, const std::string& file)
 {
+    if (text.size() > MAX_FILE_BYTES) throw DataError(file, "", "file too large");
     json root;
     try {
         root = json::parse(text);

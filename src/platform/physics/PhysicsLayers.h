@@ -18,6 +18,7 @@ public:
     static constexpr uint32_t ALL_LAYERS = 0xFFFFFFFFu;
     static constexpr const char* RESOURCE_PATH = "Data/PhysicsLayers";
     static constexpr size_t MAX_NAME_LENGTH = 64;
+    static constexpr size_t MAX_FILE_BYTES = 64 * 1024;
 
     // Everything collides; layer 0 is named "Default".
     PhysicsLayers();

@@ -69,6 +69,8 @@ PhysicsSystem::PhysicsSystem(Runtime&) : _layers(PhysicsLayers::Load())
     _world->SetContactFilter(_filter.get());
     _world->SetAllowSleeping(true);
     _world->SetContinuousPhysics(true);
+    b2BodyDef ground;
+    _ground = _world->CreateBody(&ground);
 }
 
 PhysicsSystem::~PhysicsSystem()
@@ -167,12 +169,9 @@ bool PhysicsSystem::ColliderContainsPoint(const Collider2D& c, Vector2 worldPoin
 void PhysicsSystem::FixedStep()
 {
     _tracker.Hold();
-    SyncTransforms();
-    _mobile.clear();
+    SyncTransforms(); // lists the moved static colliders' bodies in _mobile
     _continuous.clear();
     for (Rigidbody2D* rb : _bodies) PrepareStep(*rb);
-    for (Collider2D* c : _colliders)
-        if (c->_binding.ownsBody && c->_binding.movedByTransform) _mobile.push_back(c->_binding.body);
     std::sort(_mobile.begin(), _mobile.end());
 
     _world->Step(Time::FIXED_DELTA_TIME, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
@@ -189,10 +188,13 @@ void PhysicsSystem::SyncTransforms()
     if (_syncing) return;
     _syncing = true;
     _tracker.Hold();
+    _mobile.clear();
     for (Rigidbody2D* rb : _bodies) SyncBody(*rb);
     for (Collider2D* c : _colliders) SyncCollider(*c);
-    for (Rigidbody2D* rb : _bodies)
+    for (Rigidbody2D* rb : _bodies) {
         if (rb->_binding.massDirty) ApplyMass(*rb);
+        PushVelocity(*rb);
+    }
     _syncing = false;
     _tracker.Release();
 }
@@ -226,6 +228,12 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb)
         }
         b.seenVersion = version;
     }
+}
+
+// After the mass: Box2D's velocity is that of the centre of mass, which the mass places.
+void PhysicsSystem::PushVelocity(Rigidbody2D& rb)
+{
+    BodyBinding& b = rb._binding;
     if (rb.velocity != b.knownVelocity && Finite(rb.velocity)) {
         b.body->SetLinearVelocity(ToB2(rb.velocity));
         b.knownVelocity = rb.velocity;
@@ -267,19 +275,29 @@ void PhysicsSystem::ApplyMass(Rigidbody2D& rb)
     BodyBinding& b = rb._binding;
     b.massDirty = false;
     if (b.applied.type != RigidbodyType2D::Dynamic) return;
-    b2Body& body = *b.body;
-    // Box2D places the centre of mass from the densities; the total is the setting.
-    body.ResetMassData();
+    // Box2D's fixtures carry no density (its own mass pass can fail on far, thin shapes):
+    // the densities place the centre of mass here, and the total is the setting.
+    float total = 0.0f;
+    b2Vec2 moment(0.0f, 0.0f);
+    float inertia = 0.0f;
+    for (Collider2D* c : b.colliders)
+        for (b2Fixture* f : c->_binding.fixtures) {
+            b2MassData part;
+            f->GetShape()->ComputeMass(&part, Bounded(c->_binding.material.density, 0.0f, MAX_MASS));
+            total += part.mass;
+            moment += part.mass * part.center;
+            inertia += part.I;
+        }
     b2MassData data;
-    body.GetMassData(&data);
-    float mass = b.applied.mass;
+    data.mass = b.applied.mass;
+    data.center = total > 0.0f ? (1.0f / total) * moment : b2Vec2(0.0f, 0.0f);
     float offCentre = b2Dot(data.center, data.center);
-    float centralInertia = data.mass > 0.0f ? (data.I - data.mass * offCentre) * (mass / data.mass) : 0.0f;
+    float centralInertia = total > 0.0f ? (inertia - total * offCentre) * (data.mass / total) : 0.0f;
     // Box2D insists on a clearly positive inertia about the centre; too little turns as none.
-    bool turns = centralInertia > 1e-5f * (1.0f + mass * offCentre);
-    data.I = turns ? centralInertia + mass * offCentre : 0.0f;
-    data.mass = mass;
-    body.SetMassData(&data);
+    bool turns = std::isfinite(centralInertia) && centralInertia > 1e-5f * (1.0f + data.mass * offCentre);
+    data.I = turns ? centralInertia + data.mass * offCentre : 0.0f;
+    if (!data.center.IsValid()) data.center.SetZero();
+    b.body->SetMassData(&data);
 }
 
 void PhysicsSystem::PrepareStep(Rigidbody2D& rb)
@@ -363,51 +381,76 @@ void PhysicsSystem::SyncCollider(Collider2D& c)
     cb.seenVersion = version;
     // A collider waiting for its switched-off rigidbody looks again every time.
     if (moved || cb.attachDirty || !cb.body) {
-        Rigidbody2D* rb = c.GetAttachedRigidbody();
+        Rigidbody2D* rb = c.FindRigidbody();
         if (rb != cb.rigidbody || !cb.body) Carry(c, rb);
         cb.attachDirty = false;
     }
     if (!cb.body) return;
-    if (cb.ownsBody && moved && cb.built)
-        if (std::optional<BodyPose> pose = PoseOf(t)) {
+    if (moved && cb.built && !cb.rigidbody) {
+        // The first move takes a collider off the shared ground onto a body of its own,
+        // which then follows the transform and takes part in the overlap pass.
+        cb.movedByTransform = true;
+        if (!cb.ownsBody) Carry(c, nullptr);
+        else if (std::optional<BodyPose> pose = PoseOf(t)) {
             cb.body->SetTransform(ToB2(pose->position), pose->angle);
-            cb.movedByTransform = true;
             WakeContacts(*cb.body);
         }
+    }
 
-    ColliderPlacement placement = cb.placement;
+    bool placed = true;
+    ColliderPlacement placement;
     if (moved || !cb.built) {
-        Vector3 scale = t.GetLossyScale();
-        placement = {{}, 0.0f, scale.XY()};
-        if (cb.rigidbody && &cb.rigidbody->GetGameObject() != &c.GetGameObject()) {
-            const Transform& bt = cb.rigidbody->GetTransform();
-            float bodyRotation = bt.GetRotation();
-            placement.position = (t.GetPosition().XY() - bt.GetPosition().XY()).Rotated(-bodyRotation);
-            placement.rotation = Mathf::DeltaAngle(bodyRotation, t.GetRotation());
-        }
+        placement = PlacementOf(c);
+        placed = cb.built && placement.Matches(cb.placement);
     }
-    c.DescribeShape(_outline);
+    bool outlineChanged = ReadOutline(c);
     ColliderMaterial material{c.offset, c.isTrigger, c.density, c.friction, c.bounciness};
-    bool outlineChanged = !cb.built || _outline != cb.outline;
-    if (outlineChanged) {
-        cb.outline = _outline;
-        cb.pieces.clear();
-        if (cb.outline.kind == ShapeOutline::Kind::Circle) {
-            if (!(cb.outline.radius > 0.0f) || !std::isfinite(cb.outline.radius))
-                Log::Error(Describe(c) + ": the radius must be a positive number; it has no shape");
-        } else {
-            ConvexDecomposition::Result split = ConvexDecomposition::Decompose(cb.outline.points);
-            if (!split.error.empty()) Log::Error(Describe(c) + ": the outline " + split.error + "; it has no shape");
-            cb.pieces = std::move(split.pieces);
-        }
-    }
-    if (outlineChanged || material != cb.material || !placement.Matches(cb.placement)) {
+    if (!cb.built || outlineChanged || material != cb.material || !placed) {
         cb.material = material;
-        cb.placement = placement;
+        if (!placed) cb.placement = placement;
         RebuildShapes(c);
     } else if (int layer = LayerOf(c); layer != cb.layer) {
         Refilter(c, layer);
     }
+    if (cb.ownsBody) _mobile.push_back(cb.body);
+}
+
+ColliderPlacement PhysicsSystem::PlacementOf(Collider2D& c) const
+{
+    const ColliderBinding& cb = c._binding;
+    const Transform& t = c.GetTransform();
+    ColliderPlacement placement{{}, 0.0f, t.GetLossyScale().XY()};
+    if (cb.body == _ground) {
+        placement.position = t.GetPosition().XY();
+        placement.rotation = t.GetRotation();
+    } else if (cb.rigidbody && &cb.rigidbody->GetGameObject() != &c.GetGameObject()) {
+        const Transform& bt = cb.rigidbody->GetTransform();
+        float bodyRotation = bt.GetRotation();
+        placement.position = (t.GetPosition().XY() - bt.GetPosition().XY()).Rotated(-bodyRotation);
+        placement.rotation = Mathf::DeltaAngle(bodyRotation, t.GetRotation());
+    }
+    return placement;
+}
+
+bool PhysicsSystem::ReadOutline(Collider2D& c)
+{
+    ColliderBinding& cb = c._binding;
+    c.DescribeShape(_outline);
+    uint64_t hash = _outline.Hash();
+    if (cb.outlineRead && hash == cb.outlineHash) return false;
+    cb.outlineRead = true;
+    cb.outlineHash = hash;
+    cb.outline = _outline;
+    cb.pieces.clear();
+    if (cb.outline.kind == ShapeOutline::Kind::Circle) {
+        if (!(cb.outline.radius > 0.0f) || !std::isfinite(cb.outline.radius))
+            Log::Error(Describe(c) + ": the radius must be a positive number; it has no shape");
+        return true;
+    }
+    ConvexDecomposition::Result split = ConvexDecomposition::Decompose(cb.outline.points);
+    if (!split.error.empty()) Log::Error(Describe(c) + ": the outline " + split.error + "; it has no shape");
+    cb.pieces = std::move(split.pieces);
+    return true;
 }
 
 void PhysicsSystem::Carry(Collider2D& c, Rigidbody2D* rb)
@@ -420,6 +463,10 @@ void PhysicsSystem::Carry(Collider2D& c, Rigidbody2D* rb)
         cb.rigidbody = rb;
         cb.body = rb->_binding.body;
         rb->_binding.colliders.push_back(&c);
+        return;
+    }
+    if (!cb.movedByTransform) {
+        cb.body = _ground;
         return;
     }
     b2BodyDef def;
@@ -458,29 +505,40 @@ void PhysicsSystem::RebuildShapes(Collider2D& c)
     ColliderShapes::CreateFixtures(*cb.body, cb);
     cb.built = true;
     if (cb.rigidbody) cb.rigidbody->_binding.massDirty = true;
-    WakeContacts(*cb.body);
+    WakeContacts(c);
 }
 
 void PhysicsSystem::Refilter(Collider2D& c, int layer)
 {
     c._binding.layer = layer;
     for (b2Fixture* f : c._binding.fixtures) f->Refilter();
-    if (c._binding.body) WakeContacts(*c._binding.body);
+    WakeContacts(c);
 }
 
-// Box2D updates a contact only while one of its bodies is awake: after a body was moved
-// or reshaped by hand, wake it, or for a static one every dynamic body near it.
+// Box2D updates a contact only while one of its bodies is awake: after shapes were moved
+// or changed by hand, wake their body, or for a static one the dynamic bodies near them.
 void PhysicsSystem::WakeContacts(b2Body& body)
 {
     if (!body.IsEnabled()) return;
-    if (body.GetType() != b2_staticBody) {
-        body.SetAwake(true);
-        return;
-    }
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        box2d::QueryFixtures(*_world, f->GetAABB(0), [](b2Fixture* other) {
-            if (other->GetBody()->GetType() == b2_dynamicBody) other->GetBody()->SetAwake(true);
-        });
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    else
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) WakeNear(*f);
+}
+
+void PhysicsSystem::WakeContacts(Collider2D& c)
+{
+    b2Body* body = c._binding.body;
+    if (!body || !body->IsEnabled()) return;
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    else
+        for (b2Fixture* f : c._binding.fixtures) WakeNear(*f);
+}
+
+void PhysicsSystem::WakeNear(b2Fixture& fixture)
+{
+    box2d::QueryFixtures(*_world, fixture.GetAABB(0), [](b2Fixture* other) {
+        if (other->GetBody()->GetType() == b2_dynamicBody) other->GetBody()->SetAwake(true);
+    });
 }
 
 int PhysicsSystem::LayerOf(Collider2D& c)

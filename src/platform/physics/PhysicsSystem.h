@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/ColliderBinding.h"
 #include "platform/physics/ContactFinder.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/Vector2.h"
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -23,6 +25,13 @@ class Runtime;
 // step (0.02 s of scaled time). Before a step it hands transform and settings changes to
 // Box2D; after it, moving bodies write their poses into their transforms and the contact
 // callbacks are delivered. The collision layer table comes from the content.
+//
+// Every pair in which one side moves reports its contacts: Box2D's own contacts cover the
+// pairs with a dynamic body; an overlap pass covers kinematic bodies and static colliders
+// moved by their transform after their first step; continuous bodies are also swept.
+// Scenery, static colliders placed once and never moved, does not report contacts among
+// itself. Contacts that end because a collider left (deactivated, disabled, destroyed)
+// deliver their exit callbacks at once.
 class PhysicsSystem final : public RuntimeSystem {
 public:
     static constexpr int VELOCITY_ITERATIONS = 8;
@@ -63,18 +72,26 @@ private:
     // All: a new body, every setting is handed over.
     void ApplySettings(Rigidbody2D& rb, bool all);
     void ApplyMass(Rigidbody2D& rb);
+    void PushVelocity(Rigidbody2D& rb);
     void PrepareStep(Rigidbody2D& rb);
     void WriteBack(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);
+    ColliderPlacement PlacementOf(Collider2D& c) const;
+    // Reads the collider's outline; true (with new convex pieces) when it changed.
+    bool ReadOutline(Collider2D& c);
     void RebuildShapes(Collider2D& c);
     void Carry(Collider2D& c, Rigidbody2D* rb);
     void DropShapes(Collider2D& c);
     void Refilter(Collider2D& c, int layer);
     int LayerOf(Collider2D& c);
     void WakeContacts(b2Body& body);
+    void WakeContacts(Collider2D& c);
+    void WakeNear(b2Fixture& fixture);
 
     std::unique_ptr<LayerFilter> _filter;
     std::unique_ptr<b2World> _world;
+    // Carries the colliders without a rigidbody that have never moved: the level's scenery.
+    b2Body* _ground = nullptr;
     PhysicsLayers _layers;
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
@@ -82,6 +99,8 @@ private:
     ContactFinder _finder;
     ContactTracker _tracker;
     std::vector<ContactRecord> _touching;
+    // Non-dynamic bodies that move (kinematic, or static and moved by their transform): the
+    // overlap pass starts from them. Continuous bodies are swept.
     std::vector<b2Body*> _mobile;
     std::vector<b2Body*> _continuous;
     ShapeOutline _outline;

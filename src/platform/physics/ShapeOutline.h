@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/scene/Vector2.h"
@@ -16,6 +18,23 @@ struct ShapeOutline {
     float radius = 0.0f;
 
     bool operator==(const ShapeOutline&) const = default;
+    // Tells outlines apart without keeping a copy at hand.
+    uint64_t Hash() const
+    {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](float f) {
+            uint32_t bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        };
+        mix(kind == Kind::Circle ? 1.0f : 0.0f);
+        mix(radius);
+        for (const Vector2& p : points) {
+            mix(p.x);
+            mix(p.y);
+        }
+        return h;
+    }
 };
 
 } // namespace engine

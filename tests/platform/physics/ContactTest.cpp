@@ -160,6 +160,19 @@ TEST_F(ContactTest, DeactivationAndDestructionEndContactsWithExitCallbacks)
     EXPECT_EQ(zoneJournal->Count("TriggerEnter:A"), 2);
 }
 
+TEST_F(ContactTest, DisabledComponentsStillHearContactsSoTheyCanSwitchOn)
+{
+    GameObject* zone = Box("Zone", {0.0f, 0.0f}, {2.0f, 2.0f}, true);
+    GameObject* mover = Box("Mover", {0.0f, 0.0f});
+    Body(mover, RigidbodyType2D::Kinematic);
+    ContactJournal* journal = Journal(zone);
+    journal->SetEnabled(false);
+    journal->onContact = [](ContactJournal& j, const std::string&, GameObject&) { j.SetEnabled(true); };
+    Steps(1);
+    EXPECT_EQ(journal->Count("TriggerEnter:Mover"), 1);
+    EXPECT_TRUE(journal->GetEnabled());
+}
+
 TEST_F(ContactTest, PairsAreDeliveredInTheOrderTheCollidersWereCreated)
 {
     GameObject* probe = Box("Probe", {0.0f, 0.0f}, {6.0f, 1.0f}, true);

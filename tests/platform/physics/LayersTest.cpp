@@ -50,6 +50,7 @@ TEST(PhysicsLayersTest, RejectsMalformedTablesNamingFileAndField)
         {R"({"ignoredPairs": [["Default", "Walls"]]})", "field 'ignoredPairs[0]': no layer is named 'Walls'"},
         {R"({"ignoredPairs": [["Default"]]})", "field 'ignoredPairs[0]': expected two layer names"},
         {R"({"ignoredPairs": "Default"})", "field 'ignoredPairs': expected a list"},
+        {std::string(70000, ' ') + "{}", "Layers.json: file too large"},
     };
     for (const auto& [text, message] : cases) {
         try {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/time/Time.h"
 
 #include "physics/PhysicsFixture.h"
@@ -73,6 +74,39 @@ TEST_F(StepTest, MovePositionReachesTheTargetInOneStepAndKeepsTheVelocity)
     EXPECT_NEAR(o->GetTransform().GetPosition().x, 1.0f, 1e-4f);
 }
 
+TEST_F(StepTest, ForcesAndImpulsesActThroughTheSetMass)
+{
+    GameObject* o = runtime->CreateGameObject("Crate");
+    o->AddComponent<BoxCollider2D>()->density = 7.0f; // the mass setting wins over densities
+    GameObject* part = Box("Part", {3.0f, 0.0f});
+    part->GetTransform().SetParent(&o->GetTransform());
+    Rigidbody2D* rb = Body(o, RigidbodyType2D::Dynamic);
+    rb->mass = 2.0f;
+    rb->freezeRotation = true;
+    Steps(1);
+    rb->AddForce({10.0f, 0.0f});
+    Steps(1);
+    EXPECT_NEAR(rb->velocity.x, 10.0f / 2.0f * Time::FIXED_DELTA_TIME, 1e-5f);
+    rb->AddForce({0.0f, 4.0f}, ForceMode2D::Impulse);
+    Steps(1);
+    EXPECT_NEAR(rb->velocity.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(rb->velocity.x, 0.1f, 1e-5f); // a force lasts one step
+}
+
+TEST_F(StepTest, ATinyShapeFarFromItsBodyStillGivesAUsableMass)
+{
+    GameObject* o = runtime->CreateGameObject("Boom");
+    Rigidbody2D* rb = Body(o, RigidbodyType2D::Dynamic);
+    GameObject* tip = Circle("Tip", {5000.0f, 0.0f}, 0.006f);
+    tip->GetTransform().SetParent(&o->GetTransform());
+    rb->angularVelocity = 30.0f;
+    rb->velocity = {1.0f, 0.0f};
+    Steps(3);
+    // The body turns about its centre of mass, which is the tip.
+    EXPECT_NEAR(tip->GetTransform().GetPosition().x, 5000.06f, 1e-2f);
+    EXPECT_NEAR(o->GetTransform().GetRotation(), 1.8f, 1e-2f);
+}
+
 TEST_F(StepTest, CollidersFollowMovesTurnsAndScaleOfTheirTransforms)
 {
     GameObject* parent = runtime->CreateGameObject("Parent");
@@ -123,6 +157,48 @@ TEST_F(StepTest, CollidersMoveBetweenRigidbodiesAsTheyComeAndGo)
     Steps(1);
     EXPECT_EQ(collider->GetAttachedRigidbody(), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.0f}), collider); // on a static body of its own now
+}
+
+TEST_F(StepTest, CopiesCarryEveryPhysicsSetting)
+{
+    GameObject* original = runtime->CreateGameObject("Shell");
+    auto* rb = Body(original, RigidbodyType2D::Kinematic);
+    rb->mass = 3.0f;
+    rb->linearDrag = 0.5f;
+    rb->angularDrag = 0.25f;
+    rb->freezeRotation = true;
+    rb->collisionDetectionMode = CollisionDetectionMode2D::Continuous;
+    rb->simulated = false;
+    auto* polygon = original->AddComponent<PolygonCollider2D>();
+    polygon->points = {{0, 0}, {2, 0}, {0, 1}};
+    polygon->isTrigger = true;
+    polygon->offset = {1.0f, 2.0f};
+    polygon->density = 2.0f;
+    polygon->friction = 0.1f;
+    polygon->bounciness = 0.7f;
+    original->AddComponent<CircleCollider2D>()->radius = 0.25f;
+
+    GameObject* copy = runtime->Instantiate(*original, Vector3{5.0f, 0.0f}, 0.0f);
+    auto* rbCopy = copy->GetComponent<Rigidbody2D>();
+    EXPECT_EQ(rbCopy->bodyType, RigidbodyType2D::Kinematic);
+    EXPECT_EQ(rbCopy->mass, 3.0f);
+    EXPECT_EQ(rbCopy->linearDrag, 0.5f);
+    EXPECT_EQ(rbCopy->angularDrag, 0.25f);
+    EXPECT_TRUE(rbCopy->freezeRotation);
+    EXPECT_EQ(rbCopy->collisionDetectionMode, CollisionDetectionMode2D::Continuous);
+    EXPECT_FALSE(rbCopy->simulated);
+    auto* polygonCopy = copy->GetComponent<PolygonCollider2D>();
+    EXPECT_EQ(polygonCopy->points, polygon->points);
+    EXPECT_TRUE(polygonCopy->isTrigger);
+    EXPECT_EQ(polygonCopy->offset, (Vector2{1.0f, 2.0f}));
+    EXPECT_EQ(polygonCopy->density, 2.0f);
+    EXPECT_EQ(polygonCopy->friction, 0.1f);
+    EXPECT_EQ(polygonCopy->bounciness, 0.7f);
+    EXPECT_EQ(copy->GetComponent<CircleCollider2D>()->radius, 0.25f);
+
+    rbCopy->simulated = true;
+    EXPECT_EQ(Physics2D::OverlapPoint({5.0f + 1.2f, 2.2f}), polygonCopy);
+    EXPECT_EQ(Physics2D::OverlapPoint({1.2f, 2.2f}), nullptr); // the original is not simulated
 }
 
 } // namespace
