@@ -191,7 +191,8 @@ TEST_F(BulletExplosionTest, AFiredBulletEndsOnTheWallItFliesInto)
 }
 
 // From the side the body's round collider sticks out past the hit box; the bullet must
-// still strike the hit box and hurt the vehicle.
+// still strike the hit box and hurt the vehicle. Its explosion's blast then reaches the
+// body too ("Explosion Bullet Enemy"), 0.1 s later: 10 and 10.
 TEST_F(BulletExplosionTest, AnEnemyBulletFromAnySideHurtsTheVehicle)
 {
     FaceAlongX();
@@ -202,7 +203,7 @@ TEST_F(BulletExplosionTest, AnEnemyBulletFromAnySideHurtsTheVehicle)
         float health = player->playerHealth;
         RunFor(0.5);
         EXPECT_FALSE(bullet->GetActiveSelf()) << from.x << ", " << from.y;
-        EXPECT_FLOAT_EQ(player->playerHealth, health - 10.0f) << from.x << ", " << from.y;
+        EXPECT_FLOAT_EQ(player->playerHealth, health - 20.0f) << from.x << ", " << from.y;
     }
 }
 

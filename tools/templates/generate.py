@@ -21,7 +21,7 @@ from make import art, base_sets, enemies, enemy_objects, flora, land, paths, set
 
 FAMILIES = [land, flora, settlements, base_sets, enemy_objects, supplies, spawned, enemies]
 # Folders the generator owns outright (resource paths relative to content/).
-OWNED = ("Prefabs/_Scene Elements", "Prefabs/_Characters", "Prefabs/_Mandatory Elements/_Finish Position",
+OWNED = ("Prefabs/_Scene Elements", "Prefabs/_Characters/Enemies", "Prefabs/_Mandatory Elements/_Finish Position",
          "Animations/Effects", "Animations/Flora", "Animations/Landscapes", "Animations/Collectables",
          "Animations/Enemies")
 INDEX = "Data/TemplateIndex.json"
