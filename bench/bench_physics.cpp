@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include <box2d/b2_contact.h>
@@ -82,6 +83,28 @@ void BM_PhysicsStepBox2DDirect(benchmark::State& state)
     state.counters["touching"] = touching;
 }
 BENCHMARK(BM_PhysicsStepBox2DDirect)->Unit(benchmark::kMicrosecond);
+
+// One world, stepped in turn through the layer and by Box2D alone, so that the load of a
+// shared machine and the state of the caches hit both alike.
+void BM_PhysicsLayerOverDirectRatio(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Arena arena;
+    b2World& world = arena.physics->GetWorld();
+    Clock::duration layerTime{};
+    Clock::duration directTime{};
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        arena.physics->FixedStep();
+        Clock::time_point middle = Clock::now();
+        world.Step(Time::FIXED_DELTA_TIME, PhysicsSystem::VELOCITY_ITERATIONS, PhysicsSystem::POSITION_ITERATIONS);
+        Clock::time_point end = Clock::now();
+        layerTime += middle - start;
+        directTime += end - middle;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(directTime);
+}
+BENCHMARK(BM_PhysicsLayerOverDirectRatio)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWith1000UpdatesAnd300Bodies(benchmark::State& state)
 {

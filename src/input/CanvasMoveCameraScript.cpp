@@ -4,7 +4,6 @@
 #include "input/InputScene.h"
 #include "input/JoistickScript.h"
 #include "input/JoystickActiveFieldScript.h"
-#include "input/PeerParts.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -23,9 +22,6 @@ void CanvasMoveCameraScript::Awake()
     joystickActiveField = runtime.Find("JoystickActiveField");
     joystickActiveFieldScriptRef = runtime.FindObjectOfType<JoystickActiveFieldScript>();
     cameraControllerScriptRef = runtime.FindObjectOfType<CameraControllerScript>();
-#if TANKRAID_HAS_CANVAS_UI
-    CanvasUI_ScriptRef = runtime.FindObjectOfType<CanvasUI_Script>();
-#endif
 }
 
 void CanvasMoveCameraScript::Update()
@@ -68,9 +64,6 @@ engine::Routine CanvasMoveCameraScript::ReturnToPlayerView(float delayTime)
 
 bool CanvasMoveCameraScript::IsGamePaused() const
 {
-#if TANKRAID_HAS_CANVAS_UI
-    return CanvasUI_ScriptRef && CanvasUI_ScriptRef->isGamePaused;
-#else
+    // The pause belongs to the in-play user interface; until it exists nothing pauses here.
     return false;
-#endif
 }

@@ -5,7 +5,6 @@
 #include "platform/scene/Vector2.h"
 
 class CameraControllerScript;
-class CanvasUI_Script;
 class JoistickScript;
 class JoystickActiveFieldScript;
 
@@ -22,7 +21,6 @@ public:
     engine::Ref<engine::GameObject> joystickActiveField;
     engine::Ref<JoystickActiveFieldScript> joystickActiveFieldScriptRef;
     engine::Ref<CameraControllerScript> cameraControllerScriptRef;
-    engine::Ref<CanvasUI_Script> CanvasUI_ScriptRef;
 
     void Awake() override;
     void Update() override;

@@ -4,40 +4,39 @@
 #include <initializer_list>
 
 #include "input/ButtonActiveFieldScript.h"
-#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "player/PlayerControllerScript.h"
 
 ENGINE_REGISTER_COMPONENT(DesktopControlsScript);
 
-using engine::Input;
+using engine::InputSystem;
 using engine::Vector2;
 
 namespace {
 
-bool AnyKeyHeld(std::initializer_list<SDL_Scancode> keys)
+bool AnyKeyHeld(const InputSystem& input, std::initializer_list<SDL_Scancode> keys)
 {
-    return std::any_of(keys.begin(), keys.end(), [](SDL_Scancode k) { return Input::GetKey(k); });
+    return std::any_of(keys.begin(), keys.end(), [&](SDL_Scancode k) { return input.GetKeys().Held(k); });
 }
 
-bool AnyKeyDown(std::initializer_list<SDL_Scancode> keys)
+bool AnyKeyDown(const InputSystem& input, std::initializer_list<SDL_Scancode> keys)
 {
-    return std::any_of(keys.begin(), keys.end(), [](SDL_Scancode k) { return Input::GetKeyDown(k); });
+    return std::any_of(keys.begin(), keys.end(), [&](SDL_Scancode k) { return input.GetKeys().Down(k); });
 }
 
-bool AnyPadButtonDown(std::initializer_list<SDL_GameControllerButton> buttons)
+bool AnyPadButtonDown(const InputSystem& input, std::initializer_list<SDL_GameControllerButton> buttons)
 {
-    for (int i = 0; i < Input::GamepadCount(); ++i) {
-        const engine::GamepadState& pad = Input::GetGamepad(i);
+    for (const engine::GamepadState& pad : input.GetGamepads())
         if (std::any_of(buttons.begin(), buttons.end(), [&](auto b) { return pad.GetButtonDown(b); })) return true;
-    }
     return false;
 }
 
-float KeyAxis(std::initializer_list<SDL_Scancode> positive, std::initializer_list<SDL_Scancode> negative)
+float KeyAxis(const InputSystem& input, std::initializer_list<SDL_Scancode> positive,
+              std::initializer_list<SDL_Scancode> negative)
 {
-    return (AnyKeyHeld(positive) ? 1.0f : 0.0f) - (AnyKeyHeld(negative) ? 1.0f : 0.0f);
+    return (AnyKeyHeld(input, positive) ? 1.0f : 0.0f) - (AnyKeyHeld(input, negative) ? 1.0f : 0.0f);
 }
 
 } // namespace
@@ -52,6 +51,7 @@ void DesktopControlsScript::Reflect(engine::FieldVisitor& v)
 
 void DesktopControlsScript::Awake()
 {
+    _input = &GetRuntime().GetSystem<InputSystem>();
     _buttonActiveFieldScriptRef = GetRuntime().FindObjectOfType<ButtonActiveFieldScript>();
     _playerControllerScriptRef = GetRuntime().FindObjectOfType<PlayerControllerScript>();
 }
@@ -61,7 +61,7 @@ void DesktopControlsScript::Update()
     // Read every frame, so that a trigger held while the controls are hidden counts once.
     _isFireRequested = IsFirePressed();
     _isWeaponCycleRequested = IsWeaponCyclePressed();
-    _isPauseRequested = AnyKeyDown({SDL_SCANCODE_ESCAPE}) || AnyPadButtonDown({SDL_CONTROLLER_BUTTON_START});
+    _isPauseRequested = AnyKeyDown(*_input, {SDL_SCANCODE_ESCAPE}) || AnyPadButtonDown(*_input, {SDL_CONTROLLER_BUTTON_START});
     if (!AreControlsShown()) return;
     if (_isFireRequested) _buttonActiveFieldScriptRef->FireOnce();
     if (_isWeaponCycleRequested && _playerControllerScriptRef) _playerControllerScriptRef->SelectNextWeaponType();
@@ -75,18 +75,17 @@ std::optional<DeviceSteering> DesktopControlsScript::GetSteering() const
 
 std::optional<DeviceSteering> DesktopControlsScript::KeyboardSteering() const
 {
-    Vector2 keys{KeyAxis({SDL_SCANCODE_D, SDL_SCANCODE_RIGHT}, {SDL_SCANCODE_A, SDL_SCANCODE_LEFT}),
-                 KeyAxis({SDL_SCANCODE_W, SDL_SCANCODE_UP}, {SDL_SCANCODE_S, SDL_SCANCODE_DOWN})};
+    Vector2 keys{KeyAxis(*_input, {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT}, {SDL_SCANCODE_A, SDL_SCANCODE_LEFT}),
+                 KeyAxis(*_input, {SDL_SCANCODE_W, SDL_SCANCODE_UP}, {SDL_SCANCODE_S, SDL_SCANCODE_DOWN})};
     if (keys == Vector2{}) return std::nullopt;
-    return DeviceSteering{keys.Normalized(), AnyKeyHeld({SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT})};
+    return DeviceSteering{keys.Normalized(), AnyKeyHeld(*_input, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT})};
 }
 
 std::optional<DeviceSteering> DesktopControlsScript::StickSteering() const
 {
     // Past the dead zone the stick's deflection grows from 0 again, so walking starts slow.
     float span = std::max(1.0f - stickDeadZone, 1e-3f);
-    for (int i = 0; i < Input::GamepadCount(); ++i) {
-        const engine::GamepadState& pad = Input::GetGamepad(i);
+    for (const engine::GamepadState& pad : _input->GetGamepads()) {
         // SDL's stick y grows downwards.
         Vector2 stick{pad.GetAxis(SDL_CONTROLLER_AXIS_LEFTX), -pad.GetAxis(SDL_CONTROLLER_AXIS_LEFTY)};
         float deflection = stick.Magnitude();
@@ -101,8 +100,7 @@ bool DesktopControlsScript::IsTriggerPulled()
 {
     bool isPulled = false;
     std::vector<int> holding;
-    for (int i = 0; i < Input::GamepadCount(); ++i) {
-        const engine::GamepadState& pad = Input::GetGamepad(i);
+    for (const engine::GamepadState& pad : _input->GetGamepads()) {
         float trigger = pad.GetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
         bool wasHolding = std::find(_padsHoldingTrigger.begin(), _padsHoldingTrigger.end(), pad.GetId()) !=
                           _padsHoldingTrigger.end();
@@ -118,13 +116,14 @@ bool DesktopControlsScript::IsTriggerPulled()
 bool DesktopControlsScript::IsFirePressed()
 {
     bool isTriggerPulled = IsTriggerPulled();
-    return isTriggerPulled || AnyKeyDown({SDL_SCANCODE_SPACE}) || AnyPadButtonDown({SDL_CONTROLLER_BUTTON_A});
+    return isTriggerPulled || AnyKeyDown(*_input, {SDL_SCANCODE_SPACE}) ||
+           AnyPadButtonDown(*_input, {SDL_CONTROLLER_BUTTON_A});
 }
 
 bool DesktopControlsScript::IsWeaponCyclePressed() const
 {
-    return AnyKeyDown({SDL_SCANCODE_Q, SDL_SCANCODE_E, SDL_SCANCODE_TAB}) ||
-           AnyPadButtonDown({SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER});
+    return AnyKeyDown(*_input, {SDL_SCANCODE_Q, SDL_SCANCODE_E, SDL_SCANCODE_TAB}) ||
+           AnyPadButtonDown(*_input, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER});
 }
 
 bool DesktopControlsScript::AreControlsShown() const

@@ -6,6 +6,9 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Vector2.h"
 
+namespace engine {
+class InputSystem;
+}
 class ButtonActiveFieldScript;
 class PlayerControllerScript;
 
@@ -50,6 +53,8 @@ private:
     bool IsWeaponCyclePressed() const;
     bool AreControlsShown() const;
 
+    // The runtime's, which lives as long as the runtime.
+    const engine::InputSystem* _input = nullptr;
     engine::Ref<ButtonActiveFieldScript> _buttonActiveFieldScriptRef;
     engine::Ref<PlayerControllerScript> _playerControllerScriptRef;
     std::vector<int> _padsHoldingTrigger;

@@ -188,8 +188,12 @@ void JoistickScript::ReleaseJoystick()
     isTouched = false;
     isJoystickMode = false;
     _isSteeredByDevice = false;
-    if (joystickPlace && imageJoystickTouch)
-        imageJoystickTouch->GetTransform().SetPosition(joystickPlace->GetTransform().GetPosition());
+    if (joystickPlace && imageJoystickTouch) {
+        // Idle frames leave the knob's transform (and the canvas layout) untouched.
+        engine::Vector3 centre = joystickPlace->GetTransform().GetPosition();
+        engine::Transform& knob = imageJoystickTouch->GetTransform();
+        if (knob.GetPosition() != centre) knob.SetPosition(centre);
+    }
     _isRequestingRunning = false;
     StopEnergyConsumedByRunning();
 }

@@ -3,7 +3,6 @@
 #include "ControlsFixture.h"
 #include "input/CameraControllerScript.h"
 #include "input/CanvasMoveCameraScript.h"
-#include "input/PeerParts.h"
 
 using engine::Vector2;
 
@@ -123,19 +122,5 @@ TEST_F(ViewDragTest, ReturnToPlayerViewAfterADelay)
     EXPECT_FALSE(controller->isFollowingFinger);
 }
 
-#if TANKRAID_HAS_CANVAS_UI
-TEST_F(ViewDragTest, NoDragWhilePaused)
-{
-    auto* ui = runtime->CreateGameObject("Canvas UI Controller")->AddComponent<CanvasUI_Script>();
-    drag->CanvasUI_ScriptRef = ui;
-    ui->isGamePaused = true;
-    Press(0, FIELD);
-    Frames(1);
-    Move(0, FIELD + Vector2{-300.0f, 0.0f});
-    Frames(3);
-    EXPECT_FALSE(controller->isFollowingFinger);
-    EXPECT_EQ(CameraAt(), Vector2{});
-}
-#endif
 
 } // namespace

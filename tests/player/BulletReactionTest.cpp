@@ -153,8 +153,11 @@ class BulletExplosionTest : public BulletReactionFixture {};
 
 TEST_F(BulletExplosionTest, ThePlayersBulletExplodesAfterItsWeaponAndTheRemainsLieAmongTheDebris)
 {
+    float x = 0.0f;
     for (const char* magazine : {"Player Magazine B", "Player Magazine C", "Player Magazine D"}) {
         engine::GameObject* container = runtime->Find(magazine)->GetChildren().front().get();
+        // Far apart, so that one bullet's explosion cannot set off the next bullet.
+        container->GetTransform().SetPosition({x += 50.0f, 0.0f, 0.0f});
         container->SetActive(true);
         Frames(1);
         container->GetComponent<BulletScript>()->CheckTriggeredObject(Struck("Rock 1"));
@@ -191,8 +194,7 @@ TEST_F(BulletExplosionTest, AFiredBulletEndsOnTheWallItFliesInto)
 }
 
 // From the side the body's round collider sticks out past the hit box; the bullet must
-// still strike the hit box and hurt the vehicle. Its explosion's blast then reaches the
-// body too ("Explosion Bullet Enemy"), 0.1 s later: 10 and 10.
+// still strike the hit box and hurt the vehicle.
 TEST_F(BulletExplosionTest, AnEnemyBulletFromAnySideHurtsTheVehicle)
 {
     FaceAlongX();
@@ -203,6 +205,7 @@ TEST_F(BulletExplosionTest, AnEnemyBulletFromAnySideHurtsTheVehicle)
         float health = player->playerHealth;
         RunFor(0.5);
         EXPECT_FALSE(bullet->GetActiveSelf()) << from.x << ", " << from.y;
+        // The bullet's own −10, then −10 more as its explosion meets the body.
         EXPECT_FLOAT_EQ(player->playerHealth, health - 20.0f) << from.x << ", " << from.y;
     }
 }

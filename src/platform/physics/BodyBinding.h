@@ -44,7 +44,8 @@ struct BodyBinding {
     // Colliders whose shapes sit on this body.
     std::vector<Collider2D*> colliders;
     BodySettings applied;
-    bool massDirty = true;
+    // Listed for a mass update at the end of the next sync.
+    bool massDirty = false;
     unsigned long long seenVersion = ~0ull;
     // A static body moved by its transform; it then takes part in the overlap pass.
     bool movedByTransform = false;

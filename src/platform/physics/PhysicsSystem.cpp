@@ -125,6 +125,8 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb)
         _tracker.EndContactsOf(cb.serial);
     }
     b.colliders.clear();
+    if (b.massDirty) std::erase(_massDirty, &rb);
+    b.massDirty = false;
     if (b.body) _world->DestroyBody(b.body);
     b.body = nullptr;
     Unlist(_bodies, b.index);
@@ -191,10 +193,8 @@ void PhysicsSystem::SyncTransforms()
     _mobile.clear();
     for (Rigidbody2D* rb : _bodies) SyncBody(*rb);
     for (Collider2D* c : _colliders) SyncCollider(*c);
-    for (Rigidbody2D* rb : _bodies) {
-        if (rb->_binding.massDirty) ApplyMass(*rb);
-        PushVelocity(*rb);
-    }
+    for (Rigidbody2D* rb : _massDirty) ApplyMass(*rb);
+    _massDirty.clear();
     _syncing = false;
     _tracker.Release();
 }
@@ -230,7 +230,7 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb)
     }
 }
 
-// After the mass: Box2D's velocity is that of the centre of mass, which the mass places.
+// Before the step, after the mass: Box2D's velocity is that of the centre of mass.
 void PhysicsSystem::PushVelocity(Rigidbody2D& rb)
 {
     BodyBinding& b = rb._binding;
@@ -267,7 +267,14 @@ void PhysicsSystem::ApplySettings(Rigidbody2D& rb, bool all)
             for (Collider2D* c : b.colliders) _tracker.EndContactsOf(c->_binding.serial);
     }
     b.applied = s;
-    b.massDirty = true;
+    MarkMassDirty(rb);
+}
+
+void PhysicsSystem::MarkMassDirty(Rigidbody2D& rb)
+{
+    if (rb._binding.massDirty) return;
+    rb._binding.massDirty = true;
+    _massDirty.push_back(&rb);
 }
 
 void PhysicsSystem::ApplyMass(Rigidbody2D& rb)
@@ -304,6 +311,7 @@ void PhysicsSystem::PrepareStep(Rigidbody2D& rb)
 {
     BodyBinding& b = rb._binding;
     if (!b.body) return;
+    PushVelocity(rb);
     b2Body& body = *b.body;
     b.moving = false;
     if (b.applied.simulated) {
@@ -487,7 +495,7 @@ void PhysicsSystem::DropShapes(Collider2D& c)
     }
     if (cb.rigidbody) {
         std::erase(cb.rigidbody->_binding.colliders, &c);
-        cb.rigidbody->_binding.massDirty = true;
+        MarkMassDirty(*cb.rigidbody);
     }
     cb.fixtures.clear();
     cb.body = nullptr;
@@ -504,7 +512,7 @@ void PhysicsSystem::RebuildShapes(Collider2D& c)
     cb.layer = LayerOf(c);
     ColliderShapes::CreateFixtures(*cb.body, cb);
     cb.built = true;
-    if (cb.rigidbody) cb.rigidbody->_binding.massDirty = true;
+    if (cb.rigidbody) MarkMassDirty(*cb.rigidbody);
     WakeContacts(c);
 }
 

@@ -71,6 +71,7 @@ private:
     void SyncBody(Rigidbody2D& rb);
     // All: a new body, every setting is handed over.
     void ApplySettings(Rigidbody2D& rb, bool all);
+    void MarkMassDirty(Rigidbody2D& rb);
     void ApplyMass(Rigidbody2D& rb);
     void PushVelocity(Rigidbody2D& rb);
     void PrepareStep(Rigidbody2D& rb);
@@ -95,6 +96,7 @@ private:
     PhysicsLayers _layers;
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
+    std::vector<Rigidbody2D*> _massDirty;
     uint64_t _nextSerial = 1;
     ContactFinder _finder;
     ContactTracker _tracker;
