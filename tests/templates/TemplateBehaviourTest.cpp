@@ -7,6 +7,7 @@
 #include "TemplateSceneFixture.h"
 #include "TemplateTree.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -64,18 +65,29 @@ TEST_F(TemplateBehaviourTest, ObjectExplosionStrikesWhatIsInReachOnce)
     EXPECT_TRUE(late->collisions.empty());
 }
 
+// With the shipped collision table: the sight range sees the vehicle's hit box and walls,
+// and what it sees does not reach the enemy's body (which does meet its own sensors, as
+// its own sound indicator), while the body feels the mud it stands in.
 TEST_F(TemplateBehaviourTest, EnemySensorsKeepTheirContactsToThemselves)
 {
     engine::GameObject* enemy = Place("Prefabs/_Characters/Enemies/C/Unmovable/Enemy Container UC2", {0, 0, 0});
     auto* body = Probe(enemy, "Enemy Body");
     auto* sight = Probe(enemy, "Enemy Body/Enemy Sight Range");
-    Place("Prefabs/_Scene Elements/_Landscapes/A/Mud Set/A Mud Set 2", {3, 0, 0});   // in sight, away from the body
+    Place("Prefabs/_Scene Elements/_Landscapes/C/Walls Set/Wall Set", {3, 0, 0});
+    engine::GameObject* hitBox = runtime->CreateGameObject("Player_Sprites");
+    hitBox->layer = 8;
+    hitBox->tag = "Player";
+    hitBox->GetTransform().SetPosition({0, -4});
+    hitBox->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     Frames(4);
-    EXPECT_TRUE(sight->Touched(sight->triggers, "Mud"));
-    EXPECT_FALSE(body->Touched(body->triggers, "Mud"));
-    Place("Prefabs/_Scene Elements/_Landscapes/A/Mud Set/A Mud Set 3", {0, 0, 0});   // under the body
+    EXPECT_TRUE(sight->Touched(sight->triggers, "Container Wall"));
+    EXPECT_TRUE(sight->Touched(sight->triggers, "Player_Sprites"));
+    EXPECT_FALSE(body->Touched(body->triggers, "Container Wall"));
+    EXPECT_FALSE(body->Touched(body->triggers, "Player_Sprites"));
+    Place("Prefabs/_Scene Elements/_Landscapes/A/Mud Set/A Mud Set 3", {0, 0, 0});
     Frames(4);
     EXPECT_TRUE(body->Touched(body->triggers, "Mud"));
+    EXPECT_FALSE(sight->Touched(sight->triggers, "Mud"));
 }
 
 TEST_F(TemplateBehaviourTest, ExplosionBloomsAndFades)

@@ -24,17 +24,21 @@ protected:
         return runtime->Instantiate(*t, at, rotation);
     }
 
-    // A camera over the world rectangle centred at `centre`, `width` x `height` units.
+    // The main camera (the scene's, or a new one) over the world rectangle centred at
+    // `centre`, `width` x `height` units.
     void Look(engine::Vector3 centre, float width, float height)
     {
         backend = std::make_shared<engine::OffscreenBackend>(int(width * PIXELS_PER_UNIT), int(height * PIXELS_PER_UNIT));
         runtime->GetSystem<engine::RenderSystem>().SetBackend(backend);
-        engine::GameObject* o = runtime->CreateGameObject("Main Camera");
-        o->tag = engine::Camera::MAIN_CAMERA_TAG;
+        engine::GameObject* o = runtime->Find("Main Camera");
+        if (!o) {
+            o = runtime->CreateGameObject("Main Camera");
+            o->tag = engine::Camera::MAIN_CAMERA_TAG;
+            o->AddComponent<engine::Camera>()->backgroundColor = {0.1f, 0.1f, 0.12f, 1.0f};
+        }
         o->GetTransform().SetPosition({centre.x, centre.y, -10});
-        camera = o->AddComponent<engine::Camera>();
+        camera = o->GetComponent<engine::Camera>();
         camera->orthographicSize = height / 2;
-        camera->backgroundColor = {0.1f, 0.1f, 0.12f, 1.0f};
     }
 
     static std::filesystem::path OutputFile(const std::string& name)

@@ -17,11 +17,10 @@ enemy colours, towers stand on a bunker."""
 import math
 
 from . import nodes as N
+from . import layers
 from . import paths as P
 from .anims import controller, frames_state
-from .spawned import SENSOR_LAYER
 
-RAY_LAYER = 10
 HULL, TURRET = "Sprites/Vehicle/Hull", "Sprites/Vehicle/Turret"
 SCORCH = "Sprites/Effects/Remains/Exp Remains 1"
 BAR = "Sprites/Vehicle/Weapon Readiness Indicator"
@@ -44,7 +43,7 @@ def _shade(tint, f):
     return tuple(min(1.0, c * f) for c in tint)
 
 
-def _sensor(name, collider, at=None, active=True, layer=SENSOR_LAYER, tag=None):
+def _sensor(name, collider, at=None, active=True, layer=layers.ENEMY_SENSORS, tag=None):
     """A trigger on its own kinematic body, so that its contacts reach only its own object."""
     return N.node(name, [N.body(N.KINEMATIC), collider], position=at, active=active, layer=layer, tag=tag)
 
@@ -121,7 +120,7 @@ def enemy(cat, name, look):
                for m in ("Patrol Destination", "Return Patrol Destination", "Return Patrol Half Destination",
                          "Hunt Destination", "Focus Destination")]
     rays = N.node("Enemy Rays", children=[_sensor("Ray %d" % i, N.circle(0.08, trigger=True), active=False,
-                                                  layer=RAY_LAYER) for i in range(1, RAYS + 1)])
+                                                  layer=layers.ENEMY_RAYS) for i in range(1, RAYS + 1)])
     return N.node(name, children=[_body(cat, look), *markers, rays])
 
 

@@ -4,11 +4,11 @@ import math
 import random
 
 from . import nodes as N
+from . import layers
 from . import paths as P
 from .anims import controller, frames_state
 
 STILL_WALL = "StillWall"   # what the enemies' walk detectors steer around
-WATER_LAYER = 4            # object layer of water, so that flying things can be told to ignore it
 WALL_SPRITE = 1            # the block each theme's "Wall Set" shows
 
 
@@ -40,7 +40,8 @@ def walls(out, cat):
     # indicator while inside ("Wall Tunnel" trigger).
     roof = "Sprites/Landscapes/A/Walls/Wall Tunnel"
     out.template(P.WALL_TUNNEL, "wall tunnel",
-                 N.node("Wall Tunnel", [N.sprite(roof, cat.layer(roof)), N.box((1, 1), trigger=True)]))
+                 N.node("Wall Tunnel", [N.sprite(roof, cat.layer(roof)), N.box((1, 1), trigger=True)],
+                        layer=layers.GROUND_TRIGGERS))
 
 
 def _outline(rng, radius, points=9, jitter=0.12):
@@ -70,8 +71,8 @@ def mud(out, cat):
         sp = "Sprites/Landscapes/A/Mud/Mud %d" % r
         shape = _outline(random.Random("mud/%d" % r), 0.62, 10, 0.1)
         # Unturned, so the ruts of neighbouring patches run the same way across a field.
-        out.template(P.mud(r), "mud", N.node(P.name_of(P.mud(r)), [N.polygon(shape, trigger=True)], children=[
-            cat.still("Mud Sprite", sp)]))
+        out.template(P.mud(r), "mud", N.node(P.name_of(P.mud(r)), [N.polygon(shape, trigger=True)],
+                                             layer=layers.GROUND_TRIGGERS, children=[cat.still("Mud Sprite", sp)]))
 
 
 def water(out, cat):
@@ -79,12 +80,12 @@ def water(out, cat):
         base = "Sprites/Landscapes/%s/Water/" % w
         ripple = base + "Water Ripple"
         ctl = "Animations/Landscapes/%s Water Ripple" % w
-        out.controller(ctl, controller([frames_state("Water_Ripple_Animation", cat, ripple, "Water Ripple")]))
+        # The ripple frames are whole tiles: one renderer per pixel above the bank (a big
+        # lake has thousands).
+        out.controller(ctl, controller([frames_state("Water_Ripple_Animation", cat, ripple, "Water")]))
         out.template(P.water(w), "water", N.node(P.name_of(P.water(w)), [N.box((1, 1)), N.animator(ctl)],
-                                                 tag=STILL_WALL, layer=WATER_LAYER, children=[
-            cat.still("Water Bank", base + "Water Bank"),
-            cat.still("Water", base + "Water 1"),
-            cat.still("Water Ripple", ripple, order=cat.layer(ripple) + 1)]))
+                                                 tag=STILL_WALL, layer=layers.WATER, children=[
+            cat.still("Water Bank", base + "Water Bank"), cat.still("Water", ripple)]))
 
 
 def bridges(out, cat):

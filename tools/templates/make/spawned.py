@@ -8,6 +8,7 @@ Indicator" that enemies nearby hear."""
 import random
 
 from . import nodes as N
+from . import layers
 from . import paths as P
 from .anims import controller, frame_track, frames_state, key, state, track
 
@@ -15,7 +16,6 @@ EXPLOSIONS = "Sprites/Effects/Explosions/"
 BLAST_SECONDS = 0.25
 HEARD_SECONDS = 0.15
 FADE_FROM = 0.6            # share of the clip after which the flash fades out
-SENSOR_LAYER = 9           # sensors and hearing areas, which shots should pass
 
 # name -> (folder, blast radius or None, hearing radius or None)
 EXPLOSION_TABLE = {
@@ -51,11 +51,11 @@ def explosions(out, cat):
         extra = [track("Explosion Sprite", "alpha", [key(0, 1.0), key(length * FADE_FROM, 1.0), key(length, 0.0)])]
         children = [cat.still("Explosion Sprite", anim)]
         if blast:
-            children.append(N.node(name + " Blast", [N.body(N.KINEMATIC), N.circle(blast)]))
+            children.append(N.node(name + " Blast", [N.body(N.KINEMATIC), N.circle(blast)], layer=layers.BLASTS))
             extra.append(_switch_off(name + " Blast", BLAST_SECONDS))
         if heard:
             children.append(N.node("Explossion Sound Indicator", [N.body(N.KINEMATIC), N.circle(heard, trigger=True)],
-                                   layer=SENSOR_LAYER))
+                                   layer=layers.ENEMY_SENSORS))
             extra.append(_switch_off("Explossion Sound Indicator", HEARD_SECONDS))
         ctl = "Animations/Effects/" + name
         state = cat.entry(anim).get("state", name + "_Animation")
