@@ -10,6 +10,8 @@ import json
 import pathlib
 import sys
 
+from generated_files import render, write_or_check
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 
@@ -31,10 +33,6 @@ def build_settings(settings):
     }
 
 
-def render(document):
-    return json.dumps(document, indent=2, ensure_ascii=False) + "\n"
-
-
 def outputs():
     sounds = json.loads((CONTENT / "Data/Sounds.json").read_text(encoding="utf-8"))
     settings = json.loads((CONTENT / "Data/BuildSettings.json").read_text(encoding="utf-8"))
@@ -46,19 +44,7 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for path, text in outputs().items():
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(str(path.relative_to(ROOT)))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
-    if stale:
-        print("out of date (run tools/content/make_manager_templates.py): " + ", ".join(stale))
-        return 1
-    return 0
+    return write_or_check(outputs(), argv, "tools/content/make_manager_templates.py")
 
 
 if __name__ == "__main__":

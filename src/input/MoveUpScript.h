@@ -1,0 +1,7 @@
+#pragma once
+#include "input/MoveButtonScript.h"
+
+class MoveUpScript final : public MoveButtonScript {
+public:
+    MoveUpScript() : MoveButtonScript("Up") {}
+};
