@@ -153,9 +153,12 @@ class BulletExplosionTest : public BulletReactionFixture {};
 
 TEST_F(BulletExplosionTest, ThePlayersBulletExplodesAfterItsWeaponAndTheRemainsLieAmongTheDebris)
 {
+    float x = 20.0f;
     for (const char* magazine : {"Player Magazine B", "Player Magazine C", "Player Magazine D"}) {
         engine::GameObject* container = runtime->Find(magazine)->GetChildren().front().get();
         container->SetActive(true);
+        // Apart, so that no blast reaches the next bullet.
+        container->GetTransform().SetPosition({x += 10.0f, 20.0f});
         Frames(1);
         container->GetComponent<BulletScript>()->CheckTriggeredObject(Struck("Rock 1"));
     }
@@ -191,7 +194,7 @@ TEST_F(BulletExplosionTest, AFiredBulletEndsOnTheWallItFliesInto)
 }
 
 // From the side the body's round collider sticks out past the hit box; the bullet must
-// still strike the hit box and hurt the vehicle.
+// still strike the hit box and hurt the vehicle, and its explosion hurts it once more.
 TEST_F(BulletExplosionTest, AnEnemyBulletFromAnySideHurtsTheVehicle)
 {
     FaceAlongX();
@@ -202,7 +205,7 @@ TEST_F(BulletExplosionTest, AnEnemyBulletFromAnySideHurtsTheVehicle)
         float health = player->playerHealth;
         RunFor(0.5);
         EXPECT_FALSE(bullet->GetActiveSelf()) << from.x << ", " << from.y;
-        EXPECT_FLOAT_EQ(player->playerHealth, health - 10.0f) << from.x << ", " << from.y;
+        EXPECT_FLOAT_EQ(player->playerHealth, health - 20.0f) << from.x << ", " << from.y;
     }
 }
 
