@@ -49,7 +49,9 @@ protected:
 
 void ExpectBehaviours(const GameObject& t, const std::string& family, const std::string& path)
 {
-    if (family.find(" set") != std::string::npos) {
+    const bool isSupplySet = family.rfind("energy set", 0) == 0 || family.rfind("weapon set", 0) == 0 ||
+                             family.rfind("health set", 0) == 0;
+    if (isSupplySet) {
         for (auto& pickup : t.GetChildren())
             EXPECT_EQ(pickup->GetComponent<CollectableObjectScript>() != nullptr, pickup->tag == "Collectable") << pickup->name;
     } else if (family == "award" || family == "finish position") {
