@@ -172,6 +172,7 @@ void GameManagerScript::SetGameElementsAccordinglyToGameStatus()
         DeactivateAllEnemiesOnScreen();
         break;
     case gameStatusEnum::GameOver:
+        // The failed-level panel is the user interface's; nothing else reacts here.
         break;
     }
 }
@@ -209,6 +210,7 @@ engine::Routine GameManagerScript::ShowAwardCountAfterDelay()
     if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("Awards Updating", false);
 }
 
+// The award label belongs to the in-play user interface; until it exists there is nothing to show.
 void GameManagerScript::SetCollectedAwardText() {}
 
 engine::Routine GameManagerScript::SetFinishPosition(float givenDelay)
@@ -246,7 +248,8 @@ void GameManagerScript::LoadSpriteFromResource(const std::string& givenPathToSpr
     renderer->SetSprite(std::move(sprite));
 }
 
-void GameManagerScript::DisplayPointsInUI(engine::GameObject* placeToDisplay) { (void)placeToDisplay; }
+// Floating texts belong to the in-play user interface; until it exists the points are not shown.
+void GameManagerScript::DisplayPointsInUI(engine::GameObject*) {}
 
 // ---------------------------------------------------------------- music and volumes
 
