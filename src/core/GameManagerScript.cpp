@@ -6,6 +6,7 @@
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/LocalizationScript.h"
 #include "level/LevelGeneratorScript.h"
+#include "player/PlayerControllerScript.h"
 #include "level/LevelGeneratorScript.h"
 #include "platform/app/Application.h"
 #include "platform/anim/Animator.h"
@@ -116,6 +117,7 @@ void GameManagerScript::Start()
     engine::Time::SetTimeScale(1.0f);
     gameStatus = gameStatusEnum::Play;
     SetGameElementsAccordinglyToGameStatus();
+    playerScriptRef = GetRuntime().FindObjectOfType<PlayerControllerScript>();
     collectedAwardsAmount = 0;
     totalAwardsAmountOnCurrentLevel = static_cast<int>(arrayOfAwards.size());
     SetCollectedAwardText();
@@ -160,6 +162,7 @@ void GameManagerScript::SetGameElementsAccordinglyToGameStatus()
     case gameStatusEnum::Play:
         break;
     case gameStatusEnum::Succeded:
+        if (playerScriptRef) playerScriptRef->canPlayerMove = false;
         StartCoroutine(ExecudeLevelCompleted(0.2f));
         break;
     case gameStatusEnum::NotSucceded:

@@ -13,6 +13,7 @@ class Animator;
 }
 class ApplicationBuildSettingsScript;
 class AudioManagerScript;
+class PlayerControllerScript;
 class GameDataScript;
 
 // The per-scene controller: which scene runs, the saved progress and settings, the
@@ -35,6 +36,8 @@ public:
 
     // Settings from the scene data.
     std::vector<engine::Ref<engine::GameObject>> arrayOfAwards;
+
+    engine::Ref<PlayerControllerScript> playerScriptRef;
 
     // Copies of the build settings.
     engine::Ref<ApplicationBuildSettingsScript> applicationBuildSettingsScriptRef;

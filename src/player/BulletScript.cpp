@@ -14,6 +14,7 @@
 #include "platform/time/Time.h"
 #include "player/PlayerControllerScript.h"
 #include "services/AudioManagerScript.h"
+#include "world/CollectableObjectScript.h"
 
 ENGINE_REGISTER_COMPONENT(BulletScript);
 
@@ -148,7 +149,15 @@ void BulletScript::ApplyEffect(Effect effect, engine::GameObject& struck)
         PlayNumberedSound("FX Object - Hit - ", 8);
         return;
     }
-    case Effect::Collectable:
+    case Effect::Collectable: {
+        PlayNumberedSound("FX Object - Hit - ", 8);
+        auto* collectable = struck.GetComponent<CollectableObjectScript>();
+        if (collectable && collectable->IsActiveAndEnabled())
+            collectable->StartCoroutine(collectable->ChangeMeIntoRuinsWithDelay(0.0f));
+        else
+            engine::Log::Message("Nie udalo sie wywolac zniszczenia obiektu " + struck.name);
+        return;
+    }
     case Effect::EnemyBody:
     case Effect::EnemyObject:
     case Effect::Other: PlayNumberedSound("FX Object - Hit - ", 8); return;

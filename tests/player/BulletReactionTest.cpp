@@ -194,7 +194,7 @@ TEST_F(BulletExplosionTest, AFiredBulletEndsOnTheWallItFliesInto)
 }
 
 // From the side the body's round collider sticks out past the hit box; the bullet must
-// still strike the hit box and hurt the vehicle.
+// still strike the hit box and hurt the vehicle, and its explosion hurts it once more.
 TEST_F(BulletExplosionTest, AnEnemyBulletFromAnySideHurtsTheVehicle)
 {
     FaceAlongX();

@@ -309,8 +309,12 @@ const std::map<std::string, Check>& Checks()
          }},
         {"smoke",
          [](const GameObject& r, auto&) {
-             ASSERT_NE(Controller(r), nullptr);
-             EXPECT_TRUE(Controller(r)->states.front().loop);
+             // An effect group: every puff plays its clip once, then hides itself.
+             ASSERT_FALSE(r.GetChildren().empty());
+             for (auto& puff : r.GetChildren()) {
+                 ASSERT_NE(Controller(*puff), nullptr) << puff->name;
+                 EXPECT_FALSE(Controller(*puff)->states.front().loop) << puff->name;
+             }
          }},
         {"remains",
          [](const GameObject& r, auto&) {

@@ -18,6 +18,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from make import art, base_sets, enemies, enemy_objects, flora, land, paths, settlements, spawned, supplies  # noqa
+from make import world_behaviours  # noqa
 
 FAMILIES = [land, flora, settlements, base_sets, enemy_objects, supplies, spawned, enemies]
 # Folders the generator owns outright (resource paths relative to content/).
@@ -54,10 +55,12 @@ class Output:
     def template(self, path, family, tree):
         if paths.name_of(path) != tree["name"]:
             raise ValueError("%s: the root must carry the template's name, not '%s'" % (path, tree["name"]))
+        world_behaviours.add_to_template(family, tree)
         self._add(path + ".json", render(tree))
         self.index.append({"path": path, "family": family})
 
     def controller(self, path, document):
+        world_behaviours.add_to_controller(path, document)
         self._add(path + ".json", render(document))
 
     def _add(self, file, data):

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class AudioManagerScript;
+class GameManagerScript;
+class LevelGeneratorScript;
+class PlayerControllerScript;
+
+// A pickup of the level (award, energy, health, weapon supply) or the finish position; its
+// object's name tells which. The vehicle driving into it takes it (or ends the level at the
+// finish); explosions and bullets turn energy containers and weapon supplies into ruins.
+class CollectableObjectScript : public engine::Component {
+public:
+    static constexpr float REMOVAL_DELAY = 1.0f;
+    // Weapon supplies stand up to blasts of this radius and more; energy containers do not.
+    static constexpr float WEAPON_RUINS_RADIUS = 0.8f;
+
+    void Start() override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+    engine::Routine ChangeMeIntoRuinsWithDelay(float delayTime = 0.0f);
+    engine::Routine DestroyMeWithDelay(float delayTime);
+
+    // Neither picked up nor ruined yet.
+    bool IsIntact() const { return _isIntact; }
+
+private:
+    enum class Kind { Award, FinishPosition, Energy, Health, Weapon, Other };
+
+    Kind GetKind() const;
+    void CollectByPlayer(PlayerControllerScript& player);
+    void CollectAward();
+    void ReachFinishPosition(PlayerControllerScript& player);
+    void CollectWeapon(PlayerControllerScript& player);
+    void ReactToExplosion(const engine::Collision2D& collision);
+    void ShowRuins();
+    void SwitchOffCollider();
+    void MakeChildrenTransparent();
+    void Spawn(const char* objectName);
+
+    bool _isIntact = true;
+    engine::Ref<GameManagerScript> _gameManagerScriptRef;
+    engine::Ref<LevelGeneratorScript> _levelGeneratorScriptRef;
+    engine::Ref<AudioManagerScript> _audioManagerScriptRef;
+};
