@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../platform/TempFolder.h"
 #include "TemplateSceneFixture.h"
 #include "core/GameManagerScript.h"
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/assets/SceneManager.h"
@@ -12,7 +14,23 @@ namespace {
 
 class LevelPreviewTest : public TemplateSceneFixture {
 protected:
-    ~LevelPreviewTest() override { GameManagerScript::staticSelectedCurrentScene = "0"; }
+    // The game manager saves into a folder of the test's own; a first start has written
+    // the save the levels load.
+    LevelPreviewTest()
+    {
+        engine::Application::SetPersistentDataPath(data.Path());
+        engine::Application::SetTemporaryCachePath(data.Path());
+        engine::LogCapture firstStart;
+        Build(1);
+        Frames(1);
+    }
+    ~LevelPreviewTest() override
+    {
+        runtime.reset();
+        GameManagerScript::staticSelectedCurrentScene = "0";
+        engine::Application::SetPersistentDataPath({});
+        engine::Application::SetTemporaryCachePath({});
+    }
     void Build(int level)
     {
         runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
@@ -20,6 +38,8 @@ protected:
         GameManagerScript::staticSelectedCurrentScene = std::to_string(level);
         ASSERT_TRUE(runtime->GetSystem<engine::SceneManager>().LoadSceneNow("1"));
     }
+
+    TempFolder data;
 };
 
 // Every template found and copied, every base element styled, every marker understood.

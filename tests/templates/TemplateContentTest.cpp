@@ -185,6 +185,13 @@ void CheckEnemyTree(const GameObject& root, const std::string& path)
     ASSERT_NE(body->GetComponent<engine::Rigidbody2D>(), nullptr);
     EXPECT_NE(body->GetComponent<engine::SpriteRenderer>(), nullptr);
     ExpectSolid(body, "Enemy");
+    // What the enemy's behaviour plays on the body's own animator.
+    const engine::AnimationController* animations = Controller(*body);
+    ASSERT_NE(animations, nullptr);
+    for (const char* state : {"No_Animation", "Idle_Animation", "Hunt_Animatinon", "Patrol_Animation", "Shoot_Animation",
+                              "ShootUnmovable_Animation", "ShootAmbush_Animation"})
+        EXPECT_NE(animations->FindState(state), nullptr) << state;
+    EXPECT_TRUE(animations->HasParameter("attackMethod"));
     for (const char* part : {"Enemy Sprites", "Enemy Top", "Enemy Bottom", "Enemy Top Shadow", "Enemy Bottom Shadow",
                              "Enemy Top Damage Sprite", "Enemy Bottom Damage Sprite", "Smoke Effect On Enemy",
                              "Enemy Indicators", "Enemy Hit Indicator", "Cannon A", "Eyes Spawn Place",

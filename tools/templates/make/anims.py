@@ -1,9 +1,9 @@
 """Animation controllers (content/Animations/*.json, see content/Animations/README.md)."""
-from .nodes import num
+from .nodes import num, vec
 
 
 def key(time, value):
-    return {"time": num(time), "value": value}
+    return {"time": num(time), "value": vec(value) if isinstance(value, (list, tuple)) else value}
 
 
 def track(path, prop, keys):

@@ -19,13 +19,15 @@ import math
 from . import nodes as N
 from . import layers
 from . import paths as P
-from .anims import controller, frames_state
+from .anims import controller, frame_track, frames_state, key, state, track
 
 HULL, TURRET = "Sprites/Vehicle/Hull", "Sprites/Vehicle/Turret"
 SCORCH = "Sprites/Effects/Remains/Exp Remains 1"
 BAR = "Sprites/Vehicle/Weapon Readiness Indicator"
 HIT = "Sprites/Vehicle/Point Indicator"
 SMOKE_CTL = "Animations/Enemies/Enemy Smoke"
+BODY_CTL = "Animations/Enemies/Enemy Body"
+FIRE = "Sprites/Vehicle/Turret Fire A"
 BAR_COLOURS = [(0.94, 0.25, 0.2), (1.0, 0.55, 0.15), (1.0, 0.85, 0.2), (0.3, 0.85, 0.35)]
 DETECTORS = [("Left", 90), ("Front-Left", 45), ("Front", 0), ("Front-Right", -45), ("Right", -90)]
 THEME_TINT = {"A": (1.0, 0.42, 0.32), "B": (1.0, 0.68, 0.32), "C": (0.92, 0.34, 0.26),
@@ -100,7 +102,7 @@ def _body(cat, look):
     detectors = [_sensor("Walk Detector " + side, N.box((0.5 * s, 0.5 * s), trigger=True),
                          at=(reach * math.cos(math.radians(a)), reach * math.sin(math.radians(a)))) for side, a in DETECTORS]
     return N.node("Enemy Body", [
-        body, N.box((w * 0.85 * s, h * 0.85 * s)),
+        body, N.box((w * 0.85 * s, h * 0.85 * s)), N.animator(BODY_CTL),
         # Invisible: only its bounds count, for the enemy's visibility.
         N.sprite("Sprites/Vehicle/Hull Shadow", 20, (1, 1, 1, 0))], tag="Enemy", children=[
         _sprites(cat, look),
@@ -160,7 +162,29 @@ def towers(out, cat):
             cat.still(P.name_of(remains), remains, active=False)]))
 
 
+def _rumble(amplitude):
+    """The hull shaking on its tracks while it drives (the body and turret are turned by code)."""
+    offsets = [0, 1, -0.6, 0.8, -1, 0.4, 0]
+    return track("Enemy Sprites/Enemy Bottom", "position",
+                 [key(i * 0.1, [amplitude * k, 0]) for i, k in enumerate(offsets)])
+
+
+def body_controller(cat):
+    """The states the enemy's behaviour plays; a shot recoils the turret (both, when two)."""
+    frames, fps, _ = cat.frames(FIRE)
+    recoil = [frame_track("Enemy Sprites/Enemy Top/" + t, frames, fps) for t in ("Enemy Top Sprite", "Enemy Top Sprite 2")]
+    shots = [state(name, len(frames) / fps, recoil, next_state=then)
+             for name, then in (("Shoot_Animation", "Hunt_Animatinon"), ("ShootAmbush_Animation", "Idle_Animation"),
+                                ("ShootUnmovable_Animation", "No_Animation"))]
+    c = controller([state("Idle_Animation", 1, loop=True), state("No_Animation", 1, loop=True),
+                    state("Patrol_Animation", 0.6, [_rumble(0.008)], loop=True),
+                    state("Hunt_Animatinon", 0.6, [_rumble(0.015)], loop=True), *shots], "Idle_Animation")
+    c["parameters"] = {"attackMethod": 0}
+    return c
+
+
 def build(out, cat):
     out.controller(SMOKE_CTL, controller([frames_state("Smoke_Animation", cat, "Sprites/Vehicle/Smoke", "")]))
+    out.controller(BODY_CTL, body_controller(cat))
     tanks(out, cat)
     towers(out, cat)
