@@ -192,6 +192,29 @@ TEST_P(PlayerWallTest, AThinWallAtFullSpeedCannotBeCrossed)
     EXPECT_LT(Position().x, 1.5f - 0.05f - RADIUS + TOLERANCE);
 }
 
+// A notch in a shore of shipped water tiles: the body touches two tiles at once and must
+// stay out of both, driving straight into the notch or along either side.
+TEST_P(PlayerWallTest, ShoreTilesHoldTheVehicleInANotch)
+{
+    Build();
+    const engine::GameObject* water = engine::Resources::LoadTemplate("Prefabs/_Scene Elements/_Landscapes/A/Water Set/A Water Set");
+    ASSERT_TRUE(water);
+    const engine::Vector2 tiles[] = {{2, 3}, {3, 3}, {4, 3}, {3, 2}, {4, 2}};
+    for (engine::Vector2 t : tiles) runtime->Instantiate(*water, engine::Vector3{t.x, t.y, 0}, 0.0f);
+    for (engine::Vector2 direction : {engine::Vector2{0.7071f, 0.7071f}, engine::Vector2{1, 0}, engine::Vector2{0, 1}}) {
+        vehicle->GetTransform().SetPosition({0.5f, 0.5f, 0});
+        RunInto(direction);
+        for (int i = 0; i < static_cast<int>(3 * GetParam()); ++i) {
+            Frames(1);
+            for (engine::Vector2 t : tiles) {
+                float dx = std::max(0.0f, std::abs(Position().x - t.x) - 0.5f);
+                float dy = std::max(0.0f, std::abs(Position().y - t.y) - 0.5f);
+                ASSERT_GE(std::hypot(dx, dy), RADIUS - TOLERANCE) << "frame " << i << " tile " << t.x << "," << t.y;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, PlayerWallTest, ::testing::Values(10.0, 30.0, 60.0, 144.0),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)) + "fps"; });
 
