@@ -7,17 +7,17 @@
 
 namespace engine {
 
-void AnimationSystem::Register(Animator& animator) { _animators.emplace_back(&animator); }
+void AnimationSystem::Register(Animator& animator) { _animators.Add(animator); }
 
 void AnimationSystem::Unregister(Animator& animator)
 {
-    std::erase_if(_animators, [&](const Ref<Animator>& a) { return !a || a == &animator; });
+    _animators.Remove(animator);
 }
 
 void AnimationSystem::Animate()
 {
     // Events may create or destroy animators; walk a copy.
-    std::vector<Ref<Animator>> animators = _animators;
+    std::vector<Ref<Animator>> animators = _animators.Items();
     for (auto& ref : animators) {
         Animator* a = ref.Get();
         if (a && a->IsActiveAndEnabled() && !a->GetGameObject().IsDestroying()) Runtime::Guard(*a, [a] { a->Advance(); });

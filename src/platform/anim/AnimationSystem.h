@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/scene/ComponentSet.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RuntimeSystem.h"
 
@@ -19,7 +20,7 @@ public:
     void Animate() override;
 
 private:
-    std::vector<Ref<Animator>> _animators;
+    ComponentSet<Animator> _animators;
 };
 
 } // namespace engine

@@ -47,12 +47,12 @@ void RenderSystem::RemoveLayer(RenderLayer& layer) { std::erase(_layers, &layer)
 void RenderSystem::Register(SpriteRenderer& renderer)
 {
     renderer._creationIndex = _nextCreationIndex++;
-    _renderers.emplace_back(&renderer);
+    _renderers.Add(renderer);
 }
 
 void RenderSystem::Unregister(SpriteRenderer& renderer)
 {
-    std::erase_if(_renderers, [&](const Ref<SpriteRenderer>& r) { return !r || r == &renderer; });
+    _renderers.Remove(renderer);
 }
 
 void RenderSystem::Register(Camera& camera) { _cameras.emplace_back(&camera); }
@@ -70,7 +70,7 @@ void RenderSystem::UpdateVisibility()
     std::optional<Rect> view;
     if (camera) view = camera->GetViewRect();
     // Callbacks may create or destroy renderers; walk a copy.
-    std::vector<Ref<SpriteRenderer>> renderers = _renderers;
+    std::vector<Ref<SpriteRenderer>> renderers = _renderers.Items();
     for (auto& ref : renderers) {
         SpriteRenderer* r = ref.Get();
         if (!r) continue;
@@ -134,7 +134,7 @@ void RenderSystem::DrawWorld(RenderContext& context, const Camera& camera) const
         float depth;
     };
     std::vector<Item> items;
-    for (auto& ref : _renderers) {
+    for (auto& ref : _renderers.Items()) {
         const SpriteRenderer* r = ref.Get();
         if (r && r->_isVisible && r->IsActiveAndEnabled() && r->GetSprite())
             items.push_back({r, r->GetTransform().GetPosition().z});

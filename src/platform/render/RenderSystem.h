@@ -6,6 +6,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderLayer.h"
+#include "platform/scene/ComponentSet.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RuntimeSystem.h"
 
@@ -53,7 +54,7 @@ private:
 
     std::shared_ptr<RenderBackend> _backend;
     PixelSize _headlessSize = DEFAULT_SCREEN_SIZE;
-    std::vector<Ref<SpriteRenderer>> _renderers;
+    ComponentSet<SpriteRenderer> _renderers;
     std::vector<Ref<Camera>> _cameras;
     std::vector<RenderLayer*> _layers;
     uint64_t _nextCreationIndex = 0;
