@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildSettingsForTests.h"
 #include <filesystem>
 
 #include "SceneFixture.h"
@@ -18,10 +19,7 @@ protected:
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         engine::Application::SetPersistentDataPath(dataFolder);
-        settings = runtime->CreateGameObject("Build Settings")->AddComponent<ApplicationBuildSettingsScript>();
-        settings->levelsAmountInGame = 100;
-        settings->levelsPerEpisode = 10;
-        for (int t = 10; t <= 100; t += 10) settings->episodesTresholdsArray.push_back(t);
+        settings = AddBuildSettingsForTests(*runtime);
         GameManagerScript::staticSelectedCurrentScene = "0";
     }
     ~GameCoreFixture() override

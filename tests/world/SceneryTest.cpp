@@ -257,7 +257,9 @@ TEST_F(SceneryTest, AnEffectGroupShowsItsPuffsInTurnAndKeepsCycling)
             if (is && !was[i]) shown[i].push_back(engine::Time::GameTime());
             was[i] = is;
         }
-        if (frame == 1) EXPECT_EQ(shown[0].size() + shown[1].size() + shown[2].size(), 1u);
+        if (frame == 1) {
+            EXPECT_EQ(shown[0].size() + shown[1].size() + shown[2].size(), 1u);
+        }
     }
     ASSERT_FALSE(shown[0].empty());
     ASSERT_GE(shown[1].size(), 1u);

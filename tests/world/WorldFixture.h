@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "BuildSettingsForTests.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,10 +46,7 @@ protected:
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         engine::Application::SetPersistentDataPath(dataFolder);
-        auto* settings = runtime->CreateGameObject("Build Settings")->AddComponent<ApplicationBuildSettingsScript>();
-        settings->levelsAmountInGame = 100;
-        settings->levelsPerEpisode = 10;
-        for (int t = 10; t <= 100; t += 10) settings->episodesTresholdsArray.push_back(t);
+        AddBuildSettingsForTests(*runtime);
         runtime->CreateGameObject("Audio Manager")->AddComponent<AudioManagerScript>();
         // Built for the menu, so it builds no level; it still makes named objects.
         generator = runtime->CreateGameObject("Level Generator")->AddComponent<LevelGeneratorScript>();
