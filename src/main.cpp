@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
+#include "platform/app/PrintableText.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/Runtime.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
 {
     engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
     if (!parsed.Ok()) {
-        std::cerr << "tankraid: " << parsed.error << "\nTry 'tankraid --help' for more information.\n";
+        std::cerr << "tankraid: " << engine::PrintableText(parsed.error) << "\nTry 'tankraid --help' for more information.\n";
         return 2;
     }
     const engine::CommandLineOptions& options = parsed.options;

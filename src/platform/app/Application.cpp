@@ -72,12 +72,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return true;
 }
 
-// A refused link is outside text: keep control characters out of the log.
-std::string Printable(std::string_view text)
+// A refused link is outside text of any length: log only its start.
+std::string Shortened(std::string_view text)
 {
     std::string out(text.substr(0, MAX_LOGGED_URL_LENGTH));
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return text.size() > MAX_LOGGED_URL_LENGTH ? out + "..." : out;
 }
 } // namespace
@@ -113,7 +111,7 @@ bool Application::IsOpenableUrl(std::string_view url)
 bool Application::OpenURL(std::string_view url)
 {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("Refused to open link (only http and https links open): " + Printable(url));
+        Log::Warning("Refused to open link (only http and https links open): " + Shortened(url));
         return false;
     }
     Services::Get<LinkOpener>().Open(std::string(url));
