@@ -1,0 +1,70 @@
+#include "input/ControlSettingsFile.h"
+
+#include <cstdint>
+#include <exception>
+#include <span>
+#include <stdexcept>
+
+#include "platform/app/BoundedFile.h"
+#include "platform/app/Log.h"
+#include "platform/assets/JsonObjectReader.h"
+#include "platform/serial/AtomicFile.h"
+
+namespace {
+constexpr const char* SIZE_KEY = "controlsSize";
+constexpr const char* OPACITY_KEY = "controlsOpacity";
+constexpr const char* LEFT_HANDED_KEY = "isLeftHanded";
+} // namespace
+
+ControlSettings ControlSettingsFile::Parse(std::string_view text, const std::string& file)
+{
+    nlohmann::json document = engine::JsonObjectReader::Parse(text, file);
+    engine::JsonObjectReader reader(document, file, "");
+    const ControlSettings defaults;
+    ControlSettings settings;
+    settings.controlsSize = reader.Number(SIZE_KEY, defaults.controlsSize, ControlSettings::MIN_CONTROLS_SIZE,
+                                          ControlSettings::MAX_CONTROLS_SIZE);
+    settings.controlsOpacity = reader.Number(OPACITY_KEY, defaults.controlsOpacity,
+                                             ControlSettings::MIN_CONTROLS_OPACITY, ControlSettings::MAX_CONTROLS_OPACITY);
+    settings.isLeftHanded = reader.Bool(LEFT_HANDED_KEY, defaults.isLeftHanded);
+    reader.Finish();
+    return settings;
+}
+
+std::string ControlSettingsFile::Serialize(const ControlSettings& settings)
+{
+    ControlSettings bounded = settings.Bounded();
+    // Written as the exact values, so that the bounds themselves read back inside.
+    nlohmann::json document = {{SIZE_KEY, bounded.controlsSize},
+                               {OPACITY_KEY, bounded.controlsOpacity},
+                               {LEFT_HANDED_KEY, bounded.isLeftHanded}};
+    return document.dump(2) + "\n";
+}
+
+ControlSettingsFile::Result ControlSettingsFile::Read(const std::filesystem::path& file)
+{
+    engine::BoundedFile::Result read = engine::BoundedFile::Read(file, MAX_FILE_BYTES);
+    if (read.missing) return {};
+    Result result;
+    try {
+        if (!read.bytes) throw std::runtime_error(read.error);
+        result.settings = Parse(*read.bytes, file.string());
+        return result;
+    } catch (const std::exception& failure) {
+        result.error = std::string("Control settings not read: ") + failure.what();
+    }
+    engine::Log::Error(result.error + "; the default controls serve");
+    return result;
+}
+
+bool ControlSettingsFile::Write(const std::filesystem::path& file, const ControlSettings& settings)
+{
+    std::string text = Serialize(settings);
+    try {
+        engine::ReplaceFileAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        return true;
+    } catch (const std::exception& failure) {
+        engine::Log::Error(std::string("Control settings not written: ") + failure.what());
+        return false;
+    }
+}
