@@ -1,5 +1,6 @@
 #include "input/ControlSettingsFile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <span>
@@ -14,6 +15,16 @@ namespace {
 constexpr const char* SIZE_KEY = "controlsSize";
 constexpr const char* OPACITY_KEY = "controlsOpacity";
 constexpr const char* LEFT_HANDED_KEY = "isLeftHanded";
+
+// A bound as written in decimal ("1.4") lies a rounding outside the float bound; one
+// step wider takes it in, and Bounded brings it onto the bound.
+float Number(engine::JsonObjectReader& reader, const char* member, float fallback, float low, float high)
+{
+    return reader.Number(member, fallback, std::nextafter(low, -INFINITY), std::nextafter(high, INFINITY));
+}
+
+// Three decimals keep the file readable and lose nothing a player can set.
+double Rounded(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
 } // namespace
 
 ControlSettings ControlSettingsFile::Parse(std::string_view text, const std::string& file)
@@ -22,21 +33,20 @@ ControlSettings ControlSettingsFile::Parse(std::string_view text, const std::str
     engine::JsonObjectReader reader(document, file, "");
     const ControlSettings defaults;
     ControlSettings settings;
-    settings.controlsSize = reader.Number(SIZE_KEY, defaults.controlsSize, ControlSettings::MIN_CONTROLS_SIZE,
-                                          ControlSettings::MAX_CONTROLS_SIZE);
-    settings.controlsOpacity = reader.Number(OPACITY_KEY, defaults.controlsOpacity,
-                                             ControlSettings::MIN_CONTROLS_OPACITY, ControlSettings::MAX_CONTROLS_OPACITY);
+    settings.controlsSize = Number(reader, SIZE_KEY, defaults.controlsSize, ControlSettings::MIN_CONTROLS_SIZE,
+                                   ControlSettings::MAX_CONTROLS_SIZE);
+    settings.controlsOpacity = Number(reader, OPACITY_KEY, defaults.controlsOpacity,
+                                      ControlSettings::MIN_CONTROLS_OPACITY, ControlSettings::MAX_CONTROLS_OPACITY);
     settings.isLeftHanded = reader.Bool(LEFT_HANDED_KEY, defaults.isLeftHanded);
     reader.Finish();
-    return settings;
+    return settings.Bounded();
 }
 
 std::string ControlSettingsFile::Serialize(const ControlSettings& settings)
 {
     ControlSettings bounded = settings.Bounded();
-    // Written as the exact values, so that the bounds themselves read back inside.
-    nlohmann::json document = {{SIZE_KEY, bounded.controlsSize},
-                               {OPACITY_KEY, bounded.controlsOpacity},
+    nlohmann::json document = {{SIZE_KEY, Rounded(bounded.controlsSize)},
+                               {OPACITY_KEY, Rounded(bounded.controlsOpacity)},
                                {LEFT_HANDED_KEY, bounded.isLeftHanded}};
     return document.dump(2) + "\n";
 }

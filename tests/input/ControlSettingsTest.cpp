@@ -48,6 +48,9 @@ TEST_F(ControlSettingsTest, SavedSettingsServeAtTheNextStart)
     EXPECT_TRUE(read.isLeftHanded);
 
     // The bounds themselves, as written, read back.
+    Settings().SetSettings({ControlSettings::MAX_CONTROLS_SIZE, ControlSettings::MIN_CONTROLS_OPACITY, false});
+    ASSERT_TRUE(Settings().Save());
+    EXPECT_EQ(ReadAtNextStart(), Settings().GetSettings());
     Settings().SetSettings({ControlSettings::MIN_CONTROLS_SIZE, ControlSettings::MAX_CONTROLS_OPACITY, false});
     ASSERT_TRUE(Settings().Save());
     EXPECT_EQ(ReadAtNextStart(), Settings().GetSettings());
@@ -75,7 +78,8 @@ TEST_F(ControlSettingsTest, DamagedFileIsReportedAndTheDefaultsServe)
         "[1.2, 0.5, true]",
         R"({"controlsSize": 1.2, "controlsOpacity": 0.5, "isLeftHanded": true, "extra": 1})",
         R"({"controlsSize": 2.0})",
-        R"({"controlsSize": 0.5})",
+        R"({"controlsSize": 0.79})",
+        R"({"controlsSize": 1.41})",
         R"({"controlsOpacity": 0.1})",
         R"({"controlsOpacity": "0.5"})",
         R"({"isLeftHanded": 1})",
@@ -88,6 +92,13 @@ TEST_F(ControlSettingsTest, DamagedFileIsReportedAndTheDefaultsServe)
         EXPECT_EQ(ReadAtNextStart(&error), ControlSettings{}) << text.substr(0, 80);
         EXPECT_NE(error.find(File().string()), std::string::npos) << text.substr(0, 80) << ": " << error;
     }
+    // The bounds as a person writes them are inside.
+    WriteFile(R"({"controlsSize": 1.4, "controlsOpacity": 0.3})");
+    EXPECT_EQ(ReadAtNextStart(), (ControlSettings{ControlSettings::MAX_CONTROLS_SIZE,
+                                                  ControlSettings::MIN_CONTROLS_OPACITY, false}));
+    WriteFile(R"({"controlsSize": 0.8, "controlsOpacity": 1})");
+    EXPECT_EQ(ReadAtNextStart(), (ControlSettings{ControlSettings::MIN_CONTROLS_SIZE,
+                                                  ControlSettings::MAX_CONTROLS_OPACITY, false}));
     // Members left out keep their defaults: a file of an older game still reads.
     WriteFile(R"({"isLeftHanded": true})");
     std::string error;
