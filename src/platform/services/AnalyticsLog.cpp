@@ -151,7 +151,7 @@ void AnalyticsLog::DropOldestFiles()
         _files.erase(_files.begin());
     }
     if (unsentDropped) {
-        Problem("unsent events dropped to keep the folder under " + std::to_string(MAX_FILES * MAX_FILE_BYTES) + " bytes");
+        Problem("the oldest events were dropped to keep the folder under " + std::to_string(MAX_FILES * MAX_FILE_BYTES) + " bytes");
         SaveSentPosition();
     }
 }

@@ -79,8 +79,15 @@ void DesktopAnalyticsService::StartSendingIfWanted()
     {
         std::lock_guard lock(_wakeMutex);
         _pending = true;
+        _idle = false;
     }
     _wake.notify_all();
+}
+
+bool DesktopAnalyticsService::WaitUntilAllSent(std::chrono::milliseconds bound)
+{
+    std::unique_lock lock(_wakeMutex);
+    return _idleChanged.wait_for(lock, bound, [this] { return _idle; });
 }
 
 void DesktopAnalyticsService::SendLoop()
@@ -117,6 +124,10 @@ void DesktopAnalyticsService::SendLoop()
         pause = _timing.first;
         if (advanced) continue;
         std::unique_lock lock(_wakeMutex);
+        if (!_pending) {
+            _idle = true;
+            _idleChanged.notify_all();
+        }
         _wake.wait(lock, [this] { return _pending || _stop; });
         _pending = false;
     }

@@ -39,6 +39,9 @@ public:
         const std::vector<AnalyticsParameter>& parameters, const std::string& utcTime);
 
     AnalyticsLog& GetLog() { return _log; }
+    // Waits until the collector has every line and what the sender found is queued for
+    // the game thread; false if that takes longer than `bound` (tests).
+    bool WaitUntilAllSent(std::chrono::milliseconds bound);
 
 private:
     void StartSendingIfWanted();
@@ -52,7 +55,9 @@ private:
     std::set<std::string> _reported;
     std::mutex _wakeMutex;
     std::condition_variable _wake;
+    std::condition_variable _idleChanged;
     bool _pending = false;
+    bool _idle = false;
     std::atomic<bool> _stop = false;
     std::thread _sender;
     std::shared_ptr<const void> _alive = std::make_shared<char>();
