@@ -2,6 +2,7 @@
 // delayed changes, the low-health smoke and the dead sequence up to the game-over status.
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 #include "core/GameManagerScript.h"
 #include "input/CameraControllerScript.h"
@@ -131,6 +132,12 @@ void PlayerControllerScript::StartDeadMode()
 {
     if (playerMode == playerModeEnum::Dead) return;
     engine::GameObject& self = GetGameObject();
+    if (gameManagerScriptRef) {
+        const engine::Vector3 position = GetTransform().GetPosition();
+        std::ostringstream text;
+        text << position.x << ", " << position.y;
+        gameManagerScriptRef->AnalyticsGameOver(text.str());
+    }
     Spawn("Explosion Object Player", &self);
     Spawn("Exp Remains", &self);
     Spawn("Smoke Effect", &self);

@@ -49,6 +49,14 @@ Apply Path(std::filesystem::path Options::*field)
     };
 }
 
+Apply Text(std::optional<std::string> Options::*field)
+{
+    return [=](Options& o, std::string_view text) -> std::string {
+        o.*field = std::string(text);
+        return "";
+    };
+}
+
 Apply Switch(bool Options::*field)
 {
     return [=](Options& o, std::string_view) -> std::string {
@@ -83,6 +91,8 @@ const std::vector<OptionSpec>& Specs()
         {"screenshot", "FILE", "write the last frame to FILE as PNG", Path(&Options::screenshot)},
         {"input", "FILE", "replay touches, keys and gamepad events from FILE", Path(&Options::input)},
         {"log", "FILE", "also write the debug log to FILE", Path(&Options::log)},
+        {"remote-config", "URL", "fetch the remote configuration from URL (https; empty: none)",
+            Text(&Options::remoteConfig)},
         {"version", "", "print the version and exit", Switch(&Options::version)},
         {"help", "", "print this help and exit", Switch(&Options::help)},
     };

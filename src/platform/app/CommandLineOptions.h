@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct CommandLineOptions {
     std::filesystem::path screenshot;
     std::filesystem::path input;
     std::filesystem::path log;
+    // Replaces the remote configuration's link of the game's data; empty: none.
+    std::optional<std::string> remoteConfig;
     bool version = false;
     bool help = false;
 };

@@ -16,14 +16,17 @@ TEST(CommandLine, NothingGivenMeansDefaults)
     EXPECT_EQ(o.width, 1280);
     EXPECT_EQ(o.height, 720);
     EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_FALSE(o.remoteConfig);
     EXPECT_FALSE(o.help || o.version);
+    // An empty link switches the data's link off.
+    EXPECT_EQ(CommandLine::Parse({"--remote-config="}).options.remoteConfig, "");
 }
 
 TEST(CommandLine, EveryOptionInBothSpellings)
 {
     const char* argv[] = {"tankraid", "--level", "12", "--headless", "--frames=600", "--seed", "4294967295",
         "--data-dir=/tmp/d", "--cache-dir", "/tmp/c", "--size=800x600", "--screenshot", "shot.png",
-        "--input=in.txt", "--log", "run.log", "--version", "-h"};
+        "--input=in.txt", "--log", "run.log", "--remote-config", "https://config.example.com/a.json", "--version", "-h"};
     const auto result = CommandLine::Parse(static_cast<int>(std::size(argv)), argv);
     ASSERT_TRUE(result.Ok()) << result.error;
     const CommandLineOptions& o = result.options;
@@ -38,6 +41,7 @@ TEST(CommandLine, EveryOptionInBothSpellings)
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.input, "in.txt");
     EXPECT_EQ(o.log, "run.log");
+    EXPECT_EQ(o.remoteConfig, "https://config.example.com/a.json");
     EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.help);
 }
