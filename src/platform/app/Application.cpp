@@ -24,6 +24,7 @@ struct AppState {
     fs::path dataOverride;
     fs::path cacheOverride;
     bool quitRequested = false;
+    int exitCode = 0;
     bool focused = true;
     std::function<void(bool)> focusHandler;
 };
@@ -118,9 +119,18 @@ bool Application::OpenURL(std::string_view url)
     return true;
 }
 
-void Application::Quit() { State().quitRequested = true; }
+void Application::Quit(int exitCode)
+{
+    State().quitRequested = true;
+    State().exitCode = exitCode;
+}
+int Application::ExitCode() { return State().exitCode; }
 bool Application::IsQuitRequested() { return State().quitRequested; }
-void Application::ClearQuitRequest() { State().quitRequested = false; }
+void Application::ClearQuitRequest()
+{
+    State().quitRequested = false;
+    State().exitCode = 0;
+}
 
 void Application::SetFocused(bool focused)
 {
