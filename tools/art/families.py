@@ -2,6 +2,7 @@
 import ground
 import landscape
 import vehicle
+import enemies
 import pickups
 import effects
 import buildings
@@ -14,6 +15,7 @@ FAMILIES = [
     ("ground", ground),
     ("landscape", landscape),
     ("vehicle", vehicle),
+    ("enemies", enemies),
     ("pickups", pickups),
     ("effects", effects),
     ("buildings", buildings),
