@@ -67,7 +67,7 @@ public:
     std::vector<int> levelsStatusArray;
     int levelPointsAmount = 0;
     int totalPointsAmount = 0;
-    int pointsCounter = 0;
+    float pointsCounter = 0.0f;
     bool isResultImproved = false;
 
     // Saved data.
