@@ -1,4 +1,5 @@
 #include "platform/app/CommandLine.h"
+#include "platform/services/DesktopAdSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -69,6 +70,13 @@ std::string ApplySize(Options& o, std::string_view text)
     return "";
 }
 
+std::string ApplyAdErrorName(Options& o, std::string_view text)
+{
+    if (!DesktopAdSettings::IsErrorCode(text)) return "expected an error code such as NOT_READY (capitals, digits and _, at most 40)";
+    o.adsFailShows = std::string(text);
+    return "";
+}
+
 const std::vector<OptionSpec>& Specs()
 {
     static const std::vector<OptionSpec> specs = {
@@ -83,6 +91,9 @@ const std::vector<OptionSpec>& Specs()
         {"screenshot", "FILE", "write the last frame to FILE as PNG", Path(&Options::screenshot)},
         {"input", "FILE", "replay touches, keys and gamepad events from FILE", Path(&Options::input)},
         {"log", "FILE", "also write the debug log to FILE", Path(&Options::log)},
+        {"ads-offline", "", "the ad service cannot be reached", Switch(&Options::adsOffline)},
+        {"ads-fail-loads", "", "every ad load fails", Switch(&Options::adsFailLoads)},
+        {"ads-fail-shows", "CODE", "every ad show fails with the error CODE", ApplyAdErrorName},
         {"version", "", "print the version and exit", Switch(&Options::version)},
         {"help", "", "print this help and exit", Switch(&Options::help)},
     };

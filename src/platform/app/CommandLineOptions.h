@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -21,6 +22,10 @@ struct CommandLineOptions {
     std::filesystem::path screenshot;
     std::filesystem::path input;
     std::filesystem::path log;
+    // The desktop ad service: no connection, loads that fail, shows that fail with this error.
+    bool adsOffline = false;
+    bool adsFailLoads = false;
+    std::string adsFailShows;
     bool version = false;
     bool help = false;
 };
