@@ -8,6 +8,7 @@ import buildings
 import bases
 import terrain
 import controls
+import ui
 
 FAMILIES = [
     ("ground", ground),
@@ -19,4 +20,5 @@ FAMILIES = [
     ("bases", bases),
     ("terrain", terrain),
     ("controls", controls),
+    ("ui", ui),
 ]

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/GameManagerScript.h"
-#include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/TextLabel.h"
@@ -64,7 +63,7 @@ void CanvasUI_Script::InitializeAllBonusButtons(bool givenStatus)
 void CanvasUI_Script::RequestBonusOfType(const std::string& givenBonusType)
 {
     bonusTypeUsed = givenBonusType;
-    if (_adsManagerScriptRef) _adsManagerScriptRef->ShowRewardedAd();
+    if (AdsManagerScript* ads = FindAdsManager()) ads->ShowRewardedAd();
     CloseBannerAd();
 }
 
@@ -127,8 +126,7 @@ void CanvasUI_Script::OpenRewardInfoMenuAndDisplayRequestedBonusInfo()
     const std::string pageName = "Bonus " + bonusTypeUsed;
     for (const engine::Ref<engine::GameObject>& page : arrayOfBonusesInfoPanels)
         if (engine::GameObject* p = page.Get()) p->SetActive(p->name.find(pageName) != std::string::npos);
-    if (engine::GameObject* panel = rewardInfoMenuPanel.Get())
-        if (auto* animator = panel->GetComponent<engine::Animator>()) animator->Play("Rewarded Bonus Start Anim");
+    PlayAnimation(rewardInfoMenuPanel.Get(), "Rewarded Bonus Start Anim");
     PlaySound("FX UI - Game - Bonus Info");
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/GameManagerScript.h"
 #include "core/LocalizationScript.h"
-#include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Runtime.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "services/AudioManagerScript.h"
 #include "ui/CanvasUI_Script.h"
 
 namespace {
@@ -24,13 +24,6 @@ void SetText(const engine::Ref<engine::TextLabel>& label, const std::string& tex
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
 {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void Play(const engine::Ref<engine::GameObject>& object, std::string_view state)
-{
-    engine::GameObject* o = object.Get();
-    engine::Animator* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
-    if (animator) animator->Play(state);
 }
 
 struct AwardsOutcome {
@@ -54,7 +47,7 @@ const AwardsOutcome& OutcomeFor(int collectedAwardsAmount)
 
 } // namespace
 
-void CanvasUI_Script::ReflectResultsAndHud(engine::FieldVisitor& v)
+void CanvasUI_Script::ReflectResults(engine::FieldVisitor& v)
 {
     v.Field("levelUIPanelRef", levelUIPanelRef);
     v.Field("levelNumberLabel", levelNumberLabel);
@@ -102,18 +95,18 @@ void CanvasUI_Script::ActivateSuccededLevelPanel(bool isNextLevelAllowed, int co
     }
     if (engine::GameObject* next = buttonStartNextLevel.Get())
         if (auto* button = next->GetComponent<engine::Button>()) button->interactable = isNextLevelAllowed;
-    StartCoroutine(PlayAnimationInRealtime(buttonsPanelSucceded, stripState, 1.0f));
+    StartCoroutine(PlayAnimationAfterGivenDelay(buttonsPanelSucceded, stripState, 1.0f));
 
     const AwardsOutcome& outcome = OutcomeFor(collectedAwardsAmount);
     const std::string levelName = gameManagerScriptRef ? gameManagerScriptRef->currentLevelName : std::string();
     SetText(levelFinalNumberLabel,
             collectedAwardsAmount == 0 ? std::string("Try Again!") : "MISSION   " + levelName + "   COMPLETED!");
     SetText(levelFinalStatusLabel, outcome.statusWord);
-    Play(succededMenuPanel, outcome.panelState);
+    PlayAnimation(succededMenuPanel.Get(), outcome.panelState);
     PlaySoundInRealtime(outcome.sound, outcome.soundDelay);
 
     SetActive(buttonsPanelSucceded, true);
-    Play(buttonsPanelSucceded, "Buttons Panel In Animation");
+    PlayAnimation(buttonsPanelSucceded.Get(), "Buttons Panel In Animation");
 }
 
 void CanvasUI_Script::DisplayPointsIncrementing()
@@ -148,10 +141,10 @@ void CanvasUI_Script::ActivateFailedLevelMenuPanel()
     isAllowedToChangePauseStatusByPlayer = false;
     SetActive(levelUIPanelRef, false);
     SetActive(failedMenuPanel, true);
-    Play(failedMenuPanel, "Failed_In_Animation");
+    PlayAnimation(failedMenuPanel.Get(), "Failed_In_Animation");
     PlaySoundInRealtime("FX UI - Game - Game Over", 0.5f);
     PlaySoundInRealtime("FX UI - Game - Level Not Completed", 5.0f);
-    StartCoroutine(PlayAnimationInRealtime(buttonsPanelFailed, "Buttons Panel Buzz Restart Animation", 1.0f));
+    StartCoroutine(PlayAnimationAfterGivenDelay(buttonsPanelFailed, "Buttons Panel Buzz Restart Animation", 1.0f));
 }
 
 void CanvasUI_Script::SetCurrentLevelText()
@@ -177,4 +170,9 @@ engine::Routine CanvasUI_Script::DisableHitEffectWithGivenDelay(float givenDelay
 {
     co_await engine::WaitForSecondsRealtime{givenDelay};
     SetActive(hitEffectImageRef, false);
+}
+
+void CanvasUI_Script::PlaySoundInRealtime(const std::string& name, float delay)
+{
+    StartCoroutine(AudioManagerScript::PlaySoundAfterGivenDelayInRealtime(audioManagerScriptRef, name, delay, false));
 }

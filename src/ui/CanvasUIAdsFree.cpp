@@ -8,7 +8,6 @@
 #include "platform/app/Log.h"
 #include "platform/serial/DateTime.h"
 #include "platform/ui/TextLabel.h"
-#include "services/AdsManagerScript.h"
 #include "ui/CanvasUI_Script.h"
 
 namespace {
@@ -146,16 +145,4 @@ void CanvasUI_Script::SetExpirationAdsFreeTime(int givenTimeInMinutes)
     engine::Log::Message("D. NEW timestampMomentWhenAdsBonusExpires = " + gm->timestampMomentWhenAdsBonusExpires.ToText());
     engine::Log::Message("E. Total hours without ads = " +
                          SpanText(gm->timestampMomentWhenAdsBonusExpires.Ticks() - engine::DateTime::UtcNow().Ticks()));
-}
-
-void CanvasUI_Script::CloseBannerAd()
-{
-    if (_adsManagerScriptRef) _adsManagerScriptRef->ShowBannerAd(false);
-}
-
-engine::Routine CanvasUI_Script::ifAllowedThenDisplayBannerAd(float givenDelay)
-{
-    co_await engine::WaitForSecondsRealtime{givenDelay};
-    AdsManagerScript* ads = _adsManagerScriptRef.Get();
-    if (ads && ads->isBannerAdsInUse && ads->isAdEnabled && !IsTemporaryBonusAdsFreeStillValid()) ads->ShowBannerAd(true);
 }
