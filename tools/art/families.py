@@ -9,6 +9,7 @@ import bases
 import terrain
 import controls
 import ui
+import hud
 
 FAMILIES = [
     ("ground", ground),
@@ -21,4 +22,5 @@ FAMILIES = [
     ("terrain", terrain),
     ("controls", controls),
     ("ui", ui),
+    ("hud", hud),
 ]
