@@ -160,7 +160,11 @@ void PlayerControllerScript::RefreshAmmunitionText()
     engine::TextLabel* label = canvas ? canvas->textBulletsAmountLabel.Get() : nullptr;
     if (!label) return;
     label->text = std::to_string(bulletsAmount);
-    label->color = bulletsAmount > 0 ? engine::Color::White() : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    const bool isEmpty = bulletsAmount <= 0;
+    label->color = isEmpty ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f} : engine::Color::White();
+    // Beside the red, a shape says the same to players who cannot tell red from white.
+    if (engine::Transform* mark = label->GetGameObject().GetTransform().Find("Empty Mark"))
+        mark->GetGameObject().SetActive(isEmpty);
 }
 
 void PlayerControllerScript::PlayReloadSound(weaponTypeEnum weapon)

@@ -8,6 +8,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Services.h"
+#include "services/AdsHouseAdPresenter.h"
 #include "services/AdsListener.h"
 #include "services/BannerAdsScript.h"
 #include "services/InterstitialAdsScript.h"
@@ -45,6 +46,7 @@ void AdsManagerScript::Awake()
     InterstitialAdsScriptRef = GetGameObject().GetComponent<InterstitialAdsScript>();
     RewardedAdsScriptRef = GetGameObject().GetComponent<RewardedAdsScript>();
     BannerAdsScriptRef = GetGameObject().GetComponent<BannerAdsScript>();
+    AdsHouseAdPresenter::InstallIfUnseen();
     InitializeAds();
 }
 

@@ -5,6 +5,7 @@ from overlays import cover, focus_frame, guide_panel, inactive_panel, level_ui_p
 from pause import pause_panel
 from loading import loading_manager
 import bonuses
+import house_ad
 import results
 
 FOLDER = "Prefabs/_Mandatory Elements/_Canvas_UI/"
@@ -77,4 +78,6 @@ def templates():
     out[FOLDER + "Level Icon"] = level_icon()
     out[FOLDER + "Loading Manager"] = loading_manager()
     out[FOLDER + "Canvas Camera"] = results.canvas_camera()
+    out[FOLDER + "House Ad Card"] = house_ad.house_ad_card()
+    out[FOLDER + "House Ad Banner"] = house_ad.house_ad_banner()
     return out

@@ -44,9 +44,10 @@ def hud_children():
         # Beside the weapon-change button: what is left of the selected weapon and its reload.
         node("Ammunition", rect((1, 0), (-280, 640), (180, 90), safe=True), children=[
             node("Icon", rect(pos=(-55, 0), size=(70, 70)), image(ICONS + "Icon Ammo", raycast=False)),
-            text_node("Bullets Amount", "0", 56, rect(pos=(30, 0), size=(110, 80)), bold=True, align=MIDDLE_LEFT),
-            node("Empty Mark", rect(pos=(30, 0), size=(64, 64)), image(ICONS + "Icon Empty", raycast=False),
-                 active=False),
+            # At 0 the count turns red and the crossed ring shows beside it, for colour-blind players.
+            node("Bullets Amount", rect(pos=(30, 0), size=(110, 80)), label("0", 56, bold=True, align=MIDDLE_LEFT),
+                 children=[node("Empty Mark", rect(pos=(50, 0), size=(60, 60)),
+                                image(ICONS + "Icon Empty", raycast=False), active=False)]),
         ]),
         bar("Reload Bar", None, RELOAD, 2, rect((1, 0), (-110, 540), (200, 30), safe=True), "HUD/Reload Bar"),
         *[bonus_button(letter, i) for i, letter in enumerate(BONUS_BUTTONS)],
