@@ -9,6 +9,7 @@ import buildings
 import bases
 import terrain
 import controls
+import ui
 
 FAMILIES = [
     ("ground", ground),
@@ -21,4 +22,5 @@ FAMILIES = [
     ("bases", bases),
     ("terrain", terrain),
     ("controls", controls),
+    ("ui", ui),
 ]
