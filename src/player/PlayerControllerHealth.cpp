@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/GameManagerScript.h"
+#include "enemies/EnemyBodyScript.h"
 #include "input/CameraControllerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
@@ -160,6 +161,17 @@ void PlayerControllerScript::StartDeadMode()
     SwitchOffBoxCollider(playerSpriteRef.Get());
     if (_playerTouchPointScriptRef) SwitchOffBoxCollider(&_playerTouchPointScriptRef->GetGameObject());
     Hide(playerFront.Get());
+    CalmAllEnemies();
+}
+
+void PlayerControllerScript::CalmAllEnemies()
+{
+    for (engine::GameObject* object : GetRuntime().FindGameObjectsWithTag("Enemy")) {
+        auto* enemy = object->name == "Enemy Body" ? object->GetComponent<EnemyBodyScript>() : nullptr;
+        if (!enemy) continue;
+        enemy->SetEnemyHarmless(true);
+        if (enemy->enemyMode == enemyModeEnum::Attack) enemy->StartIdleMode();
+    }
 }
 
 void PlayerControllerScript::ExecuteDeadMode()

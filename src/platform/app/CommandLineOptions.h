@@ -24,6 +24,11 @@ struct CommandLineOptions {
     std::filesystem::path log;
     // Replaces the remote configuration's link of the game's data; empty: none.
     std::optional<std::string> remoteConfig;
+    // The self-test to run; the game names the kinds.
+    std::string selftest;
+    // A range of levels for the self-test.
+    std::optional<int> from;
+    std::optional<int> to;
     bool version = false;
     bool help = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/app/Log.h"
 
+#include "platform/app/PrintableText.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -34,9 +36,11 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text)
 {
     LogState& s = State();
-    if (s.capture) s.capture->_lines.push_back({level, std::string(text)});
-    if (s.echo) std::cerr << Prefix(level) << text << '\n';
-    if (s.file.is_open()) s.file << Prefix(level) << text << std::endl;
+    // Messages carry outside text (file names, input lines): one message stays one line.
+    const std::string line = PrintableText(text);
+    if (s.capture) s.capture->_lines.push_back({level, line});
+    if (s.echo) std::cerr << Prefix(level) << line << '\n';
+    if (s.file.is_open()) s.file << Prefix(level) << line << std::endl;
 }
 
 void Log::OpenFile(const std::filesystem::path& file)
