@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <type_traits>
 
 namespace engine {
 
@@ -49,16 +50,12 @@ Apply Path(std::filesystem::path Options::*field)
     };
 }
 
-<<<<<<< HEAD
-Apply Text(std::optional<std::string> Options::*field)
+// A word into a string field; an optional field takes the empty text too.
+template <class Field>
+Apply Text(Field Options::*field)
 {
     return [=](Options& o, std::string_view text) -> std::string {
-=======
-Apply Text(std::string Options::*field)
-{
-    return [=](Options& o, std::string_view text) -> std::string {
-        if (text.empty()) return "expected a word";
->>>>>>> selftest
+        if (text.empty() && std::is_same_v<Field, std::string>) return "expected a word";
         o.*field = std::string(text);
         return "";
     };
@@ -98,15 +95,12 @@ const std::vector<OptionSpec>& Specs()
         {"screenshot", "FILE", "write the last frame to FILE as PNG", Path(&Options::screenshot)},
         {"input", "FILE", "replay touches, keys and gamepad events from FILE", Path(&Options::input)},
         {"log", "FILE", "also write the debug log to FILE", Path(&Options::log)},
-<<<<<<< HEAD
         {"remote-config", "URL", "fetch the remote configuration from URL (https; empty: none)",
             Text(&Options::remoteConfig)},
-=======
         {"selftest", "WHAT", "run the self-test WHAT (levels or build), print its summary, exit 0 if it passed",
             Text(&Options::selftest)},
         {"from", "A", "first level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::from)},
         {"to", "B", "last level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::to)},
->>>>>>> selftest
         {"version", "", "print the version and exit", Switch(&Options::version)},
         {"help", "", "print this help and exit", Switch(&Options::help)},
     };
