@@ -4,6 +4,7 @@ from menus import EPISODES, info_panel, level_icon, levels_menus, quit_panel, st
 from overlays import cover, focus_frame, guide_panel, inactive_panel, level_ui_panel, scene_intro
 from pause import pause_panel
 from loading import loading_manager
+from sharing import SHARE_IMAGE, rate_panel, update_panel
 
 FOLDER = "Prefabs/_Mandatory Elements/_Canvas_UI/"
 
@@ -17,6 +18,8 @@ PANELS = [
     ("Levels Menus Container", levels_menus),
     ("Info Menu Panel", info_panel),
     ("Quit Menu Panel", quit_panel),
+    ("Rate Game GPS Panel", rate_panel),
+    ("Info Update Game Menu Panel", update_panel),
     ("UI Cover", cover),
     ("Inactive Panel", inactive_panel),
     ("Focus Frame", focus_frame),
@@ -46,6 +49,9 @@ REFERENCES = {
     "quitMenuPanel": "Quit Menu Panel",
     "uiCovePanel": "UI Cover",
     "inactivePanel": "Inactive Panel",
+    "rateGameGPSPanel": "Rate Game GPS Panel",
+    "infoUpdateGameMenuPanel": "Info Update Game Menu Panel",
+    "gameShareImage": SHARE_IMAGE,
 }
 
 
