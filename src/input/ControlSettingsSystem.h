@@ -35,7 +35,6 @@ public:
     // Writes the settings to their file, replacing it whole; false (logged) on failure.
     bool Save() const;
 
-    std::filesystem::path GetFilePath() const { return _file; }
     // Why the file read at start-up was refused; empty when it was read or missing.
     const std::string& GetReadError() const { return _readError; }
 

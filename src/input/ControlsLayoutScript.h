@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::GameObject> imageJoystickTouch;
     engine::Ref<engine::GameObject> joystickActiveField;
     engine::Ref<engine::GameObject> buttonActiveField;
-    // Mirrored only (the joystick's field and the swipe pad, for example).
+    // Mirrored only, as the joystick's field is (the swipe pad, for example).
     std::vector<engine::Ref<engine::GameObject>> mirroredParts;
 
     void Reflect(engine::FieldVisitor& v) override;
@@ -37,11 +37,8 @@ public:
     void Start() override;
     void Update() override;
 
-    // Applies the settings now, and again whenever the screen changes.
+    // Applies the settings now; Update does again whenever the screen changes.
     void ApplySettings();
-    // The sizes the parts have on this screen: the setting, or less where it would not fit.
-    float GetJoystickScale() const { return _applied.joystickScale; }
-    float GetFireFieldScale() const { return _applied.fireFieldScale; }
 
 private:
     enum class Group { Joystick, FireField, Mirrored };

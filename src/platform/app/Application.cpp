@@ -1,4 +1,5 @@
 #include "platform/app/Application.h"
+#include "platform/app/PrintableText.h"
 
 #include "platform/app/Log.h"
 #include "platform/services/LinkOpener.h"
@@ -112,7 +113,7 @@ bool Application::IsOpenableUrl(std::string_view url)
 bool Application::OpenURL(std::string_view url)
 {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("Refused to open link (only http and https links open): " + Shortened(url));
+        Log::Warning("Refused to open link (only http and https links open): " + PrintableText(Shortened(url)));
         return false;
     }
     Services::Get<LinkOpener>().Open(std::string(url));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
-#include <type_traits>
 
 namespace engine {
 
@@ -50,12 +49,12 @@ Apply Path(std::filesystem::path Options::*field)
     };
 }
 
-// A word into a string field; an optional field takes the empty text too.
-template <class Field>
-Apply Text(Field Options::*field)
+// A word or link kept as given; an empty value is refused unless it means "none".
+template <typename T>
+Apply Text(T Options::*field, bool emptyMeansNone = false)
 {
     return [=](Options& o, std::string_view text) -> std::string {
-        if (text.empty() && std::is_same_v<Field, std::string>) return "expected a word";
+        if (text.empty() && !emptyMeansNone) return "expected a word";
         o.*field = std::string(text);
         return "";
     };
@@ -96,7 +95,7 @@ const std::vector<OptionSpec>& Specs()
         {"input", "FILE", "replay touches, keys and gamepad events from FILE", Path(&Options::input)},
         {"log", "FILE", "also write the debug log to FILE", Path(&Options::log)},
         {"remote-config", "URL", "fetch the remote configuration from URL (https; empty: none)",
-            Text(&Options::remoteConfig)},
+            Text(&Options::remoteConfig, true)},
         {"selftest", "WHAT", "run the self-test WHAT (levels or build), print its summary, exit 0 if it passed",
             Text(&Options::selftest)},
         {"from", "A", "first level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::from)},
