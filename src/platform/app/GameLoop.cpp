@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/StopSignals.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/OffscreenBackend.h"
@@ -29,6 +30,7 @@ GameLoop::~GameLoop()
 int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
 {
     AppSetup::Apply(_options);
+    const StopSignals stopSignals;
     std::unique_ptr<Clock> clock;
     if (_options.headless) clock = std::make_unique<VirtualClock>(HEADLESS_FRAME_SECONDS);
     else clock = std::make_unique<RealClock>();
@@ -72,11 +74,16 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
     }
     FinishRun(runtime);
     Application::SetFocusChangedHandler({});
+    if (const int signal = StopSignals::Received()) {
+        Log::Message("Stopped by signal " + std::to_string(signal));
+        return 128 + signal;
+    }
     return 0;
 }
 
 bool GameLoop::RunOneFrame(Runtime& runtime)
 {
+    if (StopSignals::Received()) return false;
     if (auto* window = dynamic_cast<WindowBackend*>(_backend.get())) {
         if (!window->PollEvents()) return false;
         if (!window->IsWindowVisible()) {

@@ -24,7 +24,8 @@ public:
     ~GameLoop();
 
     // Sets up everything, lets the game start its first scene, then runs frames until the
-    // player quits or the frame limit is reached. Returns the process exit code.
+    // player quits, the frame limit is reached or SIGTERM/SIGINT arrives. Returns the process
+    // exit code: 0, or 128 + the signal when stopped.
     int Run(const std::function<void(Runtime&)>& startFirstScene);
 
 private:
