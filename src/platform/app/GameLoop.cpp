@@ -72,13 +72,13 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
     startFirstScene(runtime);
     while (RunOneFrame(runtime)) {
     }
-    FinishRun(runtime);
+    const bool finished = FinishRun(runtime);
     Application::SetFocusChangedHandler({});
     if (const int signal = StopSignals::Received()) {
         Log::Message("Stopped by signal " + std::to_string(signal));
         return 128 + signal;
     }
-    return 0;
+    return finished ? 0 : 1;
 }
 
 bool GameLoop::RunOneFrame(Runtime& runtime)
@@ -101,14 +101,16 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     return !_options.frames || _framesRun < *_options.frames;
 }
 
-void GameLoop::FinishRun(Runtime&)
+bool GameLoop::FinishRun(Runtime&)
 {
-    if (_options.screenshot.empty()) return;
+    if (_options.screenshot.empty()) return true;
     std::string error;
-    if (!_backend->SaveScreenshot(_options.screenshot, &error))
+    if (!_backend->SaveScreenshot(_options.screenshot, &error)) {
         Log::Error("Screenshot not written to " + _options.screenshot.string() + ": " + error);
-    else
-        Log::Message("Screenshot written to " + _options.screenshot.string());
+        return false;
+    }
+    Log::Message("Screenshot written to " + _options.screenshot.string());
+    return true;
 }
 
 } // namespace engine

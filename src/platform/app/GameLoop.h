@@ -25,12 +25,13 @@ public:
 
     // Sets up everything, lets the game start its first scene, then runs frames until the
     // player quits, the frame limit is reached or SIGTERM/SIGINT arrives. Returns the process
-    // exit code: 0, or 128 + the signal when stopped.
+    // exit code: 0, 1 when the closing screenshot failed, 128 + the signal when stopped.
     int Run(const std::function<void(Runtime&)>& startFirstScene);
 
 private:
     bool RunOneFrame(Runtime& runtime);
-    void FinishRun(Runtime& runtime);
+    // Writes the closing screenshot; false when it could not be written.
+    bool FinishRun(Runtime& runtime);
 
     CommandLineOptions _options;
     std::shared_ptr<RenderBackend> _backend;
