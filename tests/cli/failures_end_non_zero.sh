@@ -17,4 +17,5 @@ check 1 "Screenshot not written to .*missing.*" --screenshot "$out/missing/folde
 if [ -w /dev/full ]; then
   check 1 "Screenshot not written to /dev/full: .*No space" --screenshot /dev/full
 fi
+check 1 "There is no level 101: this build has levels 1 to 100" --level 101
 exit $status

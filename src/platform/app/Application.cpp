@@ -24,6 +24,7 @@ struct AppState {
     fs::path dataOverride;
     fs::path cacheOverride;
     bool quitRequested = false;
+    bool runFailed = false;
     bool focused = true;
     std::function<void(bool)> focusHandler;
 };
@@ -121,6 +122,10 @@ bool Application::OpenURL(std::string_view url)
 void Application::Quit() { State().quitRequested = true; }
 bool Application::IsQuitRequested() { return State().quitRequested; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
+
+void Application::ReportRunFailure() { State().runFailed = true; }
+bool Application::HasRunFailed() { return State().runFailed; }
+void Application::ClearRunFailure() { State().runFailed = false; }
 
 void Application::SetFocused(bool focused)
 {

@@ -31,6 +31,7 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
 {
     AppSetup::Apply(_options);
     const StopSignals stopSignals;
+    Application::ClearRunFailure();
     std::unique_ptr<Clock> clock;
     if (_options.headless) clock = std::make_unique<VirtualClock>(HEADLESS_FRAME_SECONDS);
     else clock = std::make_unique<RealClock>();
@@ -78,7 +79,7 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
         Log::Message("Stopped by signal " + std::to_string(signal));
         return 128 + signal;
     }
-    return finished ? 0 : 1;
+    return finished && !Application::HasRunFailed() ? 0 : 1;
 }
 
 bool GameLoop::RunOneFrame(Runtime& runtime)
@@ -97,7 +98,7 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     while (_nextReplay < _replay.size() && _replay[_nextReplay].frame <= _framesRun) input.Inject(_replay[_nextReplay++]);
     runtime.Frame();
     ++_framesRun;
-    if (Application::IsQuitRequested()) return false;
+    if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;
 }
 

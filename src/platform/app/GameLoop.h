@@ -25,7 +25,8 @@ public:
 
     // Sets up everything, lets the game start its first scene, then runs frames until the
     // player quits, the frame limit is reached or SIGTERM/SIGINT arrives. Returns the process
-    // exit code: 0, 1 when the closing screenshot failed, 128 + the signal when stopped.
+    // exit code: 0, 1 when the closing screenshot or content the run needed failed, 128 + the
+    // signal when stopped.
     int Run(const std::function<void(Runtime&)>& startFirstScene);
 
 private:

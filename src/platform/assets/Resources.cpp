@@ -4,6 +4,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/assets/DataError.h"
 #include "platform/assets/TemplateLoader.h"
@@ -95,6 +96,7 @@ const GameObject* Resources::LoadTemplate(std::string_view resourcePath)
         return raw;
     } catch (const std::exception& e) {
         Log::Error(std::string("Template not loaded: ") + e.what());
+        Application::ReportRunFailure();
         return nullptr;
     }
 }
