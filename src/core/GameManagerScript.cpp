@@ -16,6 +16,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "services/AudioManagerScript.h"
+#include "services/RemoteConfigManagerScript.h"
 
 ENGINE_REGISTER_COMPONENT(GameManagerScript);
 
@@ -66,6 +67,8 @@ void GameManagerScript::Awake()
         Log::Error("GameManagerScript: no ApplicationBuildSettingsScript in the scene");
     }
     _audioManagerScriptRef = runtime.FindObjectOfType<AudioManagerScript>();
+    if (RemoteConfigManagerScript* remoteConfig = runtime.FindObjectOfType<RemoteConfigManagerScript>())
+        remoteConfig->CollectDataFromRemoteConfig();
 
     _gm = this;
     currentLevelName = staticSelectedCurrentScene;
@@ -124,6 +127,7 @@ void GameManagerScript::Start()
     StartCoroutine(SetFinishPosition(0.2f));
     engine::GameObject* counters = GetRuntime().Find("Score Counters Container");
     scoreAnimatorRef = counters ? counters->GetComponent<engine::Animator>() : nullptr;
+    AnalyticsLevelStart();
 }
 
 void GameManagerScript::Update()
@@ -162,10 +166,12 @@ void GameManagerScript::SetGameElementsAccordinglyToGameStatus()
     case gameStatusEnum::Play:
         break;
     case gameStatusEnum::Succeded:
+        AnalyticsLevelCompleted();
         if (playerScriptRef) playerScriptRef->canPlayerMove = false;
         StartCoroutine(ExecudeLevelCompleted(0.2f));
         break;
     case gameStatusEnum::NotSucceded:
+        AnalyticsLevelIncompleted();
         levelPointsAmount = 0;
         totalPointsAmount = GetTotalGameplayPointsAmount();
         if (_audioManagerScriptRef) _audioManagerScriptRef->StopAllActiveSoundsOfType(AudioManagerScript::SOUND_EFFECTS);

@@ -15,7 +15,8 @@ ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 CATALOGUE = CONTENT / "Sprites" / "catalogue.json"
 GENERATOR = ROOT / "tools" / "art" / "generate.py"
-OWNED = ("Sprites", "Art/_Scene Elements/_Common/Base", "Art/_Mandatory Elements/_Indicators")
+OWNED = ("Sprites", "Art/_Scene Elements/_Common/Base", "Art/_Mandatory Elements/_Indicators",
+         "Art/_Mandatory Elements/_Canvas_UI")
 NS = "{http://www.w3.org/2000/svg}"
 
 ELEMENTS = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",

@@ -6,6 +6,7 @@
 
 #include "TemplateSceneFixture.h"
 #include "TemplateTree.h"
+#include "enemies/EnemyBodyScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
@@ -79,7 +80,12 @@ TEST_F(TemplateBehaviourTest, EnemySensorsKeepTheirContactsToThemselves)
     hitBox->tag = "Player";
     hitBox->GetTransform().SetPosition({0, -4});
     hitBox->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
-    Frames(4);
+    // Unseen, an enemy keeps its sight off; here it plays without a camera. Its sight opens
+    // a second after the start. It needs a bullet to be whole.
+    runtime->CreateGameObject("Bullet", &runtime->CreateGameObject("Enemy Magazine A")->GetTransform());
+    Frames(1);
+    Part(enemy, "Enemy Body")->GetComponent<EnemyBodyScript>()->SetEnemyParametersToActivePlay();
+    Frames(64);
     EXPECT_TRUE(sight->Touched(sight->triggers, "Container Wall"));
     EXPECT_TRUE(sight->Touched(sight->triggers, "Player_Sprites"));
     EXPECT_FALSE(body->Touched(body->triggers, "Container Wall"));

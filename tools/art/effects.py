@@ -9,7 +9,7 @@ import math
 import random
 
 from look import mix, shade, soft_shadow_path
-from palette import CONTENTS, PALETTES, THEMES, WEAPON
+from palette import CONTENTS, ENEMY, PALETTES, THEMES, WEAPON
 from svg import Doc, blob_points, smooth_closed, transform
 
 E = "Sprites/Effects/"
@@ -211,7 +211,6 @@ def ruins_base(variant):
     return doc
 
 
-ENEMY_CAMO = {"A": "#6b7a45", "B": "#b89a68", "C": "#7a5a3a", "D": "#c8ced2", "E": "#5a5f64"}
 
 
 def wreck(theme, variant):
@@ -219,7 +218,7 @@ def wreck(theme, variant):
     rng = random.Random("wreck/%s/%d" % (theme, variant))
     doc = Doc(1.5, 1.5)
     soft_shadow_path(doc, blob_points(rng, 0.05, 0.08, 0.58, 0.5, 9, 0.15), 0.05, 0.08, 0.5, 0.12, 4)
-    camo = mix(ENEMY_CAMO[theme], "#2a2624", 0.55)
+    camo = mix(ENEMY[theme]["body"], "#2a2624", 0.55)
     with doc.group(transform(0, 0, rng.uniform(-25, 25))):
         for side in (-1, 1):
             doc.rect(-0.45, side * 0.3 - 0.08, 0.9 - 0.15 * (variant == 2 and side > 0), 0.16, fill="#1e1c1a")

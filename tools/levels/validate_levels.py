@@ -8,7 +8,8 @@ awards and both camera-limit markers spanning a 60..200 pixel area around them; 
 opaque pixel has a colour of the table (other pixels are fully transparent, or half
 transparent orientation marks beside a harbour); multi-pixel objects keep their
 footprints free; a vehicle two pixels wide can drive from the start to every award and
-to the finish. Across all maps every kind of the table is used.
+to the finish past everything solid (enemies and flora included, with the reach of their
+templates' colliders). Across all maps every kind of the table is used.
 """
 import argparse
 import os

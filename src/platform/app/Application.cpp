@@ -1,4 +1,5 @@
 #include "platform/app/Application.h"
+#include "platform/app/PrintableText.h"
 
 #include "platform/app/Log.h"
 #include "platform/services/LinkOpener.h"
@@ -25,6 +26,7 @@ struct AppState {
     fs::path cacheOverride;
     bool quitRequested = false;
     bool runFailed = false;
+    int exitCode = 0;
     bool focused = true;
     std::function<void(bool)> focusHandler;
 };
@@ -112,16 +114,25 @@ bool Application::IsOpenableUrl(std::string_view url)
 bool Application::OpenURL(std::string_view url)
 {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("Refused to open link (only http and https links open): " + Shortened(url));
+        Log::Warning("Refused to open link (only http and https links open): " + PrintableText(Shortened(url)));
         return false;
     }
     Services::Get<LinkOpener>().Open(std::string(url));
     return true;
 }
 
-void Application::Quit() { State().quitRequested = true; }
+void Application::Quit(int exitCode)
+{
+    State().quitRequested = true;
+    State().exitCode = exitCode;
+}
+int Application::ExitCode() { return State().exitCode; }
 bool Application::IsQuitRequested() { return State().quitRequested; }
-void Application::ClearQuitRequest() { State().quitRequested = false; }
+void Application::ClearQuitRequest()
+{
+    State().quitRequested = false;
+    State().exitCode = 0;
+}
 
 void Application::ReportRunFailure() { State().runFailed = true; }
 bool Application::HasRunFailed() { return State().runFailed; }

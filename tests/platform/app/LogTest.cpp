@@ -48,8 +48,8 @@ TEST(Log, FileGetsPrefixedLinesUntilClosed)
     Log::Message("not in the file");
     Log::SetEchoToStandardError(true);
 
-    // Outside text cannot forge a second line.
-    EXPECT_EQ(TempFolder::Read(file), "[message] started\n[error] broken\\x0asecond line\n");
+    // Later lines of a message are indented: text cannot forge a line of its own.
+    EXPECT_EQ(TempFolder::Read(file), "[message] started\n[error] broken\n  second line\n");
 }
 
 TEST(Log, ControlCharactersOfOutsideTextAreEscapedEverywhere)
