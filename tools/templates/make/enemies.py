@@ -31,16 +31,15 @@ BIG_FLASH = 1.7  # the flash's scale on bosses and tower bosses
 SMOKE_CTL = "Animations/Enemies/Enemy Smoke"
 BODY_CTL = "Animations/Enemies/Enemy Body"
 DETECTORS = [("Left", 90), ("Front-Left", 45), ("Front", 0), ("Front-Right", -45), ("Right", -90)]
-RAYS = 3
 RECOIL = 0.06
 
 
 class Look:
     """`size` scales the sensors round the body; the pictures come at their own size."""
 
-    def __init__(self, size, hull, turret, cannons=1, movable=True, sight=6.0, flash=1.0):
+    def __init__(self, size, hull, turret, cannons=1, movable=True, sight=6.0, flash=1.0, rays=3):
         self.size, self.hull, self.turret, self.cannons, self.movable = size, hull, turret, cannons, movable
-        self.sight, self.flash = sight, flash
+        self.sight, self.flash, self.rays = sight, flash, rays
 
 
 def _sensor(name, collider, at=None, active=True, layer=layers.ENEMY_SENSORS, tag=None):
@@ -113,29 +112,31 @@ def enemy(cat, name, look):
                for m in ("Patrol Destination", "Return Patrol Destination", "Return Patrol Half Destination",
                          "Hunt Destination", "Focus Destination")]
     rays = N.node("Enemy Rays", children=[_sensor("Ray %d" % i, N.circle(0.08, trigger=True), active=False,
-                                                  layer=layers.ENEMY_RAYS) for i in range(1, RAYS + 1)])
+                                                  layer=layers.ENEMY_RAYS) for i in range(1, look.rays + 1)])
     return N.node(name, children=[_body(cat, look), *markers, rays])
 
 
-def _tank_look(cat, folder, name, size, movable=True, sight=6.0, cannon=""):
+def _tank_look(cat, folder, name, size, movable=True, sight=6.0, cannon="", rays=3):
     turret = folder + "Turret " + name + (" " + cannon if cannon else "")
     return Look(size, folder + "Hull " + name, turret, cat.entry(turret)["cannons"], movable, sight,
-                BIG_FLASH if cannon else 1.0)
+                BIG_FLASH if cannon else 1.0, rays)
 
 
 def tanks(out, cat):
     for t in P.THEMES:
         for p in range(1, 21):
-            look = _tank_look(cat, ART + t + "/Movable/", "M%s%d" % (t, p), 1.0 + 0.01 * (p - 1))
+            # Later variants, met in later episodes, see farther and keep more rays out.
+            look = _tank_look(cat, ART + t + "/Movable/", "M%s%d" % (t, p), 1.0 + 0.01 * (p - 1),
+                              sight=5.5 + 0.05 * (p - 1), rays=2 + (p > 8) + (p > 16))
             out.template(P.movable_enemy(t, p), "enemy movable", enemy(cat, P.name_of(P.movable_enemy(t, p)), look))
         for p in range(1, 7):
-            look = _tank_look(cat, ART + t + "/Unmovable/", "U%s%d" % (t, p), 1.05 + 0.03 * p, False, 6.5)
+            look = _tank_look(cat, ART + t + "/Unmovable/", "U%s%d" % (t, p), 1.05 + 0.03 * p, False, 6.0 + 0.1 * p)
             out.template(P.unmovable_enemy(t, p), "enemy unmovable",
                          enemy(cat, P.name_of(P.unmovable_enemy(t, p)), look))
         for p in range(1, 5):
             for cannon in P.CANNONS:
                 look = _tank_look(cat, ART + t + "/Boss/", "Boss %s%d" % (t, p), 1.35 + 0.05 * (p - 1),
-                                  sight=7.0, cannon=cannon)
+                                  sight=7.0 + 0.2 * (p - 1), cannon=cannon, rays=4)
                 look.hull = ART + t + "/Boss/Hull Boss %s%d" % (t, p)
                 path = P.boss_enemy(t, p, cannon)
                 out.template(path, "enemy boss", enemy(cat, P.name_of(path), look))
@@ -143,7 +144,9 @@ def tanks(out, cat):
 
 def _tower_look(cat, name, size):
     base, turret = ART + "Towers/%s Base" % name, ART + "Towers/%s Turret" % name
-    return Look(size, base, turret, cat.entry(turret)["cannons"], False, 7.5, BIG_FLASH if "Boss" in name else 1.0)
+    # A tower attacks on sight and sends no rays; one stands ready all the same.
+    return Look(size, base, turret, cat.entry(turret)["cannons"], False, 7.5 + 0.5 * ("Boss" in name),
+                BIG_FLASH if "Boss" in name else 1.0, rays=1)
 
 
 def towers(out, cat):
