@@ -1,6 +1,7 @@
 // Pause and unpause in a level: when they are allowed, what they freeze, their timing in
 // real time, focus loss and the settings sub-panel.
 #include "UiFixture.h"
+#include "input/ControlSettingsSystem.h"
 #include "platform/app/Log.h"
 #include "platform/ui/TextLabel.h"
 
@@ -81,6 +82,30 @@ TEST_F(PauseTest, SettingsOpenAndCloseInsideThePausePanel)
     Seconds(0.2f);
     EXPECT_FALSE(Shown("Pause Menu Panel/Buttons Settings Panel"));
     EXPECT_TRUE(Ui().isGamePaused);
+}
+
+TEST_F(PauseTest, ControlSettingsChangeInStepsWithinTheirBoundsAndAreWrittenAtOnce)
+{
+    Seconds(2.5f);
+    Tap("Level UI Panel/Button Pause");
+    AfterBlocker();
+    Tap("Pause Menu Panel/Buttons Panel Pause/Button Settings");
+    AfterBlocker();
+    const std::string panel = "Pause Menu Panel/Buttons Settings Panel/Control Settings/";
+    auto text = [&](const std::string& path) { return Ui(panel + path).GetComponent<engine::TextLabel>()->text; };
+    EXPECT_EQ(text("Size Value"), "100%");
+    for (int i = 0; i < 8; ++i) Tap(panel + "Button Controls Size Up");
+    EXPECT_EQ(text("Size Value"), "140%") << "the size stops at its bound";
+    Tap(panel + "Button Controls Opacity Down");
+    Tap(panel + "Button Controls Left Handed");
+    EXPECT_EQ(text("Opacity Value"), "90%");
+    EXPECT_EQ(text("Button Controls Left Handed/Value"), "ON");
+    EXPECT_TRUE(SoundPlays("FX UI - Button - Default"));
+
+    ControlSettingsSystem reread(*runtime);
+    EXPECT_FLOAT_EQ(reread.GetControlsSize(), 1.4f);
+    EXPECT_NEAR(reread.GetControlsOpacity(), 0.9f, 1e-5);
+    EXPECT_TRUE(reread.IsLeftHanded());
 }
 
 TEST_F(PauseTest, PanelsThatCoverThePlayRefusePause)
