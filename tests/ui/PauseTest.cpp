@@ -20,7 +20,11 @@ TEST_F(PauseTest, PauseIsRefusedInTheFirstTwoSecondsOfALevel)
     EXPECT_FALSE(Ui().isGamePaused);
     EXPECT_FALSE(Shown("Pause Menu Panel"));
     EXPECT_EQ(Scale(), 1.0f);
-    Seconds(1.2f);
+    // Past the click blocker too: losing focus asks for pause without a press.
+    Seconds(0.8f);
+    runtime->BroadcastApplicationFocus(false);
+    EXPECT_FALSE(Ui().isGamePaused);
+    Seconds(0.4f);
     Tap("Level UI Panel/Button Pause");
     EXPECT_TRUE(Ui().isGamePaused);
     EXPECT_TRUE(Shown("Pause Menu Panel"));
