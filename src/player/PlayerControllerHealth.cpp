@@ -17,6 +17,7 @@
 #include "player/PlayerRotationRefScript.h"
 #include "player/PlayerTouchPointScript.h"
 #include "services/AudioManagerScript.h"
+#include "ui/CanvasUI_Script.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void PlayerControllerScript::ApplyHealthChange(float givenHealth)
         playerHealth = MAX_BAR_VALUE;
     } else if (playerHealth <= 0.0f) {
         playerHealth = 0.0f;
+        if (auto* ui = GetRuntime().FindObjectOfType<CanvasUI_Script>()) ui->isAllowedToChangePauseStatusByPlayer = false;
         // Until the continue-game offer exists, an empty vehicle goes straight to its end.
         StartDeadMode();
     }
@@ -139,6 +141,7 @@ void PlayerControllerScript::StartDeadMode()
         text << position.x << ", " << position.y;
         gameManagerScriptRef->AnalyticsGameOver(text.str());
     }
+    if (auto* ui = GetRuntime().FindObjectOfType<CanvasUI_Script>()) ui->PreventUserClicksTemporarly(4.0f);
     Spawn("Explosion Object Player", &self);
     Spawn("Exp Remains", &self);
     Spawn("Smoke Effect", &self);

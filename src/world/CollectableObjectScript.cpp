@@ -14,6 +14,7 @@
 #include "platform/scene/Runtime.h"
 #include "player/PlayerControllerScript.h"
 #include "services/AudioManagerScript.h"
+#include "ui/CanvasUI_Script.h"
 #include "world/NumberedSound.h"
 
 ENGINE_REGISTER_COMPONENT(CollectableObjectScript);
@@ -47,6 +48,13 @@ void CollectableObjectScript::Start()
     _gameManagerScriptRef = runtime.FindObjectOfType<GameManagerScript>();
     _levelGeneratorScriptRef = runtime.FindObjectOfType<LevelGeneratorScript>();
     _audioManagerScriptRef = runtime.FindObjectOfType<AudioManagerScript>();
+    _canvasUIScriptRef = runtime.FindObjectOfType<CanvasUI_Script>();
+}
+
+void CollectableObjectScript::ShowGuideInLevel(const char* level, const char* guide)
+{
+    if (GameManagerScript::staticSelectedCurrentScene == level && _canvasUIScriptRef)
+        _canvasUIScriptRef->ManageTutorials(guide);
 }
 
 CollectableObjectScript::Kind CollectableObjectScript::GetKind() const
@@ -85,10 +93,12 @@ void CollectableObjectScript::CollectByPlayer(PlayerControllerScript& player)
     case Kind::Energy:
         StartCoroutine(player.AddPlayerEnergy(ENERGY_GAIN, 0.0f));
         Spawn("Collected Effect 1");
+        ShowGuideInLevel("1", "Guide Collected Energy Animation");
         break;
     case Kind::Health:
         StartCoroutine(player.ModifyPlayerHealthByGivenValue(HEALTH_GAIN, HEALTH_DELAY));
         Spawn("Collected Effect 2");
+        ShowGuideInLevel("1", "Guide Collected Health Animation");
         break;
     case Kind::Weapon: CollectWeapon(player); break;
     case Kind::Other: return;
@@ -108,6 +118,7 @@ void CollectableObjectScript::CollectAward()
         gameManager->DisplayPointsInUI(&GetGameObject());
     }
     if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("FX Award - Collected", true);
+    if (gameManager && gameManager->collectedAwardsAmount == 1) ShowGuideInLevel("1", "Guide Collected Award Animation");
 }
 
 void CollectableObjectScript::ReachFinishPosition(PlayerControllerScript& player)
@@ -130,6 +141,7 @@ void CollectableObjectScript::CollectWeapon(PlayerControllerScript& player)
             break;
         }
     Spawn("Collected Effect 2");
+    ShowGuideInLevel("2", "Guide Collected Weapon Animation");
 }
 
 engine::Routine CollectableObjectScript::DestroyMeWithDelay(float delayTime)

@@ -3,6 +3,7 @@
 #include "platform/scene/Ref.h"
 
 class AudioManagerScript;
+class CanvasUI_Script;
 class GameManagerScript;
 class LevelGeneratorScript;
 class PlayerControllerScript;
@@ -33,6 +34,8 @@ private:
     void CollectAward();
     void ReachFinishPosition(PlayerControllerScript& player);
     void CollectWeapon(PlayerControllerScript& player);
+    // The guide of a pickup, shown only in the level that teaches it.
+    void ShowGuideInLevel(const char* level, const char* guide);
     void ReactToExplosion(const engine::Collision2D& collision);
     void ShowRuins();
     void SwitchOffCollider();
@@ -43,4 +46,5 @@ private:
     engine::Ref<GameManagerScript> _gameManagerScriptRef;
     engine::Ref<LevelGeneratorScript> _levelGeneratorScriptRef;
     engine::Ref<AudioManagerScript> _audioManagerScriptRef;
+    engine::Ref<CanvasUI_Script> _canvasUIScriptRef;
 };

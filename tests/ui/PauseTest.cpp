@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "input/ControlSettingsSystem.h"
 #include "platform/app/Log.h"
+#include "player/PlayerControllerScript.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -110,6 +111,23 @@ TEST_F(PauseTest, ControlSettingsChangeInStepsWithinTheirBoundsAndAreWrittenAtOn
     EXPECT_FLOAT_EQ(reread.GetControlsSize(), 1.4f);
     EXPECT_NEAR(reread.GetControlsOpacity(), 0.9f, 1e-5);
     EXPECT_TRUE(reread.IsLeftHanded());
+}
+
+TEST_F(PauseTest, AnEmptyVehicleEndsPauseRequestsAndBlocksPressesForFourSeconds)
+{
+    Seconds(2.5f);
+    auto* player = runtime->FindObjectOfType<PlayerControllerScript>();
+    ASSERT_NE(player, nullptr);
+    player->StartCoroutine(player->ModifyPlayerHealthByGivenValue(-1000.0f, 0.0f));
+    Frames(1);
+    EXPECT_FALSE(Ui().isAllowedToChangePauseStatusByPlayer);
+    EXPECT_TRUE(Shown("Inactive Panel"));
+    Seconds(3.9f);
+    EXPECT_TRUE(Shown("Inactive Panel"));
+    Seconds(0.2f);
+    EXPECT_FALSE(Shown("Inactive Panel"));
+    runtime->BroadcastApplicationFocus(false);
+    EXPECT_FALSE(Ui().isGamePaused);
 }
 
 TEST_F(PauseTest, PanelsThatCoverThePlayRefusePause)
