@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "input/ControlSettingsSystem.h"
 #include "platform/app/Log.h"
+#include "platform/ui/Image.h"
 #include "player/PlayerControllerScript.h"
 #include "platform/ui/TextLabel.h"
 
@@ -139,6 +140,20 @@ TEST_F(PauseTest, PanelsThatCoverThePlayRefusePause)
         EXPECT_FALSE(Ui().isGamePaused) << panel;
         Ui(panel).SetActive(false);
     }
+}
+
+TEST_F(PauseTest, TheCoverFadesTheLevelInAndGoes)
+{
+    auto* cover = Ui("UI Cover").GetComponent<engine::Image>();
+    ASSERT_TRUE(Shown("UI Cover"));
+    Frames(1);
+    EXPECT_GT(cover->color.a, 0.9f);
+    Seconds(0.75f);
+    EXPECT_NEAR(cover->color.a, 0.5f, 0.05f);
+    Seconds(0.8f);
+    EXPECT_EQ(cover->color.a, 0.0f);
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown("UI Cover"));
 }
 
 TEST_F(PauseTest, TheIntroAndTheGuidesOfTheFirstLevelRunOnGameTime)
