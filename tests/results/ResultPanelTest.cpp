@@ -20,19 +20,20 @@ protected:
 
 TEST_F(ResultPanelTest, PointsCountUpInRealTimeWhileTheGameIsFrozen)
 {
-    Start(5);
+    Start(1);
     Finish(2);
     ASSERT_TRUE(Shown(ui->succededMenuPanel));
     EXPECT_FALSE(Shown(ui->levelUIPanelRef));
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(ui->isGamePaused);
-    EXPECT_EQ(Text(ui->levelFinalNumberLabel), "MISSION   5   COMPLETED!");
+    EXPECT_EQ(Text(ui->levelFinalNumberLabel), "MISSION   1   COMPLETED!");
     EXPECT_EQ(Text(ui->levelFinalStatusLabel), "AMAZING !");
     EXPECT_TRUE(NextLevelButton()->interactable);
     EXPECT_EQ(GameManagerScript::staticCounterAccomplishedLevelWithAwardsNr_1or2, 1);
     EXPECT_EQ(Shown(ui->BestScoreImage), gm->isResultImproved);
     const int levelPoints = gm->levelPointsAmount, total = gm->totalPointsAmount;
-    ASSERT_GT(levelPoints, 60);
+    ASSERT_EQ(levelPoints, 65);
+    ASSERT_GE(total, levelPoints);
     Seconds(0.5f);
     const int counted = std::stoi(Text(ui->levelPointsNr_Label));
     EXPECT_GT(counted, 40);
