@@ -77,6 +77,12 @@ TEST_F(BonusesTest, AnAcceptedContinueOfferRepairsOnceAndNeverComesTwice)
     EmptyHealth();
     EXPECT_FALSE(Shown(ui->continueGameMenuPanel));
     EXPECT_EQ(player->playerMode, playerModeEnum::Dead);
+    // A late continue grant after the offer was used changes nothing.
+    ui->bonusTypeUsed = "Z Continue Game";
+    ui->GrantBonus();
+    Frames(2);
+    EXPECT_FLOAT_EQ(player->playerHealth, 0.0f);
+    EXPECT_FALSE(Shown(ui->rewardInfoMenuPanel));
 }
 
 TEST_F(BonusesTest, InLevelBonusesAreEarnedOncePerLevelAndOnlyByAWatchedAd)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "platform/serial/DateTime.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/MainThreadQueue.h"
 #include "services/AdsHouseAdPresenter.h"
@@ -88,6 +89,10 @@ TEST_F(HouseAdTest, ThePauseShowsTheBannerStripAndUnpausingHidesIt)
     ui->DectivatePauseLevel();
     Live(1.0f);
     EXPECT_FALSE(banner->GetActiveInHierarchy());
+    gm->timestampMomentWhenAdsBonusExpires = engine::DateTime::UtcNow().AddSeconds(600);
+    ui->ActivatePauseLevel();
+    Live(1.0f);
+    EXPECT_FALSE(banner->GetActiveInHierarchy()) << "no banner in ad-free time";
 }
 
 } // namespace

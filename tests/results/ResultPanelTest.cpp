@@ -104,8 +104,15 @@ TEST_F(ResultPanelTest, HudFollowsTheVehicle)
     engine::Transform* mark = ui->textBulletsAmountLabel->GetGameObject().GetTransform().Find("Empty Mark");
     ASSERT_TRUE(mark);
     EXPECT_TRUE(mark->GetGameObject().GetActiveSelf()) << "a shape besides the colour";
+    player->fireCounter = player->fireDelay;
+    Seconds(0.2f);
+    auto* reload = runtime->Find("Reload Bar", true)->GetTransform().Find("Fill")->GetGameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(reload->fillAmount, 0.0f) << "no bullets, no reload, whatever the counter says";
     player->UpdateAmountOfWeaponBullets(weaponTypeEnum::Weapon_A, 5);
     EXPECT_FALSE(mark->GetGameObject().GetActiveSelf());
+    player->fireCounter = player->fireDelay;
+    Seconds(0.2f);
+    EXPECT_GT(reload->fillAmount, 0.9f);
     player->SelectNextWeaponType();
     engine::Transform* icon = ui->buttonWeaponChange->GetTransform().Find("Image Weapon Type Icon");
     EXPECT_EQ(icon->GetGameObject().GetComponent<engine::Image>()->sprite.path,
