@@ -7,8 +7,10 @@
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
+#include "platform/app/PrintableText.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/Runtime.h"
+#include "selftest/SelfTestRunScript.h"
 
 namespace {
 // The start menu is scene "0"; every level is built by the playable scene "1".
@@ -20,7 +22,7 @@ int main(int argc, char** argv)
 {
     engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
     if (!parsed.Ok()) {
-        std::cerr << "tankraid: " << parsed.error << "\nTry 'tankraid --help' for more information.\n";
+        std::cerr << "tankraid: " << engine::PrintableText(parsed.error) << "\nTry 'tankraid --help' for more information.\n";
         return 2;
     }
     const engine::CommandLineOptions& options = parsed.options;
@@ -32,8 +34,23 @@ int main(int argc, char** argv)
         std::cout << engine::Application::ProductName() << ' ' << engine::Application::Version() << '\n';
         return 0;
     }
+    if (!options.selftest.empty() && !SelfTestRunScript::IsKnownKind(options.selftest)) {
+        std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
+        return 2;
+    }
     engine::GameLoop loop(options);
     return loop.Run([&options](engine::Runtime& runtime) {
+        if (!options.selftest.empty()) {
+            // The checkers wait in the start scene; the run walks on from there.
+            engine::GameObject* run = runtime.CreateGameObject("Self Test Run");
+            runtime.DontDestroyOnLoad(run);
+            auto* selfTest = run->AddComponent<SelfTestRunScript>();
+            selfTest->kind = options.selftest;
+            selfTest->fromLevel = options.from.value_or(0);
+            selfTest->toLevel = options.to.value_or(0);
+            runtime.GetSystem<engine::SceneManager>().LoadSceneNow(MENU_SCENE);
+            return;
+        }
         std::string scene = MENU_SCENE;
         if (options.level && *options.level > 0) {
             GameManagerScript::staticSelectedCurrentScene = std::to_string(*options.level);

@@ -19,6 +19,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "services/AudioManagerScript.h"
+#include "services/RemoteConfigManagerScript.h"
 
 ENGINE_REGISTER_COMPONENT(GameManagerScript);
 
@@ -69,6 +70,8 @@ void GameManagerScript::Awake()
         Log::Error("GameManagerScript: no ApplicationBuildSettingsScript in the scene");
     }
     _audioManagerScriptRef = runtime.FindObjectOfType<AudioManagerScript>();
+    if (RemoteConfigManagerScript* remoteConfig = runtime.FindObjectOfType<RemoteConfigManagerScript>())
+        remoteConfig->CollectDataFromRemoteConfig();
     CanvasUI_ScriptRef = runtime.FindObjectOfType<CanvasUI_Script>(true);
     canvasCameraScriptRef = runtime.FindObjectOfType<CanvasCameraScript>(true);
 
@@ -130,6 +133,7 @@ void GameManagerScript::Start()
     StartCoroutine(SetFinishPosition(0.2f));
     engine::GameObject* counters = GetRuntime().Find("Score Counters Container");
     scoreAnimatorRef = counters ? counters->GetComponent<engine::Animator>() : nullptr;
+    AnalyticsLevelStart();
 }
 
 void GameManagerScript::Update()
@@ -168,10 +172,12 @@ void GameManagerScript::SetGameElementsAccordinglyToGameStatus()
     case gameStatusEnum::Play:
         break;
     case gameStatusEnum::Succeded:
+        AnalyticsLevelCompleted();
         if (playerScriptRef) playerScriptRef->canPlayerMove = false;
         StartCoroutine(ExecudeLevelCompleted(0.2f));
         break;
     case gameStatusEnum::NotSucceded:
+        AnalyticsLevelIncompleted();
         levelPointsAmount = 0;
         totalPointsAmount = GetTotalGameplayPointsAmount();
         if (CanvasUI_ScriptRef) CanvasUI_ScriptRef->ActivateSuccededLevelPanel(false, collectedAwardsAmount);

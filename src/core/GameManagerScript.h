@@ -112,6 +112,13 @@ public:
     void ResetLevelsStatusArray();
     void GenerateGivenValuesToLevelsStatusArray(int givenLastActiveTestLevel = 0, int rangeDown = 1, int rangeUp = 3);
 
+    // Analytics events; all but the level start obey isAnalyticsEnabled.
+    void AnalyticsLevelStart();
+    void AnalyticsLevelCompleted();
+    void AnalyticsLevelIncompleted();
+    void AnalyticsGameOver(const std::string& playerPosition);
+    void AnalyticsBonus(const std::string& typeOfBonus);
+
     // Saved data.
     void SetDefaultValueToTheDiscSavableVariables();
     void SaveGameDataToFile();
@@ -132,6 +139,8 @@ private:
     engine::Routine SelectThemeBackgroundMusicWithDefaultDelay();
     engine::Routine ShowAwardCountAfterDelay();
     int LevelsAmountInGame() const;
+    void SendAnalyticsEvent(const std::string& eventName, const std::string& extraName = "",
+                            const std::string& extraValue = "") const;
     void LogSavedState() const;
 
     GameManagerScript* _gm = nullptr;

@@ -2,8 +2,10 @@
 // delayed changes, the low-health smoke and the dead sequence up to the game-over status.
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 #include "core/GameManagerScript.h"
+#include "enemies/EnemyBodyScript.h"
 #include "input/CameraControllerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
@@ -143,6 +145,12 @@ void PlayerControllerScript::StartDeadMode()
 {
     if (playerMode == playerModeEnum::Dead) return;
     engine::GameObject& self = GetGameObject();
+    if (gameManagerScriptRef) {
+        const engine::Vector3 position = GetTransform().GetPosition();
+        std::ostringstream text;
+        text << position.x << ", " << position.y;
+        gameManagerScriptRef->AnalyticsGameOver(text.str());
+    }
     Spawn("Explosion Object Player", &self);
     Spawn("Exp Remains", &self);
     Spawn("Smoke Effect", &self);
@@ -165,6 +173,17 @@ void PlayerControllerScript::StartDeadMode()
     SwitchOffBoxCollider(playerSpriteRef.Get());
     if (_playerTouchPointScriptRef) SwitchOffBoxCollider(&_playerTouchPointScriptRef->GetGameObject());
     Hide(playerFront.Get());
+    CalmAllEnemies();
+}
+
+void PlayerControllerScript::CalmAllEnemies()
+{
+    for (engine::GameObject* object : GetRuntime().FindGameObjectsWithTag("Enemy")) {
+        auto* enemy = object->name == "Enemy Body" ? object->GetComponent<EnemyBodyScript>() : nullptr;
+        if (!enemy) continue;
+        enemy->SetEnemyHarmless(true);
+        if (enemy->enemyMode == enemyModeEnum::Attack) enemy->StartIdleMode();
+    }
 }
 
 void PlayerControllerScript::ExecuteDeadMode()

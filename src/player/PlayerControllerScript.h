@@ -89,6 +89,8 @@ public:
     engine::Routine AddPlayerEnergy(float addedEnergy, float givenDelay = 0.7f);
     engine::Routine ModifyPlayerHealthByGivenValue(float givenHealth, float givenDelay = 0.7f);
     void StartDeadMode();
+    // Every enemy goes harmless; those attacking calm down to idle.
+    void CalmAllEnemies();
     void StartActiveMode();
     void PlayerMovementAllowed(bool givenStatus);
     void SetPlayerSpeedDynamicaly();

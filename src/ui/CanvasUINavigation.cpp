@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
 #include "ui/CanvasUI_Script.h"
 #include "ui/LoadingManagerScript.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr const char* FOCUS_FRAME_NAME = "Focus Frame";
 // How far the focus frame reaches beyond its button, in canvas units.
 constexpr float FOCUS_FRAME_MARGIN = 18.0f;
+constexpr float WIDE_BUTTON_ASPECT = 1.8f;
+constexpr const char* FOCUS_FRAME_SPRITE = "Art/_Mandatory Elements/_Canvas_UI/_UI_Buttons/Focus Frame";
+constexpr const char* FOCUS_FRAME_WIDE_SPRITE = "Art/_Mandatory Elements/_Canvas_UI/_UI_Buttons/Focus Frame Wide";
 
 bool IsActive(const CanvasUI_Script::ObjectRef& object) { return object && object->GetActiveInHierarchy(); }
 
@@ -83,9 +87,8 @@ void CanvasUI_Script::SetFocusedButton(engine::GameObject* button)
 
 void CanvasUI_Script::ShowFocus()
 {
-    if (!_focusFrame) _focusFrame = GetGameObject().GetTransform().Find(FOCUS_FRAME_NAME)
-                                        ? &GetGameObject().GetTransform().Find(FOCUS_FRAME_NAME)->GetGameObject()
-                                        : nullptr;
+    if (!_focusFrame)
+        if (engine::Transform* t = GetGameObject().GetTransform().Find(FOCUS_FRAME_NAME)) _focusFrame = &t->GetGameObject();
     engine::GameObject* frame = _focusFrame.Get();
     if (!frame) return;
     engine::GameObject* button = _focusedButton.Get();
@@ -102,6 +105,11 @@ void CanvasUI_Script::ShowFocus()
             r->anchoredPosition = {};
             r->sizeDelta = {FOCUS_FRAME_MARGIN * 2.0f, FOCUS_FRAME_MARGIN * 2.0f};
         }
+    }
+    // A wide button gets the wide frame, so that the rim keeps its width all round.
+    if (auto* image = frame->GetComponent<engine::Image>(); image && button->GetComponent<engine::UIRect>()) {
+        const engine::ScreenRect& r = button->GetComponent<engine::UIRect>()->GetScreenRect();
+        image->sprite.path = r.width > r.height * WIDE_BUTTON_ASPECT ? FOCUS_FRAME_WIDE_SPRITE : FOCUS_FRAME_SPRITE;
     }
     frame->SetActive(true);
 }

@@ -2,6 +2,7 @@
 import ground
 import landscape
 import vehicle
+import enemies
 import pickups
 import effects
 import buildings
@@ -15,6 +16,7 @@ FAMILIES = [
     ("ground", ground),
     ("landscape", landscape),
     ("vehicle", vehicle),
+    ("enemies", enemies),
     ("pickups", pickups),
     ("effects", effects),
     ("buildings", buildings),

@@ -45,7 +45,7 @@ def level_icon():
                     node("Award 1", rect(pos=(-58, -58), size=(58, 58)), image(ICONS + "Icon Award", raycast=False)),
                     node("Award 2", rect(pos=(0, -66), size=(58, 58)), image(ICONS + "Icon Award", raycast=False)),
                     node("Award 3", rect(pos=(58, -58), size=(58, 58)), image(ICONS + "Icon Award", raycast=False)),
-                    node("Locker", rect(pos=(0, 8), size=(120, 120)), image(ICONS + "Icon Lock", raycast=False)),
+                    node("Locker", rect(pos=(0, -60), size=(72, 72)), image(ICONS + "Icon Lock", raycast=False)),
                     node("Player Face", rect(pos=(0, 22), size=(130, 130)),
                          image(ICONS + "Icon Player Face", raycast=False)),
                 ])
@@ -58,7 +58,7 @@ def level_page(episode):
     for i in range(LEVELS_PER_EPISODE):
         row, col = divmod(i, 5)
         icons.append({"name": "Level Icon %d" % (i + 1), "template": ICON_TEMPLATE,
-                      "components": [rect(pos=((col - 2) * 235, 115 - row * 240), size=(210, 210))]})
+                      "components": [rect(pos=((col - 2) * 235, 125 - row * 240), size=(210, 210))]})
     return node("Levels Menu Episode %d" % episode, stretch(), animator("Levels Menu Page"), active=False, children=[
         node("Theme Logo", rect(pos=(-560, 318), size=(120, 120)),
              image(PANELS + "Game Logo Theme " + theme, raycast=False, aspect=True)),
@@ -71,10 +71,10 @@ def level_page(episode):
 def levels_menus():
     panel = dim_panel("Levels Menus Panel", [
         card("Card", "Panel Levels", (1360, 820)),
-        icon_button("Button Navigate Previous Level Menu", "Icon Arrow Left", rect(pos=(-470, -332), size=(150, 150))),
-        wide_button("Button Navigate Back From Levels Menu", "BACK", rect(pos=(0, -332), size=(400, 130)),
+        icon_button("Button Navigate Previous Level Menu", "Icon Arrow Left", rect(pos=(-470, -318), size=(150, 150))),
+        wide_button("Button Navigate Back From Levels Menu", "BACK", rect(pos=(0, -318), size=(400, 130)),
                     icon="Icon Back"),
-        icon_button("Button Navigate Next Level Menu", "Icon Arrow Right", rect(pos=(470, -332), size=(150, 150))),
+        icon_button("Button Navigate Next Level Menu", "Icon Arrow Right", rect(pos=(470, -318), size=(150, 150))),
     ], controller="Levels Menus Panel", active=True)
     pages = [level_page(e) for e in range(1, EPISODES + 1)]
     return node("Levels Menus Container", stretch(), active=False, children=[panel, *pages])

@@ -30,6 +30,7 @@ def build_settings(settings):
         "components": [
             {"type": "ApplicationBuildSettingsScript", **settings["applicationBuildSettings"]},
             {"type": "LocalizationScript", **settings["links"]},
+            {"type": "ServiceEndpointSettings", **settings["services"]},
         ],
     }
 

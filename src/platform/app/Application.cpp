@@ -1,4 +1,5 @@
 #include "platform/app/Application.h"
+#include "platform/app/PrintableText.h"
 
 #include "platform/app/Log.h"
 #include "platform/services/LinkOpener.h"
@@ -24,6 +25,7 @@ struct AppState {
     fs::path dataOverride;
     fs::path cacheOverride;
     bool quitRequested = false;
+    int exitCode = 0;
     bool focused = true;
     std::function<void(bool)> focusHandler;
 };
@@ -72,12 +74,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return true;
 }
 
-// A refused link is outside text: keep control characters out of the log.
-std::string Printable(std::string_view text)
+// A refused link is outside text of any length: log only its start.
+std::string Shortened(std::string_view text)
 {
     std::string out(text.substr(0, MAX_LOGGED_URL_LENGTH));
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return text.size() > MAX_LOGGED_URL_LENGTH ? out + "..." : out;
 }
 } // namespace
@@ -113,16 +113,25 @@ bool Application::IsOpenableUrl(std::string_view url)
 bool Application::OpenURL(std::string_view url)
 {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("Refused to open link (only http and https links open): " + Printable(url));
+        Log::Warning("Refused to open link (only http and https links open): " + PrintableText(Shortened(url)));
         return false;
     }
     Services::Get<LinkOpener>().Open(std::string(url));
     return true;
 }
 
-void Application::Quit() { State().quitRequested = true; }
+void Application::Quit(int exitCode)
+{
+    State().quitRequested = true;
+    State().exitCode = exitCode;
+}
+int Application::ExitCode() { return State().exitCode; }
 bool Application::IsQuitRequested() { return State().quitRequested; }
-void Application::ClearQuitRequest() { State().quitRequested = false; }
+void Application::ClearQuitRequest()
+{
+    State().quitRequested = false;
+    State().exitCode = 0;
+}
 
 void Application::SetFocused(bool focused)
 {

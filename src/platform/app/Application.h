@@ -32,8 +32,10 @@ public:
     static bool OpenURL(std::string_view url);
     static bool IsOpenableUrl(std::string_view url);
 
-    // The frame loop ends after the frame in which quitting was requested.
-    static void Quit();
+    // The frame loop ends after the frame in which quitting was requested; the program
+    // then exits with the given code.
+    static void Quit(int exitCode = 0);
+    static int ExitCode();
     static bool IsQuitRequested();
     static void ClearQuitRequest();
 

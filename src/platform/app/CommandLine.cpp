@@ -50,6 +50,17 @@ Apply Path(std::filesystem::path Options::*field)
     };
 }
 
+// A word or link kept as given; an empty value is refused unless it means "none".
+template <typename T>
+Apply Text(T Options::*field, bool emptyMeansNone = false)
+{
+    return [=](Options& o, std::string_view text) -> std::string {
+        if (text.empty() && !emptyMeansNone) return "expected a word";
+        o.*field = std::string(text);
+        return "";
+    };
+}
+
 Apply Switch(bool Options::*field)
 {
     return [=](Options& o, std::string_view) -> std::string {
@@ -91,6 +102,12 @@ const std::vector<OptionSpec>& Specs()
         {"screenshot", "FILE", "write the last frame to FILE as PNG", Path(&Options::screenshot)},
         {"input", "FILE", "replay touches, keys and gamepad events from FILE", Path(&Options::input)},
         {"log", "FILE", "also write the debug log to FILE", Path(&Options::log)},
+        {"remote-config", "URL", "fetch the remote configuration from URL (https; empty: none)",
+            Text(&Options::remoteConfig, true)},
+        {"selftest", "WHAT", "run the self-test WHAT (levels or build), print its summary, exit 0 if it passed",
+            Text(&Options::selftest)},
+        {"from", "A", "first level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::from)},
+        {"to", "B", "last level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::to)},
         {"ads-offline", "", "the ad service cannot be reached", Switch(&Options::adsOffline)},
         {"ads-fail-loads", "", "every ad load fails", Switch(&Options::adsFailLoads)},
         {"ads-fail-shows", "CODE", "every ad show fails with the error CODE", ApplyAdErrorName},

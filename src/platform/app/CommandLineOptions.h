@@ -22,6 +22,13 @@ struct CommandLineOptions {
     std::filesystem::path screenshot;
     std::filesystem::path input;
     std::filesystem::path log;
+    // Replaces the remote configuration's link of the game's data; empty: none.
+    std::optional<std::string> remoteConfig;
+    // The self-test to run; the game names the kinds.
+    std::string selftest;
+    // A range of levels for the self-test.
+    std::optional<int> from;
+    std::optional<int> to;
     // The desktop ad service: no connection, loads that fail, shows that fail with this error.
     bool adsOffline = false;
     bool adsFailLoads = false;

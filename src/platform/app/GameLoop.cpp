@@ -65,6 +65,8 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
         return 1;
     }
     runtime.GetSystem<RenderSystem>().SetBackend(_backend);
+    // Nobody looks at a headless frame unless it is the screenshot.
+    runtime.GetSystem<RenderSystem>().SetDrawOnRequestOnly(_options.headless);
     Application::SetFocusChangedHandler([&runtime](bool focused) { runtime.BroadcastApplicationFocus(focused); });
 
     startFirstScene(runtime);
@@ -72,7 +74,7 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
     }
     FinishRun(runtime);
     Application::SetFocusChangedHandler({});
-    return 0;
+    return Application::ExitCode();
 }
 
 bool GameLoop::RunOneFrame(Runtime& runtime)
@@ -88,15 +90,20 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     // Replayed events of a frame arrive before it, as the window's would.
     InputSystem& input = runtime.GetSystem<InputSystem>();
     while (_nextReplay < _replay.size() && _replay[_nextReplay].frame <= _framesRun) input.Inject(_replay[_nextReplay++]);
+    if (!_options.screenshot.empty() && _options.frames && _framesRun + 1 == *_options.frames)
+        runtime.GetSystem<RenderSystem>().RequestDraw();
     runtime.Frame();
     ++_framesRun;
     if (Application::IsQuitRequested()) return false;
     return !_options.frames || _framesRun < *_options.frames;
 }
 
-void GameLoop::FinishRun(Runtime&)
+void GameLoop::FinishRun(Runtime& runtime)
 {
     if (_options.screenshot.empty()) return;
+    // A run that quit of its own accord has not drawn its last frame.
+    RenderSystem& render = runtime.GetSystem<RenderSystem>();
+    if (!render.IsPictureCurrent()) render.DrawNow();
     std::string error;
     if (!_backend->SaveScreenshot(_options.screenshot, &error))
         Log::Error("Screenshot not written to " + _options.screenshot.string() + ": " + error);

@@ -11,6 +11,9 @@ public:
     virtual ~RenderLayer() = default;
     virtual int GetLayerOrder() const = 0;
     virtual void Render(RenderContext& context) = 0;
+    // Instead of Render on a frame that is not drawn: whatever the game reads of the layer
+    // (its layout) must be as it would be after drawing.
+    virtual void Prepare() {}
 };
 
 } // namespace engine

@@ -101,14 +101,20 @@ void RenderSystem::NotifyVisibility(SpriteRenderer& renderer, bool visible)
 void RenderSystem::Draw()
 {
     if (!_backend) return;
+    std::vector<RenderLayer*> layers = _layers;
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](RenderLayer* a, RenderLayer* b) { return a->GetLayerOrder() < b->GetLayerOrder(); });
+    if (_drawOnRequestOnly && !_drawRequested) {
+        for (RenderLayer* layer : layers) layer->Prepare();
+        _pictureIsCurrent = false;
+        return;
+    }
+    _drawRequested = false;
     _backend->BeginFrame();
     RenderContext context(_backend->GetRenderer(), _backend->GetTextures(), _backend->GetOutputSize());
     Camera* camera = GetMainCamera();
     context.Clear(camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f});
     if (camera) DrawWorld(context, *camera);
-    std::vector<RenderLayer*> layers = _layers;
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](RenderLayer* a, RenderLayer* b) { return a->GetLayerOrder() < b->GetLayerOrder(); });
     for (RenderLayer* layer : layers) {
         try {
             layer->Render(context);
@@ -117,6 +123,14 @@ void RenderSystem::Draw()
         }
     }
     _drewThisFrame = true;
+    _pictureIsCurrent = true;
+}
+
+void RenderSystem::DrawNow()
+{
+    RequestDraw();
+    Draw();
+    EndFrame();
 }
 
 void RenderSystem::EndFrame()

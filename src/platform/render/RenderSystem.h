@@ -19,7 +19,7 @@ class SpriteRenderer;
 // Sprites, cameras and overlay layers of one runtime. Every frame it works out which
 // sprite renderers the main camera sees (with or without a backend, so headless runs
 // wake and sleep objects the same way) and, given a backend, draws the world and then
-// the layers.
+// the layers. Headless runs may draw only the frames whose picture is asked for.
 class RenderSystem final : public RuntimeSystem {
 public:
     static constexpr PixelSize DEFAULT_SCREEN_SIZE{1280, 720};
@@ -34,6 +34,16 @@ public:
     void SetHeadlessScreenSize(PixelSize size);
 
     Camera* GetMainCamera() const;
+
+    // When set, a frame is drawn only after RequestDraw; visibility and the layers'
+    // preparation still run every frame. A window draws every frame.
+    void SetDrawOnRequestOnly(bool onRequestOnly) { _drawOnRequestOnly = onRequestOnly; }
+    // The picture of the current frame is needed (of the next one once this one is drawn).
+    void RequestDraw() { _drawRequested = true; }
+    // Whether the backend holds the picture of the last frame.
+    bool IsPictureCurrent() const { return _pictureIsCurrent; }
+    // Draws and presents the scene as it stands, between frames.
+    void DrawNow();
 
     void AddLayer(RenderLayer& layer);
     void RemoveLayer(RenderLayer& layer);
@@ -59,6 +69,9 @@ private:
     std::vector<RenderLayer*> _layers;
     uint64_t _nextCreationIndex = 0;
     bool _drewThisFrame = false;
+    bool _drawOnRequestOnly = false;
+    bool _drawRequested = false;
+    bool _pictureIsCurrent = false;
 };
 
 } // namespace engine

@@ -49,6 +49,8 @@ public:
     int GetLayerOrder() const override { return LAYER_ORDER; }
     // Lays out and draws every canvas, lowest sort order first.
     void Render(RenderContext& context) override;
+    // Lays out only, on frames that are not drawn.
+    void Prepare() override { Layout(); }
 
 private:
     void Paint(CanvasPainter& painter);

@@ -16,14 +16,18 @@ TEST(CommandLine, NothingGivenMeansDefaults)
     EXPECT_EQ(o.width, 1280);
     EXPECT_EQ(o.height, 720);
     EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_FALSE(o.remoteConfig);
     EXPECT_FALSE(o.help || o.version);
+    // An empty link switches the data's link off.
+    EXPECT_EQ(CommandLine::Parse({"--remote-config="}).options.remoteConfig, "");
 }
 
 TEST(CommandLine, EveryOptionInBothSpellings)
 {
     const char* argv[] = {"tankraid", "--level", "12", "--headless", "--frames=600", "--seed", "4294967295",
         "--data-dir=/tmp/d", "--cache-dir", "/tmp/c", "--size=800x600", "--screenshot", "shot.png",
-        "--input=in.txt", "--log", "run.log", "--version", "-h"};
+        "--input=in.txt", "--log", "run.log", "--remote-config", "https://config.example.com/a.json",
+        "--selftest", "levels", "--from=3", "--to", "9", "--version", "-h"};
     const auto result = CommandLine::Parse(static_cast<int>(std::size(argv)), argv);
     ASSERT_TRUE(result.Ok()) << result.error;
     const CommandLineOptions& o = result.options;
@@ -38,6 +42,10 @@ TEST(CommandLine, EveryOptionInBothSpellings)
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.input, "in.txt");
     EXPECT_EQ(o.log, "run.log");
+    EXPECT_EQ(o.remoteConfig, "https://config.example.com/a.json");
+    EXPECT_EQ(o.selftest, "levels");
+    EXPECT_EQ(o.from, 3);
+    EXPECT_EQ(o.to, 9);
     EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.help);
 }
@@ -74,6 +82,8 @@ TEST(CommandLine, BadArgumentsAreNamedInTheError)
         {{"--size=800x"}, "invalid value '800x' for '--size': expected WIDTHxHEIGHT, each from 1 to 16384"},
         {{"--size=800x600x2"}, "invalid value '800x600x2' for '--size': expected WIDTHxHEIGHT, each from 1 to 16384"},
         {{"--data-dir="}, "invalid value '' for '--data-dir': expected a path"},
+        {{"--selftest="}, "invalid value '' for '--selftest': expected a word"},
+        {{"--from=0"}, "invalid value '0' for '--from': expected a whole number from 1 to 9999"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--help=1"}, "option '--help' takes no value"},
     };
@@ -88,6 +98,7 @@ TEST(CommandLine, HelpDocumentsEveryFlag)
     const std::string help = CommandLine::HelpText("tankraid");
     EXPECT_TRUE(help.starts_with("Usage: tankraid [OPTION]..."));
     for (const char* flag : {"--level N", "--headless", "--frames N", "--seed N", "--data-dir DIR", "--cache-dir DIR",
-             "--size WxH", "--screenshot FILE", "--input FILE", "--log FILE", "--version", "-h, --help"})
+             "--size WxH", "--screenshot FILE", "--input FILE", "--log FILE", "--selftest WHAT", "--from A", "--to B",
+             "--version", "-h, --help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }

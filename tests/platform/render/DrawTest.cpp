@@ -175,6 +175,8 @@ public:
         engine::PixelSize size = context.GetOutputSize();
         context.FillRect({0, 0, size.width / 2.0f, static_cast<float>(size.height)}, _color);
     }
+    void Prepare() override { ++prepared; }
+    int prepared = 0;
 
 private:
     int _order;
@@ -227,6 +229,42 @@ TEST_F(DrawTest, WindowBackendKeepsTheLastFrameAndForwardsEvents)
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->PollEvents());
     system->SetBackend(nullptr);
+}
+
+// Headless runs draw only asked-for frames: a frame not asked for leaves the last picture
+// alone, while visibility and the layers' preparation go on as when drawing.
+TEST_F(DrawTest, FramesOnRequestOnlyDrawWhenAsked)
+{
+    system->SetDrawOnRequestOnly(true);
+    FillLayer layer(0, {0, 1, 0, 1});
+    system->AddLayer(layer);
+    engine::SpriteRenderer* red = MakeSprite("Sprites/Red", {-1, 0, 0});
+    system->RequestDraw();
+    ExpectColor(Shot(), 50, 50, GREEN);
+    EXPECT_TRUE(system->IsPictureCurrent());
+
+    system->RemoveLayer(layer);
+    red->GetTransform().SetPosition({5, 0, 0});
+    const int prepared = layer.prepared;
+    PixelImage stale = Shot();
+    EXPECT_FALSE(system->IsPictureCurrent());
+    EXPECT_FALSE(red->IsVisible());
+    ExpectColor(stale, 50, 50, GREEN);
+    EXPECT_EQ(layer.prepared, prepared);
+
+    system->AddLayer(layer);
+    Frames(1);
+    EXPECT_EQ(layer.prepared, prepared + 1);
+    system->DrawNow();
+    EXPECT_TRUE(system->IsPictureCurrent());
+    std::optional<PixelImage> now = backend->ReadPixels();
+    ASSERT_TRUE(now);
+    ExpectColor(*now, 50, 50, GREEN);
+    system->RemoveLayer(layer);
+    system->DrawNow();
+    now = backend->ReadPixels();
+    ASSERT_TRUE(now);
+    ExpectColor(*now, 50, 50, BACKGROUND);
 }
 
 } // namespace
