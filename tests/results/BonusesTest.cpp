@@ -2,6 +2,7 @@
 
 #include "LevelSceneFixture.h"
 #include "platform/serial/DateTime.h"
+#include "platform/services/FakeAnalyticsService.h"
 
 namespace {
 
@@ -87,7 +88,9 @@ TEST_F(BonusesTest, AnAcceptedContinueOfferRepairsOnceAndNeverComesTwice)
 
 TEST_F(BonusesTest, InLevelBonusesAreEarnedOncePerLevelAndOnlyByAWatchedAd)
 {
+    engine::ScopedService<engine::AnalyticsService, engine::FakeAnalyticsService> analytics;
     Start(5);
+    gm->isAnalyticsEnabled = true;
     const int before = player->bulletsAmountWeapon_A;
     Press("Button Video Bonus C");
     Answer(AdShowCompletion::Skipped);
@@ -99,6 +102,9 @@ TEST_F(BonusesTest, InLevelBonusesAreEarnedOncePerLevelAndOnlyByAWatchedAd)
     EXPECT_FALSE(Shown(ui->bonusC_Button));
     EXPECT_EQ(ui->bonusTypeUsed, "None");
     EXPECT_TRUE(PageShown("C"));
+    ASSERT_FALSE(analytics->events.empty());
+    EXPECT_EQ(analytics->events.back().name, "Bonus");
+    EXPECT_EQ(analytics->events.back().parameters.back(), (engine::AnalyticsParameter{"Bonus Type", std::string("C")}));
 }
 
 TEST_F(BonusesTest, ThreeAdsInARowAddSixHoursToARunningAdFreeTime)
