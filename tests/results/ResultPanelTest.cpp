@@ -2,6 +2,7 @@
 
 #include "LevelSceneFixture.h"
 #include "platform/ui/Image.h"
+#include "ui/CanvasCameraScript.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST_F(ResultPanelTest, PointsCountUpInRealTimeWhileTheGameIsFrozen)
     EXPECT_EQ(Text(ui->levelFinalStatusLabel), "AMAZING !");
     EXPECT_TRUE(NextLevelButton()->interactable);
     EXPECT_EQ(GameManagerScript::staticCounterAccomplishedLevelWithAwardsNr_1or2, 1);
-    EXPECT_EQ(Shown(ui->BestScoreImage), gm->isResultImproved);
+    EXPECT_TRUE(gm->isResultImproved) << "a first finish";
+    EXPECT_TRUE(Shown(ui->BestScoreImage));
     const int levelPoints = gm->levelPointsAmount, total = gm->totalPointsAmount;
     ASSERT_EQ(levelPoints, 65);
     ASSERT_GE(total, levelPoints);
@@ -118,6 +120,25 @@ TEST_F(ResultPanelTest, HudFollowsTheVehicle)
     EXPECT_EQ(icon->GetGameObject().GetComponent<engine::Image>()->sprite.path,
               "Art/_Mandatory Elements/_Canvas_UI/_UI_Buttons/_icon_weapon_B");
     Shot("hud");
+}
+
+TEST_F(ResultPanelTest, FloatingTextsComeFromASmallPoolAndAFullPoolDropsTheText)
+{
+    Start(5);
+    auto* texts = runtime->FindObjectOfType<CanvasCameraScript>(true);
+    ASSERT_TRUE(texts);
+    const size_t pool = texts->pointsContainerArray.size();
+    ASSERT_GE(pool, 2u);
+    for (size_t i = 0; i <= pool; ++i) texts->DisplayTemporatyTextInUI(&player->GetGameObject(), "+" + std::to_string(i), 15);
+    size_t shown = 0;
+    for (const auto& container : texts->pointsContainerArray) shown += Shown(container);
+    EXPECT_EQ(shown, pool);
+    auto* first = texts->pointsContainerArray[0]->GetComponentInChildren<engine::TextLabel>();
+    EXPECT_EQ(first->text, "+0");
+    EXPECT_EQ(first->fontSize, 15);
+    EXPECT_TRUE(Playing("FX Points - Collected"));
+    Seconds(2.1f);
+    for (const auto& container : texts->pointsContainerArray) EXPECT_FALSE(Shown(container));
 }
 
 } // namespace
