@@ -107,6 +107,19 @@ TEST_F(BonusesTest, InLevelBonusesAreEarnedOncePerLevelAndOnlyByAWatchedAd)
     EXPECT_EQ(analytics->events.back().parameters.back(), (engine::AnalyticsParameter{"Bonus Type", std::string("C")}));
 }
 
+TEST_F(BonusesTest, AFailedRewardedShowLeavesTheBonusPendingBehindANoticeThatHidesItself)
+{
+    Start(5);
+    Press("Button Video Bonus B");
+    ads->FailShow("Android_Rewarded", engine::AdError{"NOT_READY", "no video yet"});
+    EXPECT_TRUE(Shown(ui->networkInfoMenuPanel));
+    EXPECT_EQ(ui->bonusTypeUsed, "B");
+    EXPECT_TRUE(Shown(ui->bonusB_Button)) << "the player may press again";
+    Shot("ad-loading-notice");
+    Seconds(3.2f);
+    EXPECT_FALSE(Shown(ui->networkInfoMenuPanel));
+}
+
 TEST_F(BonusesTest, ThreeAdsInARowAddSixHoursToARunningAdFreeTime)
 {
     Start(5);
