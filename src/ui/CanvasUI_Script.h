@@ -227,7 +227,7 @@ private:
     engine::Routine AfterDelay(float delay, bool realtime, std::function<void()> action);
 
     // Sharing.
-    bool IsNewerBuildInStore() const;
+    bool IsNewerBuildInStore(const ApplicationBuildSettingsScript& settings) const;
     // Writes the share image; false when it is not on the disk afterwards.
     bool WriteShareImage() const;
 
