@@ -94,8 +94,9 @@ const std::vector<OptionSpec>& Specs()
         {"log", "FILE", "also write the debug log to FILE", Path(&Options::log)},
         {"selftest", "WHAT", "run the self-test WHAT (levels or build), print its summary, exit 0 if it passed",
             Text(&Options::selftest)},
-        {"from", "A", "first level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::from)},
-        {"to", "B", "last level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::to)},
+        {"autoplay", "", "let the built-in player play --level N, or --from A --to B", Switch(&Options::autoplay)},
+        {"from", "A", "first level of the self-test or the built-in player", Whole(1, CommandLine::MAX_LEVEL, &Options::from)},
+        {"to", "B", "last level of the self-test or the built-in player", Whole(1, CommandLine::MAX_LEVEL, &Options::to)},
         {"version", "", "print the version and exit", Switch(&Options::version)},
         {"help", "", "print this help and exit", Switch(&Options::help)},
     };

@@ -24,9 +24,10 @@ struct CommandLineOptions {
     std::filesystem::path log;
     // The self-test to run; the game names the kinds.
     std::string selftest;
-    // A range of levels for the self-test.
+    // A range of levels for the self-test or the built-in player.
     std::optional<int> from;
     std::optional<int> to;
+    bool autoplay = false;
     bool version = false;
     bool help = false;
 };
