@@ -1,4 +1,4 @@
-// The remote-configuration file is outside data: any bytes must parse or fail cleanly.
+// The remote configuration's document is outside data: any bytes must parse or fail cleanly.
 #include "platform/services/DesktopRemoteConfigService.h"
 
 #include <cstdint>
@@ -7,10 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string error;
-    const auto values = engine::DesktopRemoteConfigService::Parse(
-        std::string_view(reinterpret_cast<const char*>(data), size), error);
-    if (values.has_value() == !error.empty()) std::abort();
-    if (values && values->size() > engine::DesktopRemoteConfigService::MAX_KEYS) std::abort();
+    const auto parsed = engine::DesktopRemoteConfigService::Parse(
+        std::string_view(reinterpret_cast<const char*>(data), size));
+    if (parsed.values.has_value() == !parsed.error.empty()) std::abort();
+    if (parsed.values && parsed.values->size() + parsed.ignored.size() > engine::DesktopRemoteConfigService::MAX_KEYS)
+        std::abort();
     return 0;
 }

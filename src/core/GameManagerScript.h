@@ -14,6 +14,8 @@ class Animator;
 class ApplicationBuildSettingsScript;
 class AudioManagerScript;
 class PlayerControllerScript;
+class CanvasCameraScript;
+class CanvasUI_Script;
 class GameDataScript;
 
 // The per-scene controller: which scene runs, the saved progress and settings, the
@@ -38,6 +40,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> arrayOfAwards;
 
     engine::Ref<PlayerControllerScript> playerScriptRef;
+    engine::Ref<CanvasUI_Script> CanvasUI_ScriptRef;
+    engine::Ref<CanvasCameraScript> canvasCameraScriptRef;
 
     // Copies of the build settings.
     engine::Ref<ApplicationBuildSettingsScript> applicationBuildSettingsScriptRef;
@@ -67,7 +71,7 @@ public:
     std::vector<int> levelsStatusArray;
     int levelPointsAmount = 0;
     int totalPointsAmount = 0;
-    int pointsCounter = 0;
+    float pointsCounter = 0.0f;
     bool isResultImproved = false;
 
     // Saved data.
@@ -108,6 +112,13 @@ public:
     void ResetLevelsStatusArray();
     void GenerateGivenValuesToLevelsStatusArray(int givenLastActiveTestLevel = 0, int rangeDown = 1, int rangeUp = 3);
 
+    // Analytics events; all but the level start obey isAnalyticsEnabled.
+    void AnalyticsLevelStart();
+    void AnalyticsLevelCompleted();
+    void AnalyticsLevelIncompleted();
+    void AnalyticsGameOver(const std::string& playerPosition);
+    void AnalyticsBonus(const std::string& typeOfBonus);
+
     // Saved data.
     void SetDefaultValueToTheDiscSavableVariables();
     void SaveGameDataToFile();
@@ -128,6 +139,8 @@ private:
     engine::Routine SelectThemeBackgroundMusicWithDefaultDelay();
     engine::Routine ShowAwardCountAfterDelay();
     int LevelsAmountInGame() const;
+    void SendAnalyticsEvent(const std::string& eventName, const std::string& extraName = "",
+                            const std::string& extraValue = "") const;
     void LogSavedState() const;
 
     GameManagerScript* _gm = nullptr;

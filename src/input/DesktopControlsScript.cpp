@@ -44,6 +44,7 @@ float KeyAxis(const InputSystem& input, std::initializer_list<SDL_Scancode> posi
 void DesktopControlsScript::Reflect(engine::FieldVisitor& v)
 {
     v.Field("stickDeadZone", stickDeadZone);
+    v.Field("stickFullWalkingRange", stickFullWalkingRange);
     v.Field("stickRunningRange", stickRunningRange);
     v.Field("triggerPressPoint", triggerPressPoint);
     v.Field("triggerReleasePoint", triggerReleasePoint);
@@ -83,17 +84,30 @@ std::optional<DeviceSteering> DesktopControlsScript::KeyboardSteering() const
 
 std::optional<DeviceSteering> DesktopControlsScript::StickSteering() const
 {
-    // Past the dead zone the stick's deflection grows from 0 again, so walking starts slow.
-    float span = std::max(1.0f - stickDeadZone, 1e-3f);
     for (const engine::GamepadState& pad : _input->GetGamepads()) {
         // SDL's stick y grows downwards.
         Vector2 stick{pad.GetAxis(SDL_CONTROLLER_AXIS_LEFTX), -pad.GetAxis(SDL_CONTROLLER_AXIS_LEFTY)};
         float deflection = stick.Magnitude();
         if (deflection <= stickDeadZone) continue;
-        float strength = std::min((deflection - stickDeadZone) / span, 1.0f);
-        return DeviceSteering{stick / deflection * strength, deflection >= stickRunningRange};
+        bool running = deflection >= stickRunningRange || IsRunButtonHeld(pad);
+        // Running goes at full speed, the way it does at the rim.
+        float strength = running ? 1.0f : StickStrength(deflection);
+        return DeviceSteering{stick / deflection * strength, running};
     }
     return std::nullopt;
+}
+
+float DesktopControlsScript::StickStrength(float deflection) const
+{
+    // From the dead zone to the full walking range the travel spans every walking speed.
+    float span = std::max(stickFullWalkingRange - stickDeadZone, 1e-3f);
+    return std::clamp((deflection - stickDeadZone) / span, 0.0f, 1.0f);
+}
+
+bool DesktopControlsScript::IsRunButtonHeld(const engine::GamepadState& pad) const
+{
+    return pad.GetButton(SDL_CONTROLLER_BUTTON_LEFTSTICK) ||
+           pad.GetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) >= triggerPressPoint;
 }
 
 bool DesktopControlsScript::IsTriggerPulled()

@@ -7,8 +7,9 @@
 #include "platform/scene/Vector2.h"
 
 namespace engine {
+class GamepadState;
 class InputSystem;
-}
+} // namespace engine
 class ButtonActiveFieldScript;
 class PlayerControllerScript;
 
@@ -20,13 +21,15 @@ struct DeviceSteering {
 
 // Keyboard and gamepad play for desktops: WASD or the arrows steer and Shift runs, Space
 // fires, Q, E or Tab cycle the weapon, Escape pauses; the left stick steers (running
-// when pushed to its rim), the A button or the right trigger fires, a shoulder button
-// cycles, Start pauses. The joystick takes the steering from here while no finger is
+// when pushed to its rim, or while the stick is pressed in or the left trigger held),
+// the A button or the right trigger fires, a shoulder button cycles, Start pauses. The joystick takes the steering from here while no finger is
 // on it; every press of a fire control fires once, like a press of the fire field.
 class DesktopControlsScript final : public engine::Component {
 public:
-    // Stick deflections (0 to 1): resting below the dead zone, running from the running range.
+    // Stick deflections (0 to 1): resting below the dead zone, walking faster up to full
+    // walking speed at the full walking range, running from the running range.
     float stickDeadZone = 0.25f;
+    float stickFullWalkingRange = 0.8f;
     float stickRunningRange = 0.9f;
     // A trigger pulled this far presses; it lets go again below the release point.
     float triggerPressPoint = 0.5f;
@@ -47,6 +50,9 @@ public:
 private:
     std::optional<DeviceSteering> KeyboardSteering() const;
     std::optional<DeviceSteering> StickSteering() const;
+    // The share of walking speed a stick deflection outside the dead zone asks for.
+    float StickStrength(float deflection) const;
+    bool IsRunButtonHeld(const engine::GamepadState& pad) const;
     // Counts each trigger pull once; remembers which pads hold theirs.
     bool IsTriggerPulled();
     bool IsFirePressed();

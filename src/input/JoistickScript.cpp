@@ -125,12 +125,20 @@ void JoistickScript::SteerWithTouch()
         return;
     }
     isTouched = true;
-    // Beyond the left part of the screen the finger no longer steers: the direction stays.
-    if (std::abs(joysticTouch.position.x) < _limitInpufOfPointB)
+    // Beyond the joystick's part of the screen the finger no longer steers: the direction stays.
+    if (IsFingerFollowedAt(joysticTouch.position.x))
         _pointB = InputScene::ScreenToWorld(*camera, joysticTouch.position);
     ComputeDirection();
     PlaceKnob(camera);
     CorrectForCameraMovement(*camera);
+}
+
+bool JoistickScript::IsFingerFollowedAt(float screenX) const
+{
+    // A left-handed layout puts the joystick on the right: its part is the right third.
+    float width = static_cast<float>(_measuredScreenWidth);
+    bool isOnTheRight = joystickPlace && joystickPlace->GetTransform().GetPosition().x > width / 2.0f;
+    return std::abs(isOnTheRight ? width - screenX : screenX) < _limitInpufOfPointB;
 }
 
 void JoistickScript::SteerWithDevice(const DeviceSteering& steering)

@@ -57,6 +57,7 @@ private:
     void MeasureScreen();
     void AssignTouches(bool isJoystickPressed, bool isButtonPressed);
     void SteerWithTouch();
+    bool IsFingerFollowedAt(float screenX) const;
     void SteerWithDevice(const DeviceSteering& steering);
     std::optional<DeviceSteering> ReadDeviceSteering() const;
     void ComputeDirection();

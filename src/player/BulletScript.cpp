@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "enemies/EnemyBodyScript.h"
+#include "enemies/EnemyObjectScript.h"
 #include "level/LevelGeneratorScript.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
@@ -159,7 +161,17 @@ void BulletScript::ApplyEffect(Effect effect, engine::GameObject& struck)
         return;
     }
     case Effect::EnemyBody:
+        if (auto* enemy = struck.GetComponent<EnemyBodyScript>()) {
+            enemy->ModifyEnemyHealthByGivenValue(-destructionPowerOfBullet);
+            enemy->CreateEnemySoundIndicator();
+            enemy->CreateEnemyHitIndicator();
+        }
+        PlayNumberedSound("FX Object - Hit - ", 8);
+        return;
     case Effect::EnemyObject:
+        if (auto* enemyObject = struck.GetComponentInParent<EnemyObjectScript>()) enemyObject->ChangeEnemyObjectIntoRuins();
+        PlayNumberedSound("FX Object - Hit - ", 8);
+        return;
     case Effect::Other: PlayNumberedSound("FX Object - Hit - ", 8); return;
     }
 }

@@ -2,8 +2,10 @@
 // delayed changes, the low-health smoke and the dead sequence up to the game-over status.
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 #include "core/GameManagerScript.h"
+#include "enemies/EnemyBodyScript.h"
 #include "input/CameraControllerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
@@ -15,6 +17,7 @@
 #include "player/PlayerRotationRefScript.h"
 #include "player/PlayerTouchPointScript.h"
 #include "services/AudioManagerScript.h"
+#include "ui/CanvasUI_Script.h"
 
 namespace {
 
@@ -101,6 +104,7 @@ void PlayerControllerScript::StartHitRoutine(float givenHealth)
 void PlayerControllerScript::ApplyHealthChange(float givenHealth)
 {
     if (givenHealth < 0.0f) {
+        ShowHitEffect();
         if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("FX Player - Hit", true);
     } else {
         PlaySoundWithDelay("FX Bar Filling - Health", 0.0f, false);
@@ -111,9 +115,19 @@ void PlayerControllerScript::ApplyHealthChange(float givenHealth)
         playerHealth = MAX_BAR_VALUE;
     } else if (playerHealth <= 0.0f) {
         playerHealth = 0.0f;
-        // Until the continue-game offer exists, an empty vehicle goes straight to its end.
-        StartDeadMode();
+        CanvasUI_Script* canvas = canvasUI_ScriptRef.Get();
+        if (canvas) canvas->isAllowedToChangePauseStatusByPlayer = false;
+        if (!canvas || canvas->wasContinueGameBonusPresentedAlready) StartDeadMode();
+        else canvas->OpenContinueGameMenuPanel();
     }
+}
+
+void PlayerControllerScript::ShowHitEffect()
+{
+    CanvasUI_Script* canvas = canvasUI_ScriptRef.Get();
+    if (!canvas || !canvas->hitEffectImageRef) return;
+    canvas->hitEffectImageRef->SetActive(true);
+    canvas->StartCoroutine(canvas->DisableHitEffectWithGivenDelay(0.2f));
 }
 
 void PlayerControllerScript::ApplyHealthVisuals()
@@ -131,6 +145,12 @@ void PlayerControllerScript::StartDeadMode()
 {
     if (playerMode == playerModeEnum::Dead) return;
     engine::GameObject& self = GetGameObject();
+    if (gameManagerScriptRef) {
+        const engine::Vector3 position = GetTransform().GetPosition();
+        std::ostringstream text;
+        text << position.x << ", " << position.y;
+        gameManagerScriptRef->AnalyticsGameOver(text.str());
+    }
     Spawn("Explosion Object Player", &self);
     Spawn("Exp Remains", &self);
     Spawn("Smoke Effect", &self);
@@ -153,6 +173,17 @@ void PlayerControllerScript::StartDeadMode()
     SwitchOffBoxCollider(playerSpriteRef.Get());
     if (_playerTouchPointScriptRef) SwitchOffBoxCollider(&_playerTouchPointScriptRef->GetGameObject());
     Hide(playerFront.Get());
+    CalmAllEnemies();
+}
+
+void PlayerControllerScript::CalmAllEnemies()
+{
+    for (engine::GameObject* object : GetRuntime().FindGameObjectsWithTag("Enemy")) {
+        auto* enemy = object->name == "Enemy Body" ? object->GetComponent<EnemyBodyScript>() : nullptr;
+        if (!enemy) continue;
+        enemy->SetEnemyHarmless(true);
+        if (enemy->enemyMode == enemyModeEnum::Attack) enemy->StartIdleMode();
+    }
 }
 
 void PlayerControllerScript::ExecuteDeadMode()

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "enemies/EnemyBodyScript.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Mathf.h"
 #include "platform/scene/Runtime.h"
@@ -60,6 +62,16 @@ void PlayerVoiceScript::Update()
 void PlayerVoiceScript::OnDestroy()
 {
     if (_directionStamp && HasGameObject()) GetRuntime().Destroy(_directionStamp.Get());
+}
+
+void PlayerVoiceScript::OnTriggerEnter2D(engine::Collider2D& other)
+{
+    engine::GameObject& touched = other.GetGameObject();
+    if (touched.name.find("Enemy Body") == std::string::npos || !_player) return;
+    auto* enemy = touched.GetComponent<EnemyBodyScript>();
+    if (!enemy) return;
+    if (enemy->huntDestination) PlaceOnPlane(*enemy->huntDestination, *_player);
+    enemy->StartAttackMode(EnemyBodyScript::NOTICE_ATTACK_DELAY);
 }
 
 void PlayerVoiceScript::RotateTowardDestination(float givenSpeed, engine::GameObject* givenDestination)

@@ -19,6 +19,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     void RotateTowardDestination(float givenSpeed, engine::GameObject* givenDestination);
     void MoveTowardsDestination(float givenSpeed, engine::GameObject* givenDestination);

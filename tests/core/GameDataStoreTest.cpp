@@ -229,3 +229,18 @@ TEST_F(GameDataStoreTest, EachUnreadableFileIsKeptUnderItsOwnName)
 }
 
 } // namespace
+
+TEST_F(GameDataStoreTest, AFolderThatCannotBeSearchedIsNoFirstStart)
+{
+    // A folder that is a loop of links cannot be searched, even by the administrator.
+    const fs::path loop = _folder / "loop";
+    fs::create_directory_symlink(loop, loop);
+    GameDataStore store(loop.string(), "/GameData.dat");
+
+    EXPECT_FALSE(store.Load().has_value());
+    const auto& lines = _log.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_NE(lines[0].text.find("cannot be looked up"), std::string::npos) << lines[0].text;
+    EXPECT_FALSE(store.Save(Record({4}))) << "defaults never replace a save that may still be there";
+}

@@ -83,12 +83,12 @@ TEST_F(DesktopControlsTest, LeftStickSteersOutsideItsDeadZone)
     };
     const Row rows[] = {
         {{0.2f, 0.1f}, false, {}, false},
-        // Past the dead zone of 0.25 the deflection counts from zero again.
-        {{0.625f, 0.0f}, true, {0.5f, 0.0f}, false},
+        // Past the dead zone of 0.25 the deflection counts from zero again, up to full at 0.8.
+        {{0.525f, 0.0f}, true, {0.5f, 0.0f}, false},
         // SDL's y grows downwards.
         {{0.0f, -1.0f}, true, {0.0f, 1.0f}, true},
         {{-0.6f, 0.8f}, true, {-0.6f, -0.8f}, true},
-        {{0.0f, 0.85f}, true, {0.0f, -0.8f}, false},
+        {{0.0f, 0.85f}, true, {0.0f, -1.0f}, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << "stick " << r.sdlAxes.x << ", " << r.sdlAxes.y);
@@ -98,6 +98,56 @@ TEST_F(DesktopControlsTest, LeftStickSteersOutsideItsDeadZone)
         else EXPECT_FALSE(joystick->isTouched);
     }
     Stick({});
+    Frames(1);
+    EXPECT_FALSE(joystick->isTouched);
+}
+
+TEST_F(DesktopControlsTest, StickTravelSpansEveryWalkingSpeedBeforeRunning)
+{
+    // The vehicle's walking and running speeds: the direction's length times walking, or running.
+    const float walking = 4.0f, running = 5.0f;
+    float lastSpeed = 0.0f;
+    float fastestWalk = 0.0f;
+    bool ran = false;
+    for (int step = 0; step <= 100; ++step) {
+        float travel = static_cast<float>(step) / 100.0f;
+        SCOPED_TRACE(::testing::Message() << "travel " << travel);
+        Stick({travel * 0.6f, -travel * 0.8f});
+        Frames(1);
+        bool isRunning = joystick->_isRequestingRunning;
+        float speed = !joystick->isTouched ? 0.0f : isRunning ? running : joystick->directionVector.Magnitude() * walking;
+        EXPECT_GE(speed, lastSpeed - 1e-5f); // a normalised direction may be a rounding short of 1
+        if (!isRunning) {
+            // No jumps: a hundredth of the travel changes walking by well under a tenth of its range.
+            EXPECT_LT(speed - lastSpeed, 0.1f * walking);
+            fastestWalk = speed;
+        }
+        EXPECT_FALSE(ran && !isRunning) << "running stops on the way out";
+        ran = ran || isRunning;
+        lastSpeed = speed;
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_NEAR(fastestWalk, walking, 1e-4f);
+}
+
+TEST_F(DesktopControlsTest, RunButtonRunsAtAnyDeflection)
+{
+    Stick({0.4f, 0.0f});
+    Frames(1);
+    ExpectSteering({0.2727f, 0.0f}, false);
+    input.InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_LEFTSTICK, true);
+    Frames(1);
+    ExpectSteering({1.0f, 0.0f}, true);
+    input.InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_LEFTSTICK, false);
+    input.InjectGamepadAxis(PAD, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.7f);
+    Frames(1);
+    ExpectSteering({1.0f, 0.0f}, true);
+    input.InjectGamepadAxis(PAD, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.0f);
+    Frames(1);
+    ExpectSteering({0.2727f, 0.0f}, false);
+    // The button alone does not steer.
+    Stick({});
+    input.InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_LEFTSTICK, true);
     Frames(1);
     EXPECT_FALSE(joystick->isTouched);
 }

@@ -11,10 +11,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import checks  # noqa: E402
 import colortable  # noqa: E402
+import difficulty  # noqa: E402
 import kinds as K  # noqa: E402
 import levelmap  # noqa: E402
 import pngio  # noqa: E402
 import shapes  # noqa: E402
+import solids  # noqa: E402
 import validate_levels  # noqa: E402
 
 TABLE = colortable.load_table()
@@ -65,6 +67,19 @@ class ContentChecks(unittest.TestCase):
                 else:
                     self.assertEqual(found, ["Finish Position at (54, 30) cannot be reached from the start"
                                              " by a 2-pixel vehicle"])
+
+    def test_solid_objects_in_a_gap_close_it(self):
+        # A two-pixel gap in a wall at rows 30 and 31; something stands in or beside it.
+        unreachable = "Finish Position at (54, 30) cannot be reached from the start by a 2-pixel vehicle"
+        cases = [(K.ENEMY_M, (45, 30), False), (K.ENEMY_U, (45, 31), False), (K.FLORA, (45, 30), False),
+                 (K.ENEMY_OBJECTS, (46, 32), False),  # its colliders reach a pixel further
+                 (K.ENEMY_OBJECTS, (47, 33), True), (K.FOREST, (45, 30), True), (K.MUD, (45, 31), True)]
+        for kind, (x, y), passes in cases:
+            m = fixture()
+            wall_column(m, 45, (30, 31))
+            m.cell[y][x] = kind
+            with self.subTest(kind=kind, at=(x, y)):
+                self.assertEqual(unreachable not in problems_of(m), passes)
 
     def test_water_blocks_unless_bridged(self):
         for bridge_rows, passes in (((), False), ((30,), False), ((29, 30, 31), True)):
@@ -232,6 +247,87 @@ class ColourTable(unittest.TestCase):
                 with self.assertRaises(colortable.TableError) as e:
                     self.parse()
                 self.assertIn(expected, str(e.exception))
+
+
+def _template(collider, position=None, scale=None, trigger=False):
+    c = dict(collider, type="BoxCollider2D" if "size" in collider else "CircleCollider2D", isTrigger=trigger)
+    child = {"name": "Part", "components": [c]}
+    if position:
+        child["position"] = position
+    return {"name": "Root", "scale": scale or [1, 1], "children": [child]}
+
+
+class SolidReach(unittest.TestCase):
+    def test_reach_of_colliders(self):
+        cases = [
+            (_template({"size": [1.2, 0.6]}), 0.6),                       # the longer side, since bodies turn
+            (_template({"radius": 0.3}, position=[0.4, 0.0]), 0.7),
+            (_template({"radius": 0.3}, position=[0.4, 0.0], scale=[2, 2]), 1.4),
+            (_template({"size": [3, 3]}, trigger=True), 0.0),             # triggers are not solid
+            ({"name": "Rock", "components": [{"type": "PolygonCollider2D", "points": [[0.6, 0], [0, -0.8]]}]}, 0.8),
+        ]
+        for tree, reach in cases:
+            with self.subTest(tree=tree):
+                self.assertAlmostEqual(solids.reach_of(tree), reach)
+
+    def test_spill_past_the_own_pixel(self):
+        solid = solids.Solids.__new__(solids.Solids)
+        for reach, spill in ((0.5, 0), (0.5 + solids.SPILL, 0), (0.7, 1), (1.6, 1), (1.7, 2)):
+            solid.reach = {K.ENEMY_M: reach}
+            with self.subTest(reach=reach):
+                self.assertEqual(solid.spill(K.ENEMY_M), spill)
+                self.assertEqual(len(solid.cells(K.ENEMY_M, 5, 5)), (2 * spill + 1) ** 2)
+        self.assertEqual(solid.cells(K.MUD, 5, 5), [])
+
+    def test_shipped_templates_agree_with_the_kinds(self):
+        solid = solids.shared()
+        # a passage leaves room for two vehicles side by side even where colliders poke in
+        self.assertGreaterEqual(solids.PASSAGE, solids.COMFORT * solid.vehicle)
+        self.assertGreater(solid.vehicle, 0.5)
+        for kind, reach in solid.reach.items():
+            with self.subTest(kind=kind):
+                self.assertEqual(K.KINDS[kind].blocks, reach > 0)
+
+    def test_unreadable_templates_are_reported(self):
+        with tempfile.TemporaryDirectory() as d:
+            os.makedirs(os.path.join(d, "_Characters", "Player"))
+            with self.assertRaises(solids.TemplateError) as e:
+                solids.Solids(d)
+            self.assertIn("no templates for", str(e.exception))
+
+
+def _levels(movable_by_level, **extra):
+    """Counts per level: the given movable enemies, plus extra {level: {kind: n}}."""
+    out = {}
+    for n, movable in movable_by_level.items():
+        c = dict.fromkeys(difficulty.WEIGHTS, 0)
+        c[K.ENEMY_M] = movable
+        c.update(extra.get("at", {}).get(n, {}))
+        out[n] = c
+    return out
+
+
+class DifficultyRamp(unittest.TestCase):
+    def test_ramp_rules(self):
+        rising = {n: 2 if n <= 10 else 3 for n in range(1, 21)}
+        cases = [
+            (_levels(rising), []),
+            (_levels(rising, at={1: {K.ENEMY_U: 1}}),
+             ["level 1 should be gentle (at most 3 Enemy Movable and nothing else), has 2 Enemy Movable, 1 Enemy Unmovable"]),
+            (_levels({**rising, 2: 4}),
+             ["level 2 should be gentle (at most 3 Enemy Movable and nothing else), has 4 Enemy Movable"]),
+            # a boss and seven tanks in level 10 make episode 1 as hard as episode 2 on average
+            (_levels({**rising, 10: 7}, at={10: {K.BOSS: 1}}),
+             ["episode 2 (mean threat 3.0) is no harder than episode 1 (3.0)"]),
+            (_levels({n: 10 - n // 10 for n in range(3, 26)}), []),  # episode 3 is incomplete, 1 lacks levels
+        ]
+        for counts, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertEqual(difficulty.ramp_problems(counts), expected)
+
+    def test_shipped_maps_ramp_up(self):
+        lines = validate_levels.validate(colortable.DEFAULT_MAPS, colortable.DEFAULT_TABLE, 30)
+        self.assertEqual([line for line in lines if "gentle" in line or "harder" in line], [])
 
 
 class MapFolder(unittest.TestCase):

@@ -6,6 +6,7 @@
 
 #include "TemplateSceneFixture.h"
 #include "TemplateTree.h"
+#include "enemies/EnemyBodyScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
@@ -65,9 +66,10 @@ TEST_F(TemplateBehaviourTest, ObjectExplosionStrikesWhatIsInReachOnce)
     EXPECT_TRUE(late->collisions.empty());
 }
 
-// With the shipped collision table: the sight range sees the vehicle's hit box and walls,
-// and what it sees does not reach the enemy's body (which does meet its own sensors, as
-// its own sound indicator), while the body feels the mud it stands in.
+// With the shipped collision table: the sight range sees the vehicle's hit box and nothing
+// else (walls stop the rays, not the sight), and what it sees does not reach the enemy's
+// body (which does meet its own sensors, as its own sound indicator), while the body feels
+// the mud it stands in.
 TEST_F(TemplateBehaviourTest, EnemySensorsKeepTheirContactsToThemselves)
 {
     engine::GameObject* enemy = Place("Prefabs/_Characters/Enemies/C/Unmovable/Enemy Container UC2", {0, 0, 0});
@@ -79,8 +81,13 @@ TEST_F(TemplateBehaviourTest, EnemySensorsKeepTheirContactsToThemselves)
     hitBox->tag = "Player";
     hitBox->GetTransform().SetPosition({0, -4});
     hitBox->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
-    Frames(4);
-    EXPECT_TRUE(sight->Touched(sight->triggers, "Container Wall"));
+    // Unseen, an enemy keeps its sight off; here it plays without a camera. Its sight opens
+    // a second after the start. It needs a bullet to be whole.
+    runtime->CreateGameObject("Bullet", &runtime->CreateGameObject("Enemy Magazine A")->GetTransform());
+    Frames(1);
+    Part(enemy, "Enemy Body")->GetComponent<EnemyBodyScript>()->SetEnemyParametersToActivePlay();
+    Frames(64);
+    EXPECT_FALSE(sight->Touched(sight->triggers, "Container Wall"));
     EXPECT_TRUE(sight->Touched(sight->triggers, "Player_Sprites"));
     EXPECT_FALSE(body->Touched(body->triggers, "Container Wall"));
     EXPECT_FALSE(body->Touched(body->triggers, "Player_Sprites"));

@@ -19,7 +19,8 @@ import families  # noqa: E402
 
 CONTENT = HERE.parent.parent / "content"
 # folders the generator owns outright (resource paths relative to content/)
-OWNED = ("Sprites", "Art/_Scene Elements/_Common/Base", "Art/_Mandatory Elements/_Indicators")
+OWNED = ("Sprites", "Art/_Scene Elements/_Common/Base", "Art/_Mandatory Elements/_Indicators",
+         "Art/_Mandatory Elements/_Canvas_UI")
 CATALOGUE = "Sprites/catalogue.json"
 
 

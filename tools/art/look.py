@@ -22,7 +22,8 @@ SHADOW_OFFSET = {"flat": (0.03, -0.05), "low": (0.06, -0.09), "medium": (0.1, -0
 LAYERS = {
     "background": -100, "water bank": -60, "water": -55, "ground decal": -40, "mud": -30,
     "base platform": -20, "bridge": -10, "remains": 10, "shadow": 20, "pickup": 30,
-    "object": 40, "building": 45, "vehicle": 50, "vehicle top": 52, "flora": 60,
+    "object": 40, "building": 45, "enemy": 46, "enemy damage": 47, "enemy top": 48,
+    "enemy top damage": 49, "vehicle": 50, "vehicle top": 52, "flora": 60,
     "canopy": 65, "bullet": 70, "explosion": 80, "smoke": 90, "indicator": 95,
 }
 

@@ -72,3 +72,18 @@ MILITARY = {"V1": {"main": "#6b7a45", "dark": "#4a5530", "light": "#8c9a5e", "tr
             "V2": {"main": "#b89a68", "dark": "#8a7048", "light": "#d2b888", "trim": "#6b5a3a"},
             "V3": {"main": "#6f7c86", "dark": "#4c5660", "light": "#909ca6", "trim": "#d0d6da"}}
 CONCRETE = "#a9a59c"
+
+# Enemies are red in every theme, shaded to stand off the theme's ground; bosses darker.
+def _enemy(name, body, light, dark, camo, mark, sand):
+    c = {"name": name, "body": body, "light": light, "dark": dark, "camo": camo, "mark": mark, "sand": sand}
+    c["boss"] = dict(c, name=name + " boss", body=dark, light=body, dark="#2a0c0a", camo="#1a0806")
+    return c
+
+
+ENEMY = {
+    "A": _enemy("A", "#c8382a", "#ea6a52", "#7e1e16", "#8a241a", "#2a1410", "#c2b48a"),
+    "B": _enemy("B", "#b8342c", "#dc5f4e", "#6e1a14", "#8e2a1e", "#2a1410", "#e8d4a0"),
+    "C": _enemy("C", "#a82048", "#d04a6e", "#5c0e28", "#7a1434", "#1e0a10", "#a89870"),
+    "D": _enemy("D", "#d0302c", "#f06458", "#801816", "#f4f0ee", "#2a1410", "#e0e6ea"),
+    "E": _enemy("E", "#e0402a", "#ff7a5a", "#8a1c12", "#a8281a", "#1a0a08", "#8a827a"),
+}

@@ -141,7 +141,7 @@ def main(argv=None):
                     help="where the sheets go (SVG and PNG)")
     ap.add_argument("--theme", nargs="+", default=list("ABCDE"))
     ap.add_argument("--ppu", type=float, default=24)
-    ap.add_argument("--kind", choices=["level", "ground", "grid"], default="level")
+    ap.add_argument("--kind", choices=["level", "ground", "grid", "enemies"], default="level")
     ap.add_argument("--prefix", default="Sprites/", help="what a grid sheet shows")
     ap.add_argument("--box", nargs=4, type=float, metavar=("X", "Y", "W", "H"),
                     help="draw only this world rectangle (x, y of its bottom-left corner)")
@@ -152,6 +152,9 @@ def main(argv=None):
         rng = random.Random("sheet/" + t)
         if args.kind == "grid":
             sheet = grid(Sheet, args.content, t if t != "-" else None, args.prefix)
+        elif args.kind == "enemies":
+            import parade
+            sheet = parade.parade(Sheet, args.content, t, ground)
         elif args.kind == "ground":
             sheet = Sheet(args.content, 0, 0, 60, 60)
             ground(sheet, t, 0, -10, 3, 3, rng)

@@ -2,10 +2,11 @@
 from collections import deque
 
 import kinds
+import solids
 
-# The vehicle's hull is taken as a square of this many pixels (world units) until its
-# template is sized; a path must be this wide everywhere.
-VEHICLE_WIDTH = 2
+# A path must be this many free pixels wide everywhere (solids.py: comfortably wider than
+# the vehicle, even where colliders poke a little into the free pixels).
+VEHICLE_WIDTH = solids.VEHICLE_WIDTH
 LEVEL_COUNT = 100  # maps 1.png to 100.png, one per level of the theme table
 MIN_SIDE, MAX_SIDE = 60, 200
 REQUIRED = ((kinds.PLAYER, 1), (kinds.FINISH, 1), (kinds.AWARD, 3),
@@ -40,13 +41,14 @@ def find_area(m):
 
 
 def blocked_grid(m, area):
-    """Pixels a vehicle cannot enter: blocking kinds, blocking footprints, outside the area."""
+    """Pixels a vehicle cannot enter: what solid objects cover, outside the area."""
     blocked = [[not area.contains(x, y) for x in range(m.w)] for y in range(m.h)]
+    solid = solids.shared()
     for y in range(m.h):
         for x in range(m.w):
             kind = m.cell[y][x]
-            if kind is not None and kinds.KINDS[kind].blocks:
-                for px, py in kinds.footprint(kind, x, y):
+            if kind is not None:
+                for px, py in solid.cells(kind, x, y):
                     if m.inside(px, py):
                         blocked[py][px] = True
     return blocked
@@ -137,8 +139,9 @@ def _check_footprints(m, area):
         for x in range(m.w):
             kind = m.cell[y][x]
             r = kinds.KINDS[kind].clear if kind else 0
+            own = set(kinds.footprint(kind, x, y)) if r else ()
             near = [(px, py) for py in range(y - r, y + r + 1) for px in range(x - r, x + r + 1)
-                    if (px, py) in blocking] if r else []
+                    if (px, py) in blocking and (px, py) not in own] if r else []
             if near:
                 problems.append("%s at (%d, %d) needs %d free pixel(s) around it; blocked at (%d, %d)"
                                 % (kind, x, y, r, near[0][0], near[0][1]))

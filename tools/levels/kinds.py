@@ -4,7 +4,9 @@ A pixel is one world unit and an object stands centred on its pixel. Objects big
 a unit get an odd footprint (half extents rx, ry around the pixel); the pixels of a
 footprint must stay free ground, or the object would be drawn into its neighbours.
 `clear` is a radius around the pixel that must hold nothing that blocks (enemies need
-room to turn and patrol). `blocks` marks what a vehicle cannot drive through.
+room to turn and patrol). `blocks` marks what a vehicle cannot drive through: everything
+with a solid collider, enemies and the trunks and bushes of flora included (`solids.py`
+measures how far each kind's colliders reach).
 """
 from collections import namedtuple
 
@@ -49,7 +51,7 @@ _WALL = Kind(0, 0, True, 0)
 
 KINDS = {
     FINISH: _UNIT, TOP_LEFT: _UNIT, BOTTOM_RIGHT: _UNIT, PLAYER: _UNIT,
-    FLORA: _UNIT, FOREST: _UNIT, MUD: _UNIT, BRIDGE: _UNIT, TUNNEL: _UNIT,
+    FLORA: _WALL, FOREST: _UNIT, MUD: _UNIT, BRIDGE: _UNIT, TUNNEL: _UNIT,
     AWARD: _UNIT, ENERGY: _UNIT, WEAPON: _UNIT, HEALTH: _UNIT,
     LIMIT_WALL: _WALL, WALL: _WALL, ROCKS: _WALL, WATER: _WALL, ENEMY_OBJECTS: _WALL,
     REMAINS: Kind(1, 1, True, 0),
@@ -64,9 +66,9 @@ KINDS = {
     TOWER: Kind(1, 1, True, 0),
     TOWER_BOSS_1: Kind(2, 2, True, 0),
     TOWER_BOSS_2: Kind(2, 2, True, 0),
-    ENEMY_M: Kind(0, 0, False, 1),
-    ENEMY_U: Kind(0, 0, False, 1),
-    BOSS: Kind(1, 1, False, 2),
+    ENEMY_M: Kind(0, 0, True, 1),
+    ENEMY_U: Kind(0, 0, True, 1),
+    BOSS: Kind(1, 1, True, 2),
 }
 
 # Words the level generator tests in a kind name, in its order; a name with none of

@@ -1,6 +1,7 @@
 """A level map as a grid of kind names, y counted from the bottom as the game reads it."""
 import kinds
 import pngio
+import solids
 
 
 class MapError(Exception):
@@ -27,9 +28,13 @@ class LevelMap:
         return self.inside(x, y) and self.cell[y][x] is None and self.owner[y][x] is None \
             and (x, y) not in self.marks
 
+    def _on_reserved(self, kind, x, y):
+        """True when a solid object of `kind` at (x, y) would reach a reserved pixel."""
+        return any(self.inside(px, py) and self.reserved[py][px] for px, py in solids.shared().cells(kind, x, y))
+
     def put(self, kind, x, y):
-        """Paints a one-unit kind on free ground; blocking kinds keep off reserved pixels."""
-        if not self.is_free(x, y) or (kinds.KINDS[kind].blocks and self.reserved[y][x]):
+        """Paints a one-unit kind on free ground; solid kinds keep off reserved pixels."""
+        if not self.is_free(x, y) or self._on_reserved(kind, x, y):
             return False
         self.cell[y][x] = kind
         return True
@@ -54,9 +59,8 @@ class LevelMap:
     def can_place(self, kind, x, y):
         k = kinds.KINDS[kind]
         cells = kinds.footprint(kind, x, y) if k.rx or k.ry else ((x, y),)
-        for px, py in cells:
-            if not self.is_free(px, py) or (k.blocks and self.reserved[py][px]):
-                return False
+        if any(not self.is_free(px, py) for px, py in cells) or self._on_reserved(kind, x, y):
+            return False
         r = k.clear
         return not r or not any(self.blocking_at(px, py)
                                 for py in range(y - r, y + r + 1) for px in range(x - r, x + r + 1))

@@ -34,7 +34,9 @@ class Budget:
         a = (m.w - 2) * (m.h - 2) / 4000.0
         self.movable = 2 if n == 1 else max(3, round(a * (2.0 + 0.6 * e)))
         self.unmovable = 0 if n <= 2 else min(14, round(a * (0.2 + 0.3 * e)))
-        self.bosses = 0 if e == 1 else min(4, (e + 1) // 3 + final + (n % 3 == 0))
+        # Bosses first guard an episode's last level; from the third episode on they come
+        # more often, every other level adding one more than its neighbour.
+        self.bosses = min(4, (e - 1) // 3 + (e >= 3 and n % 2 == 0) + final)
         self.towers = 0 if e < 3 else min(12, max(1, round(a * 0.5 * (e - 2))))
         self.tower_bosses = 0 if e < 8 else (e == 10) + final + (n % 4 == 1)
         self.bases = []

@@ -3,7 +3,7 @@
 animation files of the hull, the turret and the low-health smoke.
 
   content/Prefabs/_Characters/Player/Player Body.json
-  content/Prefabs/_Characters/Bullets/Bullet A.json ... Bullet D.json, Bullet Enemy A.json
+  content/Prefabs/_Characters/Bullets/Bullet A.json ... Bullet D.json, Bullet Enemy A.json, Bullet EnemyBase A.json
   content/Animations/Player/Player Down.json, Player Top.json, Player Smoke.json
 
 Sizes, pivots, the muzzle, shadow offsets and animation frames come from
@@ -225,6 +225,10 @@ def outputs():
             bullet("Bullet " + letter, VEHICLE + "Bullets/Bullet " + letter, LAYER_PLAYER_BULLETS, 1, radius, power))
     out[CONTENT / (BULLETS + "Bullet Enemy A.json")] = render(
         bullet("Bullet Enemy A", VEHICLE + "Bullets/Bullet Enemy A", LAYER_ENEMY_BULLETS, 0, 0.07, 26))
+    # Towers stand on bases and fire over their rims.
+    tower = bullet("Bullet EnemyBase A", VEHICLE + "Bullets/Bullet Enemy A", LAYER_ENEMY_BULLETS, 0, 0.07, 26)
+    tower["components"][-1]["isHighAltitudeBullet"] = True
+    out[CONTENT / (BULLETS + "Bullet EnemyBase A.json")] = render(tower)
     out[CONTENT / (ANIMATIONS + "Player Down.json")] = render(hull_animations(cat))
     out[CONTENT / (ANIMATIONS + "Player Top.json")] = render(turret_animations(cat))
     out[CONTENT / (ANIMATIONS + "Player Smoke.json")] = render(smoke_animations(cat))

@@ -18,7 +18,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from make import art, base_sets, enemies, enemy_objects, flora, land, paths, settlements, spawned, supplies  # noqa
-from make import world_behaviours  # noqa
+from make import enemy_behaviours, world_behaviours  # noqa
 
 FAMILIES = [land, flora, settlements, base_sets, enemy_objects, supplies, spawned, enemies]
 # Folders the generator owns outright (resource paths relative to content/).
@@ -56,6 +56,7 @@ class Output:
         if paths.name_of(path) != tree["name"]:
             raise ValueError("%s: the root must carry the template's name, not '%s'" % (path, tree["name"]))
         world_behaviours.add_to_template(family, tree)
+        enemy_behaviours.add_to_template(family, tree)
         self._add(path + ".json", render(tree))
         self.index.append({"path": path, "family": family})
 

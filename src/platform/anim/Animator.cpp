@@ -10,8 +10,19 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
+
+namespace {
+// Colour tracks drive a sprite, or else a canvas graphic (image or label).
+Color* AnimatedColour(GameObject& target)
+{
+    if (auto* r = target.GetComponent<SpriteRenderer>()) return &r->color;
+    if (auto* g = target.GetComponent<Graphic>()) return &g->color;
+    return nullptr;
+}
+} // namespace
 
 ENGINE_REGISTER_COMPONENT(Animator);
 
@@ -188,13 +199,13 @@ void Animator::ApplyTracks(float clipTime)
             break;
         }
         case TrackProperty::Color:
-            if (auto* r = target->GetComponent<SpriteRenderer>()) {
+            if (Color* c = AnimatedColour(*target)) {
                 auto v = track.Sample(clipTime);
-                r->color = {v[0], v[1], v[2], v[3]};
+                *c = {v[0], v[1], v[2], v[3]};
             }
             break;
         case TrackProperty::Alpha:
-            if (auto* r = target->GetComponent<SpriteRenderer>()) r->color.a = track.Sample(clipTime)[0];
+            if (Color* c = AnimatedColour(*target)) c->a = track.Sample(clipTime)[0];
             break;
         case TrackProperty::Sprite:
             if (auto* r = target->GetComponent<SpriteRenderer>()) {

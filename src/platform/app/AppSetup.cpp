@@ -3,6 +3,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
+#include "platform/services/ServiceEndpoints.h"
+#include "platform/services/DesktopAdSettings.h"
 
 #include <random>
 
@@ -13,6 +15,8 @@ void AppSetup::Apply(const CommandLineOptions& options)
     if (!options.log.empty()) Log::OpenFile(options.log);
     Application::SetPersistentDataPath(options.dataDir);
     Application::SetTemporaryCachePath(options.cacheDir);
+    ServiceEndpoints::OverrideRemoteConfigUrl(options.remoteConfig);
+    DesktopAdSettings::SetCommandLine({options.adsOffline, options.adsFailLoads, options.adsFailShows});
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 }
 

@@ -4,8 +4,8 @@
 namespace engine {
 
 // Applies the options that concern the application as a whole, before anything else
-// runs: the log file, the data and cache folders and the random seed (a given seed, or
-// a fresh one per run).
+// runs: the log file, the data and cache folders, the remote configuration's link and
+// the random seed (a given seed, or a fresh one per run).
 class AppSetup {
 public:
     static void Apply(const CommandLineOptions& options);

@@ -1,4 +1,5 @@
 #include "platform/app/Application.h"
+#include "platform/app/PrintableText.h"
 
 #include "platform/app/Log.h"
 #include "platform/services/LinkOpener.h"
@@ -24,6 +25,7 @@ struct AppState {
     fs::path dataOverride;
     fs::path cacheOverride;
     bool quitRequested = false;
+    bool runFailed = false;
     int exitCode = 0;
     bool focused = true;
     std::function<void(bool)> focusHandler;
@@ -73,12 +75,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return true;
 }
 
-// A refused link is outside text: keep control characters out of the log.
-std::string Printable(std::string_view text)
+// A refused link is outside text of any length: log only its start.
+std::string Shortened(std::string_view text)
 {
     std::string out(text.substr(0, MAX_LOGGED_URL_LENGTH));
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return text.size() > MAX_LOGGED_URL_LENGTH ? out + "..." : out;
 }
 } // namespace
@@ -114,7 +114,7 @@ bool Application::IsOpenableUrl(std::string_view url)
 bool Application::OpenURL(std::string_view url)
 {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("Refused to open link (only http and https links open): " + Printable(url));
+        Log::Warning("Refused to open link (only http and https links open): " + PrintableText(Shortened(url)));
         return false;
     }
     Services::Get<LinkOpener>().Open(std::string(url));
@@ -133,6 +133,10 @@ void Application::ClearQuitRequest()
     State().quitRequested = false;
     State().exitCode = 0;
 }
+
+void Application::ReportRunFailure() { State().runFailed = true; }
+bool Application::HasRunFailed() { return State().runFailed; }
+void Application::ClearRunFailure() { State().runFailed = false; }
 
 void Application::SetFocused(bool focused)
 {

@@ -8,7 +8,13 @@ BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t 
 {
     Result result;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    const bool exists = std::filesystem::exists(file, ec);
+    // A folder that cannot be searched hides the file: that is not the same as no file.
+    if (ec) {
+        result.error = file.string() + ": cannot be looked up: " + ec.message();
+        return result;
+    }
+    if (!exists) {
         result.missing = true;
         result.error = file.string() + ": no such file";
         return result;

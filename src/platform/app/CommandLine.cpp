@@ -1,4 +1,5 @@
 #include "platform/app/CommandLine.h"
+#include "platform/services/DesktopAdSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,10 +50,12 @@ Apply Path(std::filesystem::path Options::*field)
     };
 }
 
-Apply Text(std::string Options::*field)
+// A word or link kept as given; an empty value is refused unless it means "none".
+template <typename T>
+Apply Text(T Options::*field, bool emptyMeansNone = false)
 {
     return [=](Options& o, std::string_view text) -> std::string {
-        if (text.empty()) return "expected a word";
+        if (text.empty() && !emptyMeansNone) return "expected a word";
         o.*field = std::string(text);
         return "";
     };
@@ -78,6 +81,13 @@ std::string ApplySize(Options& o, std::string_view text)
     return "";
 }
 
+std::string ApplyAdErrorName(Options& o, std::string_view text)
+{
+    if (!DesktopAdSettings::IsErrorCode(text)) return "expected an error code such as NOT_READY (capitals, digits and _, at most 40)";
+    o.adsFailShows = std::string(text);
+    return "";
+}
+
 const std::vector<OptionSpec>& Specs()
 {
     static const std::vector<OptionSpec> specs = {
@@ -92,11 +102,17 @@ const std::vector<OptionSpec>& Specs()
         {"screenshot", "FILE", "write the last frame to FILE as PNG", Path(&Options::screenshot)},
         {"input", "FILE", "replay touches, keys and gamepad events from FILE", Path(&Options::input)},
         {"log", "FILE", "also write the debug log to FILE", Path(&Options::log)},
+        {"remote-config", "URL", "fetch the remote configuration from URL (https; empty: none)",
+            Text(&Options::remoteConfig, true)},
         {"selftest", "WHAT", "run the self-test WHAT (levels or build), print its summary, exit 0 if it passed",
             Text(&Options::selftest)},
         {"autoplay", "", "let the built-in player play --level N, or --from A --to B", Switch(&Options::autoplay)},
+        {"harmless-enemies", "", "for tests: the enemies never fire", Switch(&Options::harmlessEnemies)},
         {"from", "A", "first level of the self-test or the built-in player", Whole(1, CommandLine::MAX_LEVEL, &Options::from)},
         {"to", "B", "last level of the self-test or the built-in player", Whole(1, CommandLine::MAX_LEVEL, &Options::to)},
+        {"ads-offline", "", "the ad service cannot be reached", Switch(&Options::adsOffline)},
+        {"ads-fail-loads", "", "every ad load fails", Switch(&Options::adsFailLoads)},
+        {"ads-fail-shows", "CODE", "every ad show fails with the error CODE", ApplyAdErrorName},
         {"version", "", "print the version and exit", Switch(&Options::version)},
         {"help", "", "print this help and exit", Switch(&Options::help)},
     };

@@ -1,5 +1,7 @@
 #include "platform/app/Log.h"
 
+#include "platform/app/PrintableText.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -34,9 +36,22 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text)
 {
     LogState& s = State();
-    if (s.capture) s.capture->_lines.push_back({level, std::string(text)});
-    if (s.echo) std::cerr << Prefix(level) << text << '\n';
-    if (s.file.is_open()) s.file << Prefix(level) << text << std::endl;
+    // Messages carry outside text (file names, input lines): control characters are escaped.
+    // A message of several lines (a summary) keeps its breaks, but its later lines are
+    // indented, so that no text can forge a line of its own.
+    std::string line;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        line += PrintableText(text.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        line += '\n';
+        start = end + 1;
+    }
+    if (s.capture) s.capture->_lines.push_back({level, line});
+    std::string shown = line;
+    for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 1)) shown.insert(at + 1, "  ");
+    if (s.echo) std::cerr << Prefix(level) << shown << '\n';
+    if (s.file.is_open()) s.file << Prefix(level) << shown << std::endl;
 }
 
 void Log::OpenFile(const std::filesystem::path& file)

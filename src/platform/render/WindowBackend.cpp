@@ -30,6 +30,8 @@ WindowBackend::WindowBackend(const WindowSettings& settings)
         throw std::runtime_error("renderer: " + reason);
     }
     AttachRenderer(renderer);
+    _fullscreenShortcuts = settings.fullscreenShortcuts;
+    if (settings.fullscreen) SetFullscreen(true);
 }
 
 WindowBackend::~WindowBackend()
@@ -54,6 +56,7 @@ void WindowBackend::RemoveEventListener(int id)
 void WindowBackend::Dispatch(const SDL_Event& event)
 {
     if (event.type == SDL_QUIT) _quitRequested = true;
+    if (TakeFullscreenShortcut(event)) return;
     // A listener may add or remove listeners while it runs.
     auto listeners = _listeners;
     for (auto& [id, listener] : listeners) listener(event);
@@ -77,6 +80,43 @@ bool WindowBackend::IsWindowVisible() const
 {
     Uint32 flags = SDL_GetWindowFlags(_window);
     return (flags & SDL_WINDOW_SHOWN) && !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+bool WindowBackend::SetFullscreen(bool fullscreen)
+{
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+    Log::Warning(std::string(fullscreen ? "Full screen refused: " : "Leaving full screen refused: ") + SDL_GetError());
+    return false;
+}
+
+bool WindowBackend::IsFullscreen() const
+{
+    return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+bool WindowBackend::IsFullscreenShortcut(const SDL_KeyboardEvent& key)
+{
+    SDL_Scancode code = key.keysym.scancode;
+    bool isEnter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    return code == SDL_SCANCODE_F11 || (isEnter && (key.keysym.mod & KMOD_ALT));
+}
+
+bool WindowBackend::TakeFullscreenShortcut(const SDL_Event& event)
+{
+    if (!_fullscreenShortcuts || (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)) return false;
+    SDL_Scancode code = event.key.keysym.scancode;
+    auto held = std::find(_heldShortcutKeys.begin(), _heldShortcutKeys.end(), code);
+    if (event.type == SDL_KEYUP) {
+        if (held == _heldShortcutKeys.end()) return false;
+        _heldShortcutKeys.erase(held);
+        return true;
+    }
+    if (held != _heldShortcutKeys.end()) return true; // a repeat of the press
+    // A repeat of a key held before Alt came down is no shortcut.
+    if (event.key.repeat || !IsFullscreenShortcut(event.key)) return false;
+    _heldShortcutKeys.push_back(code);
+    SetFullscreen(!IsFullscreen());
+    return true;
 }
 
 Vector2 WindowBackend::WindowToScreenPoint(float x, float y) const

@@ -14,11 +14,16 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool vsync = true;
+    bool fullscreen = false;
+    // F11, and Enter with Alt held, switch between full screen and the window.
+    bool fullscreenShortcuts = true;
 };
 
 // A resizable, high-density aware desktop window with an accelerated SDL renderer (the
-// software renderer when there is none). It owns the SDL event queue: PollEvents hands
-// every event to the listeners, so input and the user interface see the same events.
+// software renderer when there is none), which can fill the screen. It owns the SDL
+// event queue: PollEvents hands every event to the listeners, so input and the user
+// interface see the same events; only the key presses of the full-screen shortcuts
+// (and their releases) stay with the window.
 class WindowBackend final : public RenderBackend {
 public:
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -40,6 +45,12 @@ public:
     // Shown and not minimised: worth drawing.
     bool IsWindowVisible() const;
 
+    // Full screen at the desktop's resolution, or back to the window as it was. False,
+    // with a logged warning, when the display refuses.
+    bool SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    static bool IsFullscreenShortcut(const SDL_KeyboardEvent& key);
+
     // A point in window coordinates (as SDL events give them) in screen pixels, origin
     // at the bottom left, y up: what the camera's screen conversions take.
     Vector2 WindowToScreenPoint(float x, float y) const;
@@ -52,6 +63,8 @@ protected:
 
 private:
     void Dispatch(const SDL_Event& event);
+    // Whether the event was a full-screen shortcut's press or release, which it acts on.
+    bool TakeFullscreenShortcut(const SDL_Event& event);
 
     SDL_Window* _window = nullptr;
     // Frames are drawn here and copied to the window, so the last frame can be read back
@@ -61,6 +74,9 @@ private:
     std::vector<std::pair<int, EventListener>> _listeners;
     int _nextListenerId = 1;
     bool _quitRequested = false;
+    bool _fullscreenShortcuts = true;
+    // Keys whose press toggled full screen, so that their release goes nowhere either.
+    std::vector<SDL_Scancode> _heldShortcutKeys;
 };
 
 } // namespace engine

@@ -1,39 +1,58 @@
 #pragma once
 #include "platform/services/NotificationService.h"
+#include "platform/time/WallClock.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace engine {
 
-// Keeps notifications in memory for the run and logs them; a desktop shows none.
+// Keeps channels and notifications in a file of the data folder, so that they outlive
+// the run. A notification that came due while the game was closed is shown when the
+// service starts: in the log and, where the desktop has notify-send, on the desktop.
+// Changes are written once between frames, and when the service ends.
 class DesktopNotificationService : public NotificationService {
 public:
     using ClockFunction = std::function<std::chrono::system_clock::time_point()>;
+    static constexpr const char* FILE_NAME = "notifications.json";
+    static constexpr size_t MAX_FILE_BYTES = 256 * 1024;
+    static constexpr size_t MAX_ENTRIES = 64;
 
-    explicit DesktopNotificationService(ClockFunction now = std::chrono::system_clock::now);
+    explicit DesktopNotificationService(ClockFunction now = WallClock::Now);
+    ~DesktopNotificationService() override;
 
     void CancelAllDisplayed() override;
     void CancelAllScheduled() override;
-    void CancelAll() override { _entries.clear(); }
+    void CancelAll() override;
     void RegisterChannel(const NotificationChannel& channel) override;
     int Send(const Notification& notification, const std::string& channelId) override;
     NotificationStatus Status(int id) const override;
 
     const Notification* Find(int id) const;
+    // Writes pending changes now.
+    void Save();
 
 private:
     struct Entry {
         Notification notification;
         std::string channelId;
+        bool shown = false;
     };
+    void Load();
+    void ShowOverdue();
     void RemoveWhere(bool scheduled);
+    void Changed();
 
     ClockFunction _now;
+    std::filesystem::path _file;
     std::set<std::string> _channels;
     std::map<int, Entry> _entries;
     int _nextId = 1;
+    bool _dirty = false;
+    std::shared_ptr<const void> _alive = std::make_shared<char>();
 };
 
 } // namespace engine

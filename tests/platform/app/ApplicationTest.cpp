@@ -67,9 +67,9 @@ TEST(Application, OnlyHttpAndHttpsLinksReachTheOpener)
     EXPECT_FALSE(Application::OpenURL("https://a.org/" + std::string(3000, 'x')));
     EXPECT_EQ(opener->opened,
         (std::vector<std::string>{"https://example.org/game", "http://example.org", "HTTPS://Example.org/a?b=c&d=e"}));
-    // Refusals are logged on one line each, control characters masked.
+    // Refusals are logged on one line each, control characters escaped.
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-        "Refused to open link (only http and https links open): https://a.org/?--x"));
+        "Refused to open link (only http and https links open): https://a.org/\\x0a--x"));
 }
 
 TEST(Application, QuitIsAFlagTheLoopReads)

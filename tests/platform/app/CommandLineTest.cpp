@@ -16,14 +16,19 @@ TEST(CommandLine, NothingGivenMeansDefaults)
     EXPECT_EQ(o.width, 1280);
     EXPECT_EQ(o.height, 720);
     EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_FALSE(o.remoteConfig);
     EXPECT_FALSE(o.help || o.version);
+    // An empty link switches the data's link off.
+    EXPECT_EQ(CommandLine::Parse({"--remote-config="}).options.remoteConfig, "");
 }
 
 TEST(CommandLine, EveryOptionInBothSpellings)
 {
     const char* argv[] = {"tankraid", "--level", "12", "--headless", "--frames=600", "--seed", "4294967295",
         "--data-dir=/tmp/d", "--cache-dir", "/tmp/c", "--size=800x600", "--screenshot", "shot.png",
-        "--input=in.txt", "--log", "run.log", "--selftest", "levels", "--from=3", "--to", "9", "--autoplay", "--version", "-h"};
+        "--input=in.txt", "--log", "run.log", "--remote-config", "https://config.example.com/a.json",
+        "--selftest", "levels", "--from=3", "--to", "9", "--autoplay", "--harmless-enemies",
+        "--version", "-h"};
     const auto result = CommandLine::Parse(static_cast<int>(std::size(argv)), argv);
     ASSERT_TRUE(result.Ok()) << result.error;
     const CommandLineOptions& o = result.options;
@@ -38,10 +43,12 @@ TEST(CommandLine, EveryOptionInBothSpellings)
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.input, "in.txt");
     EXPECT_EQ(o.log, "run.log");
+    EXPECT_EQ(o.remoteConfig, "https://config.example.com/a.json");
     EXPECT_EQ(o.selftest, "levels");
     EXPECT_EQ(o.from, 3);
     EXPECT_EQ(o.to, 9);
     EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.harmlessEnemies);
     EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.help);
 }
@@ -94,7 +101,8 @@ TEST(CommandLine, HelpDocumentsEveryFlag)
     const std::string help = CommandLine::HelpText("tankraid");
     EXPECT_TRUE(help.starts_with("Usage: tankraid [OPTION]..."));
     for (const char* flag : {"--level N", "--headless", "--frames N", "--seed N", "--data-dir DIR", "--cache-dir DIR",
-             "--size WxH", "--screenshot FILE", "--input FILE", "--log FILE", "--selftest WHAT", "--autoplay", "--from A", "--to B",
+             "--size WxH", "--screenshot FILE", "--input FILE", "--log FILE", "--selftest WHAT", "--autoplay",
+             "--harmless-enemies", "--from A", "--to B",
              "--version", "-h, --help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }

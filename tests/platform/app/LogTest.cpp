@@ -48,7 +48,25 @@ TEST(Log, FileGetsPrefixedLinesUntilClosed)
     Log::Message("not in the file");
     Log::SetEchoToStandardError(true);
 
-    EXPECT_EQ(TempFolder::Read(file), "[message] started\n[error] broken\nsecond line\n");
+    // Later lines of a message are indented: text cannot forge a line of its own.
+    EXPECT_EQ(TempFolder::Read(file), "[message] started\n[error] broken\n  second line\n");
+}
+
+TEST(Log, ControlCharactersOfOutsideTextAreEscapedEverywhere)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "game.log";
+    LogCapture capture;
+    Log::OpenFile(file);
+    testing::internal::CaptureStderr();
+    Log::Error("unknown key '\x1b[2J\rx\x7f' \xc3\xa9");
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    Log::CloseFile();
+
+    const std::string shown = "unknown key '\\x1b[2J\\x0dx\\x7f' \xc3\xa9";
+    EXPECT_EQ(terminal, "[error] " + shown + "\n");
+    EXPECT_EQ(TempFolder::Read(file), "[error] " + shown + "\n");
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, shown));
 }
 
 TEST(Log, FileThatCannotBeOpenedIsNotFatal)

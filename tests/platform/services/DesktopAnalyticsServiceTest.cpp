@@ -9,17 +9,17 @@ using namespace engine;
 
 TEST(DesktopAnalyticsService, LineKeepsParameterOrderAndTypes)
 {
-    const std::string line = DesktopAnalyticsService::FormatLine("Game Over",
+    const std::string line = DesktopAnalyticsService::FormatLine("a1", "Game Over",
         {{"App Version ", std::string("1.0.0")}, {"Level Nr", 7}, {"Awards Collected", 0}, {"Played Time", 59},
             {"Player Position", std::string("1.5, -2")}},
         "2026-01-05T18:00:00Z");
-    EXPECT_EQ(line, R"({"time":"2026-01-05T18:00:00Z","event":"Game Over","parameters":{"App Version ":"1.0.0",)"
+    EXPECT_EQ(line, R"({"id":"a1","time":"2026-01-05T18:00:00Z","event":"Game Over","parameters":{"App Version ":"1.0.0",)"
                     R"("Level Nr":7,"Awards Collected":0,"Played Time":59,"Player Position":"1.5, -2"}})");
 }
 
 TEST(DesktopAnalyticsService, BrokenTextIsReplacedNotThrown)
 {
-    const std::string line = DesktopAnalyticsService::FormatLine("Bonus", {{"Bonus Type", std::string("\xff\xfe")}}, "t");
+    const std::string line = DesktopAnalyticsService::FormatLine("a2", "Bonus", {{"Bonus Type", std::string("\xff\xfe")}}, "t");
     EXPECT_NE(line.find("Bonus Type"), std::string::npos);
 }
 
@@ -33,7 +33,7 @@ TEST(DesktopAnalyticsService, AppendsOneLinePerEventToTheDataFolder)
     analytics.SendCustomEvent("Level Completed", {{"Level Nr", 1}});
     Application::SetPersistentDataPath({});
 
-    const std::string text = TempFolder::Read(folder.Path() / "analytics.jsonl");
+    const std::string text = TempFolder::Read(folder.Path() / "analytics" / "events-000001.jsonl");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_NE(text.find(R"("event":"Level Started","parameters":{"Level Nr":1}})"), std::string::npos);
     EXPECT_EQ(log.Lines().size(), 2u);

@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/services/DesktopNotificationService.h"
 
@@ -8,8 +10,12 @@ using namespace std::chrono;
 
 class DesktopNotificationServiceTest : public ::testing::Test {
 protected:
+    DesktopNotificationServiceTest() { Application::SetPersistentDataPath(folder.Path()); }
+    ~DesktopNotificationServiceTest() override { Application::SetPersistentDataPath({}); }
+
     Notification DueIn(hours h) { return {"Tank Raid", "come back", "icon_small", "icon_large", now + h}; }
 
+    TempFolder folder;
     system_clock::time_point now = system_clock::time_point{} + hours(24 * 20000);
     DesktopNotificationService notifications{[this] { return now; }};
 };

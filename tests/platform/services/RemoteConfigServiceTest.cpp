@@ -62,15 +62,17 @@ TEST(RemoteConfigService, HandlerRemovingAnotherStopsItBeingCalled)
     EXPECT_EQ(b, 0);
 }
 
-TEST(DesktopRemoteConfigService, ParsesFlatObjectsOnly)
+TEST(DesktopRemoteConfigService, ParsesFlatObjectsAndLeavesOutOtherValues)
 {
-    std::string error;
-    const auto values = DesktopRemoteConfigService::Parse(
-        R"({"versionNumberPlayStore": "1.2", "bandleNumberPlayStore": 15, "showInfoPanelInTestMode": true, "x": 1.5})",
-        error);
-    ASSERT_TRUE(values) << error;
-    EXPECT_EQ(values->at("bandleNumberPlayStore"), RemoteConfigValue(int64_t{15}));
-    EXPECT_EQ(values->at("x"), RemoteConfigValue(1.5));
+    const auto parsed = DesktopRemoteConfigService::Parse(
+        R"({"versionNumberPlayStore": "1.2", "bandleNumberPlayStore": 15, "showInfoPanelInTestMode": true, "x": 1.5,)"
+        R"( "n": null, "list": [1], "object": {"b": 1}, "": 1, "line": "a\nb", "long": ")" + std::string(5000, 'x') +
+        "\"}");
+    ASSERT_TRUE(parsed.values) << parsed.error;
+    EXPECT_EQ(parsed.values->at("bandleNumberPlayStore"), RemoteConfigValue(int64_t{15}));
+    EXPECT_EQ(parsed.values->at("x"), RemoteConfigValue(1.5));
+    EXPECT_EQ(parsed.values->size(), 4u);
+    EXPECT_EQ(parsed.ignored.size(), 6u);
 
     struct Case {
         std::string text;
@@ -81,17 +83,16 @@ TEST(DesktopRemoteConfigService, ParsesFlatObjectsOnly)
         {"{\"a\": 1,}", "not valid JSON"},
         {"[1, 2]", "the top level must be an object"},
         {"\"text\"", "the top level must be an object"},
-        {R"({"a": null})", "the value of \"a\" must be a string, a number or a boolean"},
-        {R"({"a": [1]})", "the value of \"a\" must be a string, a number or a boolean"},
-        {R"({"a": {"b": 1}})", "the value of \"a\" must be a string, a number or a boolean"},
-        {R"({"": 1})", "a key is empty or longer than 256 characters"},
-        {"{\"a\": \"" + std::string(5000, 'x') + "\"}", "the value of \"a\" is too long"},
+        {std::string(17, '[') + std::string(17, ']'), "nested deeper than 16 levels"},
+        {"{\"a\": " + std::string(100000, '[') + "}", "nested deeper than 16 levels"},
     };
     for (const Case& c : bad) {
-        std::string why;
-        EXPECT_FALSE(DesktopRemoteConfigService::Parse(c.text, why)) << c.text;
-        EXPECT_EQ(why, c.error) << c.text;
+        const auto refused = DesktopRemoteConfigService::Parse(c.text);
+        EXPECT_FALSE(refused.values) << c.text;
+        EXPECT_EQ(refused.error, c.error) << c.text;
     }
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(DesktopRemoteConfigService::Parse("{\"a\": \"" + std::string(100, '[') + "\\\"\"}").values);
 }
 
 class DesktopRemoteConfigFetch : public ::testing::Test {
@@ -147,7 +148,7 @@ TEST_F(DesktopRemoteConfigFetch, BrokenFileFailsWithAWarningNamingItAndKeepsOldV
     ASSERT_EQ(responses.size(), 2u);
     EXPECT_FALSE(responses[1].success);
     EXPECT_EQ(config.GetString("a"), "1");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Remote configuration not read: " + file.string() + ": not valid JSON"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Remote configuration: " + file.string() + ": not valid JSON"));
 }
 
 TEST_F(DesktopRemoteConfigFetch, OversizedFileIsRefused)

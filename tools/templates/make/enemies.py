@@ -98,9 +98,13 @@ def _body(cat, look):
     s = look.size
     w, h = cat.size(look.hull)
     body = N.body(N.DYNAMIC, freeze_rotation=True, linear_drag=2) if look.movable else N.body(N.KINEMATIC)
-    reach = 0.95 * s
-    detectors = [_sensor("Walk Detector " + side, N.box((0.5 * s, 0.5 * s), trigger=True),
-                         at=(reach * math.cos(math.radians(a)), reach * math.sin(math.radians(a)))) for side, a in DETECTORS]
+    # Each detector stands where a step would end (its marker goes there) and its area
+    # reaches back towards the hull, so that it covers the whole way of the step.
+    reach, length = 1.6 * s, 1.1 * s
+    detectors = [N.node("Walk Detector " + side, [N.body(N.KINEMATIC),
+                                                 N.box((length, 0.5 * s), offset=(-length / 2 + 0.25 * s, 0), trigger=True)],
+                        position=(reach * math.cos(math.radians(a)), reach * math.sin(math.radians(a))),
+                        rotation=a, layer=layers.ENEMY_SENSORS) for side, a in DETECTORS]
     return N.node("Enemy Body", [
         body, N.box((w * 0.85 * s, h * 0.85 * s)), N.animator(BODY_CTL),
         # Invisible: only its bounds count, for the enemy's visibility.
@@ -108,7 +112,7 @@ def _body(cat, look):
         _sprites(cat, look),
         _indicators(look),
         _sensor("Enemy Sound Indicator", N.circle(3.5, trigger=True), active=False),
-        _sensor("Enemy Sight Range", N.circle(look.sight, trigger=True)),
+        _sensor("Enemy Sight Range", N.circle(look.sight, trigger=True), layer=layers.ENEMY_SIGHT),
         _sensor("Enemy Center", N.circle(0.15, trigger=True)),
         _sensor("Enemy Front Part", N.box((0.25 * s, 0.6 * s), trigger=True), at=(0.55 * s, 0)),
         N.node("Enemy Walk Detectors", children=detectors),

@@ -1,0 +1,121 @@
+// Pause and unpause in a level: when they are allowed, what they freeze, their timing in
+// real time, focus loss and the settings sub-panel.
+#include "UiFixture.h"
+#include "platform/app/Log.h"
+#include "platform/ui/TextLabel.h"
+
+namespace {
+
+class PauseTest : public UiFixture {
+protected:
+    void SetUp() override { StartScene("1"); }
+    float Scale() const { return engine::Time::TimeScale(); }
+};
+
+TEST_F(PauseTest, PauseIsRefusedInTheFirstTwoSecondsOfALevel)
+{
+    Seconds(1.0f);
+    Tap("Level UI Panel/Button Pause");
+    EXPECT_FALSE(Ui().isGamePaused);
+    EXPECT_FALSE(Shown("Pause Menu Panel"));
+    EXPECT_EQ(Scale(), 1.0f);
+    Seconds(1.2f);
+    Tap("Level UI Panel/Button Pause");
+    EXPECT_TRUE(Ui().isGamePaused);
+    EXPECT_TRUE(Shown("Pause Menu Panel"));
+    EXPECT_FALSE(Shown("Level UI Panel/Button Pause")) << "the in-play controls hide";
+    EXPECT_FALSE(Shown("Level UI Panel/Game Controls/Joystick"));
+    EXPECT_TRUE(SoundPlays("FX UI - Pause - Activated"));
+}
+
+TEST_F(PauseTest, TheGameStandsStillWhileThePausePanelRunsAndAnimatesOutInRealTime)
+{
+    Seconds(2.5f);
+    Tap("Level UI Panel/Button Pause");
+    ASSERT_EQ(Scale(), 0.0f);
+    double frozenAt = engine::Time::GameTime();
+    Seconds(3.0f);
+    EXPECT_EQ(engine::Time::GameTime(), frozenAt);
+    EXPECT_TRUE(Shown("Pause Menu Panel/Buttons Panel Pause"));
+
+    Tap("Pause Menu Panel/Buttons Panel Pause/Button Unpause");
+    EXPECT_TRUE(Shown("Level UI Panel/Button Pause")) << "the controls come back at once";
+    Seconds(0.4f);
+    EXPECT_EQ(Scale(), 0.0f) << "frozen until the panel has animated out";
+    EXPECT_TRUE(Ui().isGamePaused);
+    Seconds(0.2f);
+    EXPECT_EQ(Scale(), 1.0f);
+    EXPECT_FALSE(Ui().isGamePaused);
+    EXPECT_FALSE(Shown("Pause Menu Panel"));
+    EXPECT_TRUE(SoundPlays("FX UI - Pause - Deactivated"));
+    EXPECT_GT(engine::Time::GameTime(), frozenAt);
+}
+
+TEST_F(PauseTest, LosingFocusPausesWithoutASoundAndRegainingItDoesNotResume)
+{
+    Seconds(2.5f);
+    runtime->BroadcastApplicationFocus(false);
+    EXPECT_TRUE(Ui().isGamePaused);
+    EXPECT_FALSE(SoundPlays("FX UI - Pause - Activated"));
+    runtime->BroadcastApplicationFocus(true);
+    Seconds(1.0f);
+    EXPECT_TRUE(Ui().isGamePaused);
+}
+
+TEST_F(PauseTest, SettingsOpenAndCloseInsideThePausePanel)
+{
+    Seconds(2.5f);
+    Tap("Level UI Panel/Button Pause");
+    AfterBlocker();
+    Tap("Pause Menu Panel/Buttons Panel Pause/Button Settings");
+    EXPECT_TRUE(Ui().isSettingsPannelOpened);
+    EXPECT_TRUE(Shown("Pause Menu Panel/Buttons Settings Panel"));
+    AfterBlocker();
+    Tap("Pause Menu Panel/Buttons Settings Panel/Sound Settings/Button Manage Music");
+    EXPECT_EQ(Gm().musicVolume, 0.0f);
+    AfterBlocker();
+    Tap("Pause Menu Panel/Buttons Panel Pause/Button Settings");
+    EXPECT_FALSE(Ui().isSettingsPannelOpened);
+    Seconds(0.4f);
+    EXPECT_TRUE(Shown("Pause Menu Panel/Buttons Settings Panel")) << "it animates out first";
+    Seconds(0.2f);
+    EXPECT_FALSE(Shown("Pause Menu Panel/Buttons Settings Panel"));
+    EXPECT_TRUE(Ui().isGamePaused);
+}
+
+TEST_F(PauseTest, PanelsThatCoverThePlayRefusePause)
+{
+    Seconds(2.5f);
+    for (const char* panel : {"Levels Menus Container", "Start Menu Panel"}) {
+        Ui(panel).SetActive(true);
+        Ui().ActivatePauseLevel(true);
+        EXPECT_FALSE(Ui().isGamePaused) << panel;
+        Ui(panel).SetActive(false);
+    }
+}
+
+TEST_F(PauseTest, TheIntroAndTheGuidesOfTheFirstLevelRunOnGameTime)
+{
+    EXPECT_TRUE(Shown("Scene Intro"));
+    EXPECT_EQ(Ui().levelNumberLabel->text, "1");
+    Seconds(3.9f);
+    EXPECT_FALSE(Shown("UI Guide Panel"));
+    Seconds(0.2f);
+    ASSERT_TRUE(Shown("UI Guide Panel"));
+    Frames(2);
+    EXPECT_TRUE(Shown("UI Guide Panel/Guide Joystick Walk"));
+    EXPECT_FALSE(Shown("UI Guide Panel/Guide Button Fire"));
+    Seconds(1.0f);
+    EXPECT_FALSE(Shown("Scene Intro")) << "the intro goes after 5 seconds";
+    Seconds(5.0f);
+    EXPECT_FALSE(Shown("UI Guide Panel"));
+    // A pause stretches the wait for the fire guide.
+    Tap("Level UI Panel/Button Pause");
+    Seconds(5.0f);
+    EXPECT_FALSE(Shown("UI Guide Panel"));
+    Tap("Pause Menu Panel/Buttons Panel Pause/Button Unpause");
+    Seconds(4.5f);
+    EXPECT_TRUE(Shown("UI Guide Panel/Guide Button Fire"));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+"""What lies over the play: the HUD frame with the controls, the intro banner, the guides,
+the cover, the click blocker and the focus frame."""
+import results
+from widgets import BUTTONS, CONTROLS, PANELS, animator, card, icon_button, image, node, rect, stretch, text_node
+
+GUIDES = [
+    ("Guide Joystick Walk", "Drag here to drive", rect((0, 0), (420, 520), (620, 150), safe=True)),
+    ("Guide Button Fire", "Tap here to fire", rect((1, 0), (-420, 520), (620, 150), safe=True)),
+    ("Guide Button Select Weapon", "Tap to change the weapon", rect((1, 0), (-420, 760), (620, 150), safe=True)),
+    ("Guide Collected Award", "An award! Now reach the finish", rect((0.5, 1), (0, -300), (620, 150), safe=True)),
+    ("Guide Collected Energy", "Energy lets you run: push the stick to its rim",
+     rect((0.5, 1), (0, -300), (620, 150), safe=True)),
+    ("Guide Collected Health", "Health restored", rect((0.5, 1), (0, -300), (620, 150), safe=True)),
+    ("Guide Collected Weapon", "New shells: tap the weapon button to switch",
+     rect((0.5, 1), (0, -300), (620, 150), safe=True)),
+]
+
+
+def level_ui_panel():
+    return node("Level UI Panel", stretch(), children=[
+        {"name": "Game Controls", "template": CONTROLS},
+        node("HUD", stretch(safe=True), children=results.hud_children()),
+        icon_button("Button Pause", "Icon Pause", rect((1, 1), (-110, -110), (150, 150), safe=True)),
+        icon_button("Button Weapon Change", "Icon Weapon Change", rect((1, 0), (-110, 640), (150, 150), safe=True),
+                    icon_name="Image Weapon Type Icon"),
+        node("Hit Effect Image", stretch(), image(color="#ff202040", raycast=False), active=False),
+    ])
+
+
+def scene_intro():
+    return node("Scene Intro", rect((0.5, 1), (0, -260), (900, 260), safe=True), image(PANELS + "Panel Intro"),
+                animator("Scene Intro", unscaled=False), active=False, children=[
+                    text_node("Level Caption", "MISSION", 50, rect(pos=(0, 62), size=(800, 70)), bold=True,
+                              color="#d8cfa8"),
+                    text_node("Level Number", "", 110, rect(pos=(0, -38), size=(800, 130)), bold=True),
+                ])
+
+
+def guide_panel():
+    guides = [card(name, "Panel Guide", (620, 150), children=[
+        text_node("Text", text, 36, rect(size=(560, 130)), bold=True)]) | {"active": False}
+        for name, text, _ in GUIDES]
+    for g, (_, _, r) in zip(guides, GUIDES):
+        g["components"][0] = r
+        g["components"][1]["raycastTarget"] = False
+    return node("UI Guide Panel", stretch(), animator("UI Guide Panel", unscaled=False), children=guides,
+                active=False)
+
+
+def cover():
+    return node("UI Cover", stretch(), image(color="#000000"), animator("UI Cover"), active=False)
+
+
+def inactive_panel():
+    return node("Inactive Panel", stretch(), image(color="#00000000"), active=False)
+
+
+def focus_frame():
+    return node("Focus Frame", rect(size=(200, 200)), image(BUTTONS + "Focus Frame", raycast=False), active=False)
