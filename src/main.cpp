@@ -13,6 +13,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/Runtime.h"
+#include "enemies/EnemyBodyScript.h"
+#include "selftest/AutoPlayerScript.h"
 #include "selftest/SelfTestRunScript.h"
 
 namespace {
@@ -50,8 +52,15 @@ int main(int argc, char** argv)
         std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
         return 2;
     }
+    const int firstPlayed = options.level.value_or(options.from.value_or(0));
+    const int lastPlayed = options.level ? *options.level : options.to.value_or(firstPlayed);
+    if (options.autoplay && (firstPlayed < 1 || lastPlayed < firstPlayed)) {
+        std::cerr << "tankraid: --autoplay needs --level N (from 1) or --from A --to B with A <= B\n";
+        return 2;
+    }
+    EnemyBodyScript::staticHarmlessForTests = options.harmlessEnemies;
     engine::GameLoop loop(options);
-    return loop.Run([&options](engine::Runtime& runtime) {
+    return loop.Run([&options, firstPlayed, lastPlayed](engine::Runtime& runtime) {
         if (!options.selftest.empty()) {
             // The checkers wait in the start scene; the run walks on from there.
             engine::GameObject* run = runtime.CreateGameObject("Self Test Run");
@@ -61,6 +70,16 @@ int main(int argc, char** argv)
             selfTest->fromLevel = options.from.value_or(0);
             selfTest->toLevel = options.to.value_or(0);
             runtime.GetSystem<engine::SceneManager>().LoadSceneNow(MENU_SCENE);
+            return;
+        }
+        if (options.autoplay) {
+            engine::GameObject* player = runtime.CreateGameObject("Auto Player");
+            runtime.DontDestroyOnLoad(player);
+            auto* autoPlayer = player->AddComponent<AutoPlayerScript>();
+            autoPlayer->fromLevel = firstPlayed;
+            autoPlayer->toLevel = lastPlayed;
+            GameManagerScript::staticSelectedCurrentScene = std::to_string(firstPlayed);
+            runtime.GetSystem<engine::SceneManager>().LoadSceneNow(PLAYABLE_SCENE);
             return;
         }
         std::string scene = MENU_SCENE;
