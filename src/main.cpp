@@ -1,9 +1,12 @@
 // The game's executable: play, headless runs and self-tests share it.
 #include <cstdio>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include "core/GameManagerScript.h"
+#include "game/MonkeyScript.h"
+#include "game/SessionDigest.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
@@ -38,8 +41,19 @@ int main(int argc, char** argv)
         std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
         return 2;
     }
-    engine::GameLoop loop(options);
-    return loop.Run([&options](engine::Runtime& runtime) {
+    engine::CommandLineOptions runOptions = options;
+    if (options.monkey) {
+        runOptions.frameWatchdogSeconds = MonkeyScript::WATCHDOG_SECONDS;
+        // The summary names the seed, so that any session can be run again.
+        if (!runOptions.seed) runOptions.seed = std::random_device{}();
+    }
+    engine::GameLoop loop(runOptions);
+    const auto finish = [&options](engine::Runtime& runtime) {
+        if (const auto* monkey = runtime.FindObjectOfType<MonkeyScript>()) std::cout << monkey->Summary() << std::endl;
+        if (options.digest) std::cout << "State: " << SessionDigest::Describe(runtime) << std::endl;
+    };
+    return loop.Run([&options, &runOptions](engine::Runtime& runtime) {
+        if (options.monkey) MonkeyScript::Attach(runtime, *options.monkey, *runOptions.seed);
         if (!options.selftest.empty()) {
             // The checkers wait in the start scene; the run walks on from there.
             engine::GameObject* run = runtime.CreateGameObject("Self Test Run");
@@ -57,5 +71,5 @@ int main(int argc, char** argv)
             scene = PLAYABLE_SCENE;
         }
         runtime.GetSystem<engine::SceneManager>().LoadSceneNow(scene);
-    });
+    }, finish);
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/app/CommandLineOptions.h"
+#include "platform/app/FrameWatchdog.h"
 #include "platform/app/InputScript.h"
+#include "platform/input/InputRecorder.h"
 
 namespace engine {
 
@@ -24,10 +26,15 @@ public:
     ~GameLoop();
 
     // Sets up everything, lets the game start its first scene, then runs frames until the
-    // player quits or the frame limit is reached. Returns the process exit code.
-    int Run(const std::function<void(Runtime&)>& startFirstScene);
+    // player quits or the frame limit is reached; `finish` sees the world after the last
+    // frame. Returns the process exit code.
+    int Run(const std::function<void(Runtime&)>& startFirstScene, const std::function<void(Runtime&)>& finish = {});
 
 private:
+    // Reads the --input script (its seed serves unless --seed is given) and picks the seed
+    // a recording names; false when the script is bad.
+    bool PrepareInput();
+    bool StartRecording(Runtime& runtime);
     bool RunOneFrame(Runtime& runtime);
     void FinishRun(Runtime& runtime);
 
@@ -36,6 +43,8 @@ private:
     int64_t _framesRun = 0;
     std::vector<InputScriptEvent> _replay;
     size_t _nextReplay = 0;
+    InputRecorder _recorder;
+    std::unique_ptr<FrameWatchdog> _watchdog;
 };
 
 } // namespace engine
