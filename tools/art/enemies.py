@@ -137,7 +137,18 @@ def _tank_hull(doc, t, c):
                         fill=METAL)
             for i in range(5):
                 doc.circle(-L / 2 + 0.14 + i * (L - 0.4) / 4, side * (bw / 2 - 0.045), 0.014, fill=c["dark"])
-    if t.tier >= 3:   # ram spikes
+    if t.tracks == 2:   # a boss pushes a toothed dozer blade and wears hazard stripes at the back
+        teeth, span = 7, W + 0.04
+        blade = [(L / 2 - 0.08, -span / 2)]
+        for i in range(teeth):
+            y = -span / 2 + span * i / teeth
+            blade += [(L / 2 + 0.04, y), (L / 2 + 0.13, y + span / teeth / 2)]
+        blade += [(L / 2 + 0.04, span / 2), (L / 2 - 0.08, span / 2)]
+        doc.polygon(blade, fill="#8a8480", stroke=RIM, stroke_width=0.02, stroke_linejoin="round")
+        for i in range(6):
+            y = -bw * 0.42 + i * bw * 0.84 / 5
+            doc.rect(-L / 2 + 0.045, y - 0.035, 0.05, 0.07, fill="#e8b830" if i % 2 else "#1a1410")
+    elif t.tier >= 3:   # ram spikes
         for y in (-W * 0.32, 0.0, W * 0.32):
             doc.polygon([(L / 2 - 0.03, y - 0.05), (L / 2 + 0.1, y), (L / 2 - 0.03, y + 0.05)],
                         fill="#c8c0b8", stroke=RIM, stroke_width=0.015)
@@ -192,7 +203,13 @@ def _turret(doc, t, c):
     doc.circle(-R * 0.35, -R * 0.3, R * 0.3, fill=c["dark"])
     doc.circle(-R * 0.37, -R * 0.33, R * 0.2, fill=shade(c["body"], 0.1))
     doc.line(-R * 0.9, R * 0.2, -R * 0.9, -R * 0.2, stroke=c["mark"], stroke_width=0.03)
-    _lights(doc, [(R * 0.55, R * 0.45)], 0.026)
+    if t.tracks == 2:   # a boss glares through a burning visor
+        doc.polygon([(R * 0.7, -R * 0.45), (R * 0.95, -R * 0.3), (R * 0.95, R * 0.3), (R * 0.7, R * 0.45)],
+                    fill="#1a0806")
+        glow(doc, R * 0.85, 0, R * 0.5, SIGHT, 0.7)
+        doc.line(R * 0.82, -R * 0.3, R * 0.82, R * 0.3, stroke="#ffb070", stroke_width=0.03, stroke_linecap="round")
+    else:
+        _lights(doc, [(R * 0.55, R * 0.45)], 0.026)
 
 
 def _turret_frame(t, margin):

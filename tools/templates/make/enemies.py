@@ -112,7 +112,7 @@ def _body(cat, look):
         _sprites(cat, look),
         _indicators(look),
         _sensor("Enemy Sound Indicator", N.circle(3.5, trigger=True), active=False),
-        _sensor("Enemy Sight Range", N.circle(look.sight, trigger=True)),
+        _sensor("Enemy Sight Range", N.circle(look.sight, trigger=True), layer=layers.ENEMY_SIGHT),
         _sensor("Enemy Center", N.circle(0.15, trigger=True)),
         _sensor("Enemy Front Part", N.box((0.25 * s, 0.6 * s), trigger=True), at=(0.55 * s, 0)),
         N.node("Enemy Walk Detectors", children=detectors),
