@@ -1,5 +1,6 @@
 #include "game/MonkeyScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -28,6 +29,10 @@ constexpr int SHORTEST_PAUSE = 6;
 constexpr int LONGEST_PAUSE = 45;
 // Buttons that lead on through the game are pressed more often than the others.
 constexpr int ONWARD_WEIGHT = 4;
+// Steering: frames a unit of the way takes at walking speed (4 units a second), and frames
+// to turn first.
+constexpr float FRAMES_PER_UNIT = 12.0f;
+constexpr int TURN_FRAMES = 4;
 
 bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancestor)
 {
@@ -39,7 +44,7 @@ bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancest
 bool IsOnward(const std::string& name)
 {
     for (const std::string* onward : {&LocalizationScript::BUTTON_START_GAME, &LocalizationScript::BUTTON_LEVEL_ICON,
-             &LocalizationScript::BUTTON_START_NEXT_LEVEL, &LocalizationScript::BUTTON_RESTART,
+             &LocalizationScript::BUTTON_START_NEXT_LEVEL,
              &LocalizationScript::BUTTON_UNPAUSE, &LocalizationScript::BUTTON_VIDEO_BONUS_CONTINUE_GAME,
              &LocalizationScript::BUTTON_NOT_CONTINUE_GAME, &LocalizationScript::BUTTON_REWARD_INFO_CONFIRM_OK,
              &LocalizationScript::BUTTON_CLOSE_QMP, &LocalizationScript::BUTTON_LATER_RATING,
@@ -140,23 +145,27 @@ void MonkeyScript::ActInPlay()
 {
     MonkeyHand& h = *_hand;
     const int roll = h.Between(0, 99);
-    if (roll < 45) {
-        const std::optional<engine::Vector2> way = WayToFinish();
+    if (roll < 60) {
+        const std::optional<engine::Vector2> way = WayOn();
         // Now and then a detour, so that it gets round what stands in the way.
-        const float turn = h.Between(-1.2f, 1.2f) + (h.Chance(0.2f) ? 3.14159f : 0.0f);
-        engine::Vector2 direction = way ? *way : engine::Vector2{h.Between(-1.0f, 1.0f), h.Between(-1.0f, 1.0f)};
+        const bool detour = !way || h.Chance(0.1f);
+        const float turn = detour ? h.Between(-3.14159f, 3.14159f) : h.Between(-0.25f, 0.25f);
+        const engine::Vector2 direction = way ? *way : engine::Vector2{1.0f, 0.0f};
         const float c = std::cos(turn), s = std::sin(turn);
-        SteerTowards({direction.x * c - direction.y * s, direction.x * s + direction.y * c});
-    } else if (roll < 70) {
+        // About as long as the way takes at walking speed, after turning.
+        const int hold = detour ? h.Between(30, 120)
+                                : std::clamp(TURN_FRAMES + static_cast<int>(direction.Magnitude() * FRAMES_PER_UNIT), 4, 150);
+        SteerTowards({direction.x * c - direction.y * s, direction.x * s + direction.y * c}, hold);
+    } else if (roll < 82) {
         Fire();
-    } else if (roll < 76) {
+    } else if (roll < 87) {
         if (h.Chance(0.5f)) h.Key(_frame, h.Chance(0.5f) ? "q" : "tab", h.PressFrames());
         else h.PadButton(_frame, "rightshoulder", h.PressFrames());
-    } else if (roll < 86) {
+    } else if (roll < 91) {
         if (!TapAButton()) TapAnywhere();
-    } else if (roll < 90) {
+    } else if (roll < 93) {
         Back();
-    } else if (roll < 95) {
+    } else if (roll < 97) {
         TapAnywhere();
     } else {
         DragAnywhere();
@@ -261,13 +270,12 @@ void MonkeyScript::DragAnywhere()
     h.Drag(_frame, from, to, h.Between(10, 60));
 }
 
-void MonkeyScript::SteerTowards(engine::Vector2 direction)
+void MonkeyScript::SteerTowards(engine::Vector2 direction, int hold)
 {
     MonkeyHand& h = *_hand;
     const float length = direction.Magnitude();
     if (length <= 0.0f) return;
     direction = direction / length;
-    const int hold = h.Between(30, 150);
     const int device = h.Between(0, 99);
     if (device < 55) {
         // Keys give eight directions; both of a diagonal go down together.
@@ -319,14 +327,35 @@ std::optional<engine::Vector2> MonkeyScript::CentreOf(const engine::GameObject* 
     return ToWindow({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
 }
 
-std::optional<engine::Vector2> MonkeyScript::WayToFinish() const
+std::optional<engine::Vector2> MonkeyScript::WayOn()
 {
     const engine::GameObject* body = GetRuntime().Find(PlayerControllerScript::PLAYER_BODY);
+    if (!body) return std::nullopt;
+    const engine::Vector3 at = body->GetTransform().GetPosition();
+    const engine::Vector2 from{at.x, at.y};
+    auto place = [](const engine::GameObject& o) {
+        const engine::Vector3 p = o.GetTransform().GetPosition();
+        return engine::Vector2{p.x, p.y};
+    };
+    // The finish opens with the first award: the nearest award until then, and now and
+    // then another one after.
+    const auto* gm = GetRuntime().FindObjectOfType<GameManagerScript>();
+    const bool awardFirst = !gm || gm->collectedAwardsAmount == 0 || _hand->Chance(0.3f);
     const engine::GameObject* finish = GetRuntime().FindWithTag("Finish");
-    if (!body || !finish) return std::nullopt;
-    const engine::Vector3 from = body->GetTransform().GetPosition();
-    const engine::Vector3 to = finish->GetTransform().GetPosition();
-    return engine::Vector2{to.x - from.x, to.y - from.y};
+    std::optional<engine::Vector2> target;
+    if (awardFirst || !finish) {
+        for (const engine::GameObject* award : GetRuntime().FindGameObjectsWithTag("Cheese"))
+            if (!target || (place(*award) - from).Magnitude() < (*target - from).Magnitude()) target = place(*award);
+    }
+    if (!target && finish) target = place(*finish);
+    if (!target) return std::nullopt;
+    const int level = gm ? gm->currentSceneNumber : 0;
+    if (level != _mapLevel) {
+        _mapLevel = level;
+        _hasMap = _map.Build(GetRuntime(), *body);
+    }
+    const std::optional<engine::Vector2> waypoint = _hasMap ? _map.NextWaypoint(from, *target) : std::nullopt;
+    return (waypoint ? *waypoint : *target) - from;
 }
 
 bool MonkeyScript::IsPanelOpen() const

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/MonkeyHand.h"
+#include "game/MonkeyMap.h"
 #include "game/MonkeyStats.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vector2.h"
@@ -62,16 +63,20 @@ private:
     bool TapAButton();
     void TapAnywhere();
     void DragAnywhere();
-    void SteerTowards(engine::Vector2 direction);
+    void SteerTowards(engine::Vector2 direction, int holdFrames);
     void Fire();
     void Back();
     engine::Vector2 ToWindow(engine::Vector2 screenPoint) const;
     std::optional<engine::Vector2> CentreOf(const engine::GameObject* object) const;
-    std::optional<engine::Vector2> WayToFinish() const;
+    // Towards the next award or the finish, in world units.
+    std::optional<engine::Vector2> WayOn();
     bool IsPanelOpen() const;
     bool IsQuitAsked() const;
 
     std::unique_ptr<MonkeyHand> _hand;
+    MonkeyMap _map;
+    int _mapLevel = -1;
+    bool _hasMap = false;
     MonkeyStats _stats;
     engine::InputSystem* _input = nullptr;
     CanvasUI_Script* _ui = nullptr;
