@@ -189,9 +189,9 @@ std::string CommandLine::HelpText(std::string_view programName)
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
         text += left + std::string(spec.help) + "\n";
     }
-    text += "\nThe --input file holds one event per line: FRAME touch down|move|up ID X Y,\n"
-            "FRAME key down|up NAME, FRAME pad button down|up NAME, FRAME pad axis NAME VALUE;\n"
-            "'#' starts a comment.\n";
+    text += "\nThe --input file holds one event per line: FRAME touch down|move|up ID X Y\n"
+            "(ID 0-9 or mouse), FRAME key down|up NAME, FRAME pad button down|up NAME,\n"
+            "FRAME pad axis NAME VALUE; '#' starts a comment, '# seed N' names the seed.\n";
     return text;
 }
 
