@@ -3,11 +3,14 @@
 #include <iostream>
 #include <string>
 
+#include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
+#include "platform/app/Log.h"
 #include "platform/app/PrintableText.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/Runtime.h"
 #include "selftest/SelfTestRunScript.h"
@@ -16,6 +19,15 @@ namespace {
 // The start menu is scene "0"; every level is built by the playable scene "1".
 constexpr const char* MENU_SCENE = "0";
 constexpr const char* PLAYABLE_SCENE = "1";
+constexpr const char* BUILD_SETTINGS = "Prefabs/_Managers/Build Settings";
+
+// The levels 1 to N this build has, from the build settings both scenes use.
+int LevelsInThisBuild()
+{
+    const engine::GameObject* settings = engine::Resources::LoadTemplate(BUILD_SETTINGS);
+    const auto* script = settings ? settings->GetComponent<ApplicationBuildSettingsScript>() : nullptr;
+    return script ? script->CheckedLevelsAmountInGame() : 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,9 +65,16 @@ int main(int argc, char** argv)
         }
         std::string scene = MENU_SCENE;
         if (options.level && *options.level > 0) {
+            if (const int levels = LevelsInThisBuild(); *options.level > levels) {
+                engine::Log::Error("There is no level " + std::to_string(*options.level) + ": this build has levels 1 to " +
+                    std::to_string(levels));
+                engine::Application::ReportRunFailure();
+                engine::Application::Quit();
+                return;
+            }
             GameManagerScript::staticSelectedCurrentScene = std::to_string(*options.level);
             scene = PLAYABLE_SCENE;
         }
-        runtime.GetSystem<engine::SceneManager>().LoadSceneNow(scene);
+        if (!runtime.GetSystem<engine::SceneManager>().LoadSceneNow(scene)) engine::Application::Quit();
     });
 }

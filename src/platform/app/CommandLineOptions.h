@@ -29,6 +29,10 @@ struct CommandLineOptions {
     // A range of levels for the self-test.
     std::optional<int> from;
     std::optional<int> to;
+    // The desktop ad service: no connection, loads that fail, shows that fail with this error.
+    bool adsOffline = false;
+    bool adsFailLoads = false;
+    std::string adsFailShows;
     bool version = false;
     bool help = false;
 };
