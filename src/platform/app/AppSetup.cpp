@@ -9,13 +9,15 @@
 
 namespace engine {
 
-void AppSetup::Apply(const CommandLineOptions& options)
+uint32_t AppSetup::Apply(const CommandLineOptions& options)
 {
     if (!options.log.empty()) Log::OpenFile(options.log);
     Application::SetPersistentDataPath(options.dataDir);
     Application::SetTemporaryCachePath(options.cacheDir);
     ServiceEndpoints::OverrideRemoteConfigUrl(options.remoteConfig);
-    Random::InitState(options.seed ? *options.seed : std::random_device{}());
+    const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    Random::InitState(seed);
+    return seed;
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "platform/app/CommandLineOptions.h"
 
 namespace engine {
@@ -8,7 +9,8 @@ namespace engine {
 // the random seed (a given seed, or a fresh one per run).
 class AppSetup {
 public:
-    static void Apply(const CommandLineOptions& options);
+    // Returns the seed the random generator got (given or drawn).
+    static uint32_t Apply(const CommandLineOptions& options);
 };
 
 } // namespace engine

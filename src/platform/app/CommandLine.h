@@ -11,6 +11,7 @@ namespace engine {
 class CommandLine {
 public:
     static constexpr int MAX_LEVEL = 9999;
+    static constexpr int MAX_MONKEY_SECONDS = 24 * 3600;
     static constexpr int64_t MAX_FRAMES = 1'000'000'000;
     static constexpr int MAX_SIDE = 16384;
 

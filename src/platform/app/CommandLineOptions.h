@@ -21,6 +21,10 @@ struct CommandLineOptions {
     int height = DEFAULT_HEIGHT;
     std::filesystem::path screenshot;
     std::filesystem::path input;
+    // Where the session's input is written as a replay script; empty: not recorded.
+    std::filesystem::path record;
+    // Game seconds of random input (headless only); empty: none.
+    std::optional<int> monkey;
     std::filesystem::path log;
     // Replaces the remote configuration's link of the game's data; empty: none.
     std::optional<std::string> remoteConfig;

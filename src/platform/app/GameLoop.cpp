@@ -1,11 +1,14 @@
 #include "platform/app/GameLoop.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include "platform/app/AppSetup.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/app/InputRecorder.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/Random.h"
 #include "platform/app/StopSignals.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/InputSystem.h"
@@ -29,7 +32,7 @@ GameLoop::~GameLoop()
 
 int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
 {
-    AppSetup::Apply(_options);
+    uint32_t seed = AppSetup::Apply(_options);
     const StopSignals stopSignals;
     Application::ClearRunFailure();
     std::unique_ptr<Clock> clock;
@@ -44,8 +47,11 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
             Log::Error("Input script not read: " + script.error);
             return 2;
         }
-        _replay = std::move(script.events);
+        _replay.insert(_replay.end(), script.events.begin(), script.events.end());
+        std::stable_sort(_replay.begin(), _replay.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+        if (script.seed && !_options.seed) Random::InitState(seed = *script.seed);
     }
+    if (!_options.record.empty() && !StartRecording(runtime, seed)) return 2;
     InputSystem::ConfigureSdlHints();
     try {
         if (_options.headless) {
@@ -103,8 +109,23 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
         runtime.GetSystem<RenderSystem>().RequestDraw();
     runtime.Frame();
     ++_framesRun;
+    if (_recorder) _recorder->EndFrame();
+    if (_frameObserver) _frameObserver(runtime, _framesRun - 1);
     if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;
+}
+
+bool GameLoop::StartRecording(Runtime& runtime, uint32_t seed)
+{
+    try {
+        _recorder = std::make_unique<InputRecorder>(_options.record, seed);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return false;
+    }
+    InputSystem& input = runtime.GetSystem<InputSystem>();
+    input.SetQueueObserver([this, &input](const InputEvent& e) { _recorder->Record(_framesRun, e, input.GetScreen().height); });
+    return true;
 }
 
 bool GameLoop::FinishRun(Runtime& runtime)

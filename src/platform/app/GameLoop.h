@@ -10,6 +10,7 @@ namespace engine {
 
 class Runtime;
 class RenderBackend;
+class InputRecorder;
 
 // Runs the program's frames: the clock (real, or virtual at 60 frames per second when
 // headless), audio, the window or the offscreen surface, input, the queue of service
@@ -29,8 +30,15 @@ public:
     // signal when stopped.
     int Run(const std::function<void(Runtime&)>& startFirstScene);
 
+    // Events to inject besides the --input script's (a monkey's), in frame order.
+    void AddInput(std::vector<InputScriptEvent> events) { _replay = std::move(events); }
+    // Called after every frame with its number, counting from 0.
+    void SetFrameObserver(std::function<void(Runtime&, int64_t)> observer) { _frameObserver = std::move(observer); }
+
 private:
     bool RunOneFrame(Runtime& runtime);
+    // --record: every queued input event goes to the file. False, logged, when it cannot be created.
+    bool StartRecording(Runtime& runtime, uint32_t seed);
     // Writes the closing screenshot; false when it could not be written.
     bool FinishRun(Runtime& runtime);
 
@@ -38,6 +46,8 @@ private:
     std::shared_ptr<RenderBackend> _backend;
     int64_t _framesRun = 0;
     std::vector<InputScriptEvent> _replay;
+    std::unique_ptr<InputRecorder> _recorder;
+    std::function<void(Runtime&, int64_t)> _frameObserver;
     size_t _nextReplay = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <SDL_keycode.h>
 #include <array>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -59,16 +61,16 @@ T Number(std::string_view token, T minimum, T maximum, const char* what)
     return value;
 }
 
+const std::array<std::pair<std::string_view, int>, 15> NAMED_KEYS = {{{"space", SDLK_SPACE},
+    {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"tab", SDLK_TAB}, {"backspace", SDLK_BACKSPACE},
+    {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"left", SDLK_LEFT}, {"right", SDLK_RIGHT}, {"lshift", SDLK_LSHIFT},
+    {"rshift", SDLK_RSHIFT}, {"lctrl", SDLK_LCTRL}, {"rctrl", SDLK_RCTRL}, {"lalt", SDLK_LALT}, {"ralt", SDLK_RALT}}};
+
 std::optional<int> KeyCode(std::string_view name)
 {
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
         return name[0];
-    static const std::array<std::pair<std::string_view, int>, 15> named = {{{"space", SDLK_SPACE},
-        {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"tab", SDLK_TAB}, {"backspace", SDLK_BACKSPACE},
-        {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"left", SDLK_LEFT}, {"right", SDLK_RIGHT}, {"lshift", SDLK_LSHIFT},
-        {"rshift", SDLK_RSHIFT}, {"lctrl", SDLK_LCTRL}, {"rctrl", SDLK_RCTRL}, {"lalt", SDLK_LALT},
-        {"ralt", SDLK_RALT}}};
-    for (const auto& [text, code] : named)
+    for (const auto& [text, code] : NAMED_KEYS)
         if (text == name) return code;
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
         int n = 0;
@@ -197,6 +199,13 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
             if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
             std::vector<std::string_view> tokens = Tokens(line);
             if (tokens.empty()) continue;
+            if (tokens[0] == "seed") {
+                if (result.seed || !result.events.empty())
+                    throw LineError("the seed comes once, before the events");
+                if (tokens.size() != 2) throw LineError("expected seed <number>");
+                result.seed = Number<uint32_t>(tokens[1], 0, UINT32_MAX, "seed");
+                continue;
+            }
             LineParser parser(std::move(tokens));
             InputScriptEvent event = ParseEvent(parser);
             if (event.frame < lastFrame)
@@ -217,6 +226,7 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
             result.events.push_back(std::move(event));
         } catch (const LineError& e) {
             result.events.clear();
+            result.seed.reset();
             result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + e.what();
             return result;
         }
@@ -224,10 +234,45 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
     return result;
 }
 
+std::optional<std::string> InputScript::KeyName(int code)
+{
+    if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9')) return std::string(1, static_cast<char>(code));
+    for (const auto& [text, named] : NAMED_KEYS)
+        if (named == code) return std::string(text);
+    if (code >= SDLK_F1 && code <= SDLK_F12) return "f" + std::to_string(code - SDLK_F1 + 1);
+    return std::nullopt;
+}
+
+std::string InputScript::Format(const InputScriptEvent& e)
+{
+    auto exact = [](float value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+        return std::string(text);
+    };
+    std::string line = std::to_string(e.frame) + " ";
+    switch (e.action) {
+    case InputScriptAction::TouchDown:
+    case InputScriptAction::TouchMove:
+    case InputScriptAction::TouchUp: {
+        const char* phase = e.action == InputScriptAction::TouchDown ? "down"
+            : e.action == InputScriptAction::TouchMove               ? "move"
+                                                                     : "up";
+        return line + "touch " + phase + " " + std::to_string(e.touchId) + " " + exact(e.x) + " " + exact(e.y);
+    }
+    case InputScriptAction::KeyDown: return line + "key down " + e.name;
+    case InputScriptAction::KeyUp: return line + "key up " + e.name;
+    case InputScriptAction::PadButtonDown: return line + "pad button down " + e.name;
+    case InputScriptAction::PadButtonUp: return line + "pad button up " + e.name;
+    case InputScriptAction::PadAxis: return line + "pad axis " + e.name + " " + exact(e.value);
+    }
+    return line;
+}
+
 InputScript::Result InputScript::Load(const std::filesystem::path& file)
 {
     BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
-    if (!read.bytes) return {{}, read.error};
+    if (!read.bytes) return {{}, std::nullopt, read.error};
     return Parse(*read.bytes, file.string());
 }
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ struct InputScriptEvent {
 //                                        dpdown, dpleft, dpright)
 //   <frame> pad axis <name> <value>     (leftx, lefty, rightx, righty, lefttrigger,
 //                                        righttrigger)
+//   seed <n>                            (the random seed the session ran with; once,
+//                                        before the events)
 // Frames never go back; a touch moves or lifts only while down.
 class InputScript {
 public:
@@ -47,6 +50,7 @@ public:
 
     struct Result {
         std::vector<InputScriptEvent> events;
+        std::optional<uint32_t> seed;
         // "<source>:<line>: <reason>"; empty when the script parsed.
         std::string error;
         bool Ok() const { return error.empty(); }
@@ -54,6 +58,11 @@ public:
 
     static Result Parse(std::string_view text, std::string_view sourceName);
     static Result Load(const std::filesystem::path& file);
+
+    // The line that Parse reads back as the event (floats written exactly).
+    static std::string Format(const InputScriptEvent& event);
+    // The script's name of an SDL key code, or none for keys the script has no name for.
+    static std::optional<std::string> KeyName(int code);
 };
 
 } // namespace engine

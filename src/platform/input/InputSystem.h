@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
 
     void BeginFrame() override;
 
+    // Sees every event as it is queued, from the window or injected (a recorder).
+    void SetQueueObserver(std::function<void(const InputEvent&)> observer) { _observer = std::move(observer); }
+
 private:
     struct FingerSlot {
         SDL_TouchID touch;
@@ -74,7 +78,11 @@ private:
         SDL_GameController* controller;
     };
 
-    void Queue(InputEvent event) { _queue.push_back(std::move(event)); }
+    void Queue(InputEvent event)
+    {
+        if (_observer) _observer(event);
+        _queue.push_back(std::move(event));
+    }
     void QueueTouch(InputEvent::Type type, int fingerId, Vector2 position);
     void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
     void HandleMouseButton(const SDL_MouseButtonEvent& button);
@@ -98,6 +106,7 @@ private:
     std::vector<FingerSlot> _fingers;
     std::vector<OpenController> _controllers;
     bool _mouseHeld = false;
+    std::function<void(const InputEvent&)> _observer;
 };
 
 } // namespace engine

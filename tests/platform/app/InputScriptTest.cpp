@@ -99,3 +99,37 @@ TEST(InputScript, LoadNamesTheFileAndRefusesHugeOnes)
     const auto huge = folder.Write("huge.txt", std::string(InputScript::MAX_FILE_BYTES + 1, '#'));
     EXPECT_EQ(InputScript::Load(huge).error, huge.string() + ": larger than 4194304 bytes");
 }
+
+TEST(InputScript, FormattedEventsAndTheSeedReadBackExactly)
+{
+    const std::string text = "seed 4000000000\n"
+                             "0 touch down 3 0.100000001 719.333313\n"
+                             "2 touch move 3 1279 0\n"
+                             "2 touch up 3 1279 0\n"
+                             "5 key down space\n"
+                             "6 key up f7\n"
+                             "7 pad button down dpleft\n"
+                             "8 pad axis lefttrigger 0.123456791\n";
+    const auto parsed = InputScript::Parse(text, "recorded.txt");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(parsed.seed, 4'000'000'000u);
+    std::string written = "seed " + std::to_string(*parsed.seed) + "\n";
+    for (const auto& e : parsed.events) written += InputScript::Format(e) + "\n";
+    EXPECT_EQ(written, text);
+
+    for (const int code : {int('a'), int('7'), int(SDLK_ESCAPE), int(SDLK_RALT), int(SDLK_F1)}) {
+        const auto name = InputScript::KeyName(code);
+        ASSERT_TRUE(name) << code;
+        EXPECT_EQ(InputScript::Parse("0 key down " + *name, "k").events.at(0).code, code) << *name;
+    }
+    EXPECT_FALSE(InputScript::KeyName(SDLK_KP_ENTER));
+}
+
+TEST(InputScript, TheSeedComesOnceBeforeTheEvents)
+{
+    for (const char* text : {"0 key down a\nseed 1\n", "seed 1\nseed 2\n", "seed\n", "seed -1\n", "seed 1 2\n"}) {
+        const auto parsed = InputScript::Parse(text, "s.txt");
+        EXPECT_FALSE(parsed.Ok()) << text;
+        EXPECT_FALSE(parsed.seed) << text;
+    }
+}
