@@ -1,10 +1,13 @@
 // The game's executable: play, headless runs and self-tests share it.
 #include <cstdio>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
+#include "game/MonkeyInput.h"
+#include "game/MonkeySummary.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
@@ -19,6 +22,7 @@ namespace {
 // The start menu is scene "0"; every level is built by the playable scene "1".
 constexpr const char* MENU_SCENE = "0";
 constexpr const char* PLAYABLE_SCENE = "1";
+constexpr int MONKEY_FRAMES_PER_SECOND = 60; // the headless clock's
 constexpr const char* BUILD_SETTINGS = "Prefabs/_Managers/Build Settings";
 
 // The levels 1 to N this build has, from the build settings both scenes use.
@@ -50,8 +54,24 @@ int main(int argc, char** argv)
         std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
         return 2;
     }
-    engine::GameLoop loop(options);
-    return loop.Run([&options](engine::Runtime& runtime) {
+    if (options.monkey && !options.headless) {
+        std::cerr << "tankraid: --monkey runs headless only (add --headless)\n";
+        return 2;
+    }
+    engine::CommandLineOptions runOptions = options;
+    MonkeySummary monkey;
+    if (options.monkey) {
+        // The seed drives both the game and the monkey; one is drawn when none is given.
+        runOptions.seed = options.seed.value_or(std::random_device{}());
+        runOptions.frames = static_cast<int64_t>(*options.monkey) * MONKEY_FRAMES_PER_SECOND;
+        engine::Log::Message("Monkey seed " + std::to_string(*runOptions.seed));
+    }
+    engine::GameLoop loop(runOptions);
+    if (options.monkey) {
+        loop.AddInput(MonkeyInput::Generate(*runOptions.seed, *runOptions.frames, runOptions.width, runOptions.height));
+        loop.SetFrameObserver([&monkey](engine::Runtime& runtime, int64_t frame) { monkey.AfterFrame(runtime, frame); });
+    }
+    const int status = loop.Run([&options](engine::Runtime& runtime) {
         if (!options.selftest.empty()) {
             // The checkers wait in the start scene; the run walks on from there.
             engine::GameObject* run = runtime.CreateGameObject("Self Test Run");
@@ -77,4 +97,6 @@ int main(int argc, char** argv)
         }
         if (!runtime.GetSystem<engine::SceneManager>().LoadSceneNow(scene)) engine::Application::Quit();
     });
+    if (options.monkey) std::cout << monkey.Text() << '\n';
+    return status;
 }

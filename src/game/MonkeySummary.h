@@ -1,0 +1,33 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+}
+
+// What a monkey soak went through, gathered after every frame: the scenes and levels it
+// reached, the panels it opened, the game's quits (each one restarts at the start menu,
+// as a player would), the slowest frames of real time and the peak memory.
+class MonkeySummary {
+public:
+    static constexpr size_t SLOWEST_KEPT = 5;
+
+    // Call after each frame; `frame` counts from 0.
+    void AfterFrame(engine::Runtime& runtime, int64_t frame);
+    std::string Text() const;
+
+private:
+    void NotePanels(engine::Runtime& runtime);
+
+    std::set<std::string> _scenes;
+    std::set<std::string> _levels;
+    std::set<std::string> _panels;
+    int _restarts = 0;
+    int64_t _frames = 0;
+    std::vector<std::pair<double, int64_t>> _slowest;
+    std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
+};
