@@ -10,7 +10,6 @@
 #include "platform/scene/Runtime.h"
 
 namespace {
-constexpr const char* MENU_SCENE = "0";
 constexpr const char* PLAYABLE_SCENE = "1";
 // Panels are looked for every this many frames: a walk over every object costs.
 constexpr int64_t PANEL_SCAN_FRAMES = 30;
@@ -38,13 +37,7 @@ void MonkeySummary::AfterFrame(engine::Runtime& runtime, int64_t frame)
     if (scene == PLAYABLE_SCENE) _levels.insert(GameManagerScript::staticSelectedCurrentScene);
     if (frame % PANEL_SCAN_FRAMES == 0) NotePanels(runtime);
 
-    // Quitting ends a player's session; the soak goes on from the start menu, as a
-    // player who starts the game again.
-    if (engine::Application::IsQuitRequested() && engine::Application::ExitCode() == 0) {
-        engine::Application::ClearQuitRequest();
-        ++_restarts;
-        runtime.GetSystem<engine::SceneManager>().LoadScene(MENU_SCENE);
-    }
+    if (engine::Application::IsQuitRequested() && _quitFrame < 0) _quitFrame = frame;
 }
 
 void MonkeySummary::NotePanels(engine::Runtime& runtime)
@@ -68,6 +61,7 @@ std::string MonkeySummary::Text() const
     return "Monkey summary: " + std::to_string(_frames) + " frames\n" + "scenes visited: " + Joined(_scenes) + "\n" +
         "levels entered: " + std::to_string(_levels.size()) + " (" + Joined(_levels) + ")\n" +
         "panels opened: " + std::to_string(_panels.size()) + " (" + Joined(_panels) + ")\n" +
-        "restarts after quitting: " + std::to_string(_restarts) + "\n" +
+        "quit through the menu: " + (_quitFrame < 0 ? std::string("no") : "at frame " + std::to_string(_quitFrame)) +
+        "\n" +
         "peak memory: " + std::to_string(usage.ru_maxrss / 1024) + " MB\n" + "slowest frames: " + slowest;
 }

@@ -10,8 +10,9 @@ class Runtime;
 }
 
 // What a monkey soak went through, gathered after every frame: the scenes and levels it
-// reached, the panels it opened, the game's quits (each one restarts at the start menu,
-// as a player would), the slowest frames of real time and the peak memory.
+// reached, the panels it opened, whether it quit the game through the menu (which ends
+// the soak, as it ends a player's session), the slowest frames of real time and the peak
+// memory.
 class MonkeySummary {
 public:
     static constexpr size_t SLOWEST_KEPT = 5;
@@ -26,7 +27,7 @@ private:
     std::set<std::string> _scenes;
     std::set<std::string> _levels;
     std::set<std::string> _panels;
-    int _restarts = 0;
+    int64_t _quitFrame = -1;
     int64_t _frames = 0;
     std::vector<std::pair<double, int64_t>> _slowest;
     std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
