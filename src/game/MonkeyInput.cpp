@@ -25,9 +25,9 @@ public:
         const int kind = Between(0, 99);
         if (kind < 45) return Touch(frame, Between(2, 8), false, out);
         if (kind < 65) return Touch(frame, Between(10, 40), true, out);
-        if (kind < 85) return Press(frame, InputScriptAction::KeyDown, InputScriptAction::KeyUp, Pick(KEYS), out);
+        if (kind < 85) return Press(frame, "key", Pick(KEYS), out);
         if (kind < 95)
-            return Press(frame, InputScriptAction::PadButtonDown, InputScriptAction::PadButtonUp, Pick(BUTTONS), out);
+            return Press(frame, "pad button", Pick(BUTTONS), out);
         return Axis(frame, out);
     }
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
@@ -66,11 +66,10 @@ private:
         return e.frame + 1;
     }
 
-    int64_t Press(int64_t frame, InputScriptAction down, InputScriptAction up, std::string_view name,
-        std::vector<InputScriptEvent>& out)
+    // `device` is "key" or "pad button". The events are parsed from text, so that they
+    // are exactly what a script would hold.
+    int64_t Press(int64_t frame, const std::string& device, std::string_view name, std::vector<InputScriptEvent>& out)
     {
-        // The events are parsed from text, so that they are exactly what a script would hold.
-        const std::string device = down == InputScriptAction::KeyDown ? "key" : "pad button";
         const int64_t release = frame + Between(2, 30);
         for (const auto& [at, phase] : {std::pair{frame, "down"}, std::pair{release, "up"}}) {
             const std::string line = std::to_string(at) + " " + device + " " + phase + " " + std::string(name);
