@@ -16,6 +16,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/Runtime.h"
+#include "enemies/EnemyBodyScript.h"
+#include "selftest/AutoPlayerScript.h"
 #include "selftest/SelfTestRunScript.h"
 
 namespace {
@@ -54,6 +56,13 @@ int main(int argc, char** argv)
         std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
         return 2;
     }
+    const int firstPlayed = options.level.value_or(options.from.value_or(0));
+    const int lastPlayed = options.level ? *options.level : options.to.value_or(firstPlayed);
+    if (options.autoplay && (firstPlayed < 1 || lastPlayed < firstPlayed)) {
+        std::cerr << "tankraid: --autoplay needs --level N (from 1) or --from A --to B with A <= B\n";
+        return 2;
+    }
+    EnemyBodyScript::staticHarmlessForTests = options.harmlessEnemies;
     if (options.monkey && !options.headless) {
         std::cerr << "tankraid: --monkey runs headless only (add --headless)\n";
         return 2;
@@ -71,7 +80,7 @@ int main(int argc, char** argv)
         loop.AddInput(MonkeyInput::Generate(*runOptions.seed, *runOptions.frames, runOptions.width, runOptions.height));
         loop.SetFrameObserver([&monkey](engine::Runtime& runtime, int64_t frame) { monkey.AfterFrame(runtime, frame); });
     }
-    const int status = loop.Run([&options](engine::Runtime& runtime) {
+    const int status = loop.Run([&options, firstPlayed, lastPlayed](engine::Runtime& runtime) {
         if (!options.selftest.empty()) {
             // The checkers wait in the start scene; the run walks on from there.
             engine::GameObject* run = runtime.CreateGameObject("Self Test Run");
@@ -81,6 +90,16 @@ int main(int argc, char** argv)
             selfTest->fromLevel = options.from.value_or(0);
             selfTest->toLevel = options.to.value_or(0);
             runtime.GetSystem<engine::SceneManager>().LoadSceneNow(MENU_SCENE);
+            return;
+        }
+        if (options.autoplay) {
+            engine::GameObject* player = runtime.CreateGameObject("Auto Player");
+            runtime.DontDestroyOnLoad(player);
+            auto* autoPlayer = player->AddComponent<AutoPlayerScript>();
+            autoPlayer->fromLevel = firstPlayed;
+            autoPlayer->toLevel = lastPlayed;
+            GameManagerScript::staticSelectedCurrentScene = std::to_string(firstPlayed);
+            runtime.GetSystem<engine::SceneManager>().LoadSceneNow(PLAYABLE_SCENE);
             return;
         }
         std::string scene = MENU_SCENE;

@@ -17,6 +17,7 @@
 #include "player/PlayerRotationRefScript.h"
 #include "player/PlayerTouchPointScript.h"
 #include "services/AudioManagerScript.h"
+#include "ui/CanvasUI_Script.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void PlayerControllerScript::StartHitRoutine(float givenHealth)
 void PlayerControllerScript::ApplyHealthChange(float givenHealth)
 {
     if (givenHealth < 0.0f) {
+        ShowHitEffect();
         if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("FX Player - Hit", true);
     } else {
         PlaySoundWithDelay("FX Bar Filling - Health", 0.0f, false);
@@ -113,9 +115,19 @@ void PlayerControllerScript::ApplyHealthChange(float givenHealth)
         playerHealth = MAX_BAR_VALUE;
     } else if (playerHealth <= 0.0f) {
         playerHealth = 0.0f;
-        // Until the continue-game offer exists, an empty vehicle goes straight to its end.
-        StartDeadMode();
+        CanvasUI_Script* canvas = canvasUI_ScriptRef.Get();
+        if (canvas) canvas->isAllowedToChangePauseStatusByPlayer = false;
+        if (!canvas || canvas->wasContinueGameBonusPresentedAlready) StartDeadMode();
+        else canvas->OpenContinueGameMenuPanel();
     }
+}
+
+void PlayerControllerScript::ShowHitEffect()
+{
+    CanvasUI_Script* canvas = canvasUI_ScriptRef.Get();
+    if (!canvas || !canvas->hitEffectImageRef) return;
+    canvas->hitEffectImageRef->SetActive(true);
+    canvas->StartCoroutine(canvas->DisableHitEffectWithGivenDelay(0.2f));
 }
 
 void PlayerControllerScript::ApplyHealthVisuals()
@@ -139,6 +151,7 @@ void PlayerControllerScript::StartDeadMode()
         text << position.x << ", " << position.y;
         gameManagerScriptRef->AnalyticsGameOver(text.str());
     }
+    if (auto* ui = GetRuntime().FindObjectOfType<CanvasUI_Script>()) ui->PreventUserClicksTemporarly(4.0f);
     Spawn("Explosion Object Player", &self);
     Spawn("Exp Remains", &self);
     Spawn("Smoke Effect", &self);

@@ -3,6 +3,8 @@
 #include "platform/scene/Ref.h"
 
 class AudioManagerScript;
+class CanvasCameraScript;
+class CanvasUI_Script;
 class GameManagerScript;
 class LevelGeneratorScript;
 class PlayerControllerScript;
@@ -33,14 +35,19 @@ private:
     void CollectAward();
     void ReachFinishPosition(PlayerControllerScript& player);
     void CollectWeapon(PlayerControllerScript& player);
+    // The guide of a pickup, shown only in the level that teaches it.
+    void ShowGuideInLevel(const char* level, const char* guide);
     void ReactToExplosion(const engine::Collision2D& collision);
     void ShowRuins();
     void SwitchOffCollider();
     void MakeChildrenTransparent();
     void Spawn(const char* objectName);
+    void ShowGain(const std::string& text);
 
     bool _isIntact = true;
     engine::Ref<GameManagerScript> _gameManagerScriptRef;
     engine::Ref<LevelGeneratorScript> _levelGeneratorScriptRef;
     engine::Ref<AudioManagerScript> _audioManagerScriptRef;
+    engine::Ref<CanvasCameraScript> _canvasCameraScriptRef;
+    engine::Ref<CanvasUI_Script> _canvasUIScriptRef;
 };

@@ -61,7 +61,9 @@ def controllers():
                                       key(2.0, [1, 1]), key(2.3, [1.06, 1.06]), key(2.6, [1, 1])], path=name))
         return state(name + " Animation", 4.0, tracks)
 
+    from result_animations import controllers as result_controllers
     return {
+        **result_controllers(),
         "Pause Menu Panel": controller("Pause_In_Animation", [
             fade("Pause_In_Animation", 0.25, 0, DIM_ALPHA), fade("Pause_Out_Animation", 0.5, DIM_ALPHA, 0)]),
         "Buttons Panel Pause": controller("Buttons Panel In Animation", [
@@ -82,6 +84,9 @@ def controllers():
         "UI Cover": controller("UI_Cover_Idle_Animation", [
             fade("UI_Cover_Idle_Animation", 0.1, 1, 1), fade("UI_Cover_FadeIn_Animation", 0.5, 0, 1),
             fade("UI_Cover_FadeOut_Animation", 1.5, 1, 0)]),
+        "Loading Logo": controller("Loading_Logo_Animation", [
+            state("Loading_Logo_Animation", 1.2, [track("scale", [key(0, [1, 1]), key(0.6, [1.06, 1.06]),
+                                                                  key(1.2, [1, 1])])], loop=True)]),
         "Scene Intro": controller("Scene_Intro_Animation", [pop("Scene_Intro_Animation", 0.5, 0.5, 1.1)]),
         "UI Guide Panel": controller("Guide_Hidden_Animation", [
             state("Guide_Hidden_Animation", 0.1, [track("active", [key(0, False)], path=n) for n in guide_names]),
