@@ -149,8 +149,11 @@ TEST_F(DispatchTest, TheRatingGateAsksAfterEnoughFinishedLevels)
         Ui().RunRatingGate();
         EXPECT_EQ(panel->GetActiveSelf(), c.asks) << c.awards << " awards, counter " << c.counterBefore;
         EXPECT_EQ(GameManagerScript::staticSelectedCurrentScene, c.asks ? "5" : "6");
-        if (c.asks) EXPECT_EQ(counter, 0) << "showing the panel starts the count again";
-        if (!c.asks && c.awards > 2) EXPECT_EQ(counter, c.counterBefore + 1);
+        if (c.asks) {
+            EXPECT_EQ(counter, 0) << "showing the panel starts the count again";
+        } else if (c.awards > 2) {
+            EXPECT_EQ(counter, c.counterBefore + 1);
+        }
     }
     gm.wasGameRatedInGooglePlayStore = true;
     GameManagerScript::staticCounterAccomplishedLevelWithAwardsNr_3 = 6;
