@@ -1,4 +1,7 @@
 #include "core/GameManagerScript.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/CanvasCameraScript.h"
+#include "ui/CanvasUI_Script.h"
 
 #include <charconv>
 #include <sstream>
@@ -48,7 +51,7 @@ void GameManagerScript::Reflect(engine::FieldVisitor& v) { v.Field("arrayOfAward
 
 int GameManagerScript::LevelsAmountInGame() const
 {
-    return applicationBuildSettingsScriptRef ? applicationBuildSettingsScriptRef->levelsAmountInGame : 0;
+    return applicationBuildSettingsScriptRef ? applicationBuildSettingsScriptRef->CheckedLevelsAmountInGame() : 0;
 }
 
 void GameManagerScript::Awake()
@@ -69,6 +72,8 @@ void GameManagerScript::Awake()
     _audioManagerScriptRef = runtime.FindObjectOfType<AudioManagerScript>();
     if (RemoteConfigManagerScript* remoteConfig = runtime.FindObjectOfType<RemoteConfigManagerScript>())
         remoteConfig->CollectDataFromRemoteConfig();
+    CanvasUI_ScriptRef = runtime.FindObjectOfType<CanvasUI_Script>(true);
+    canvasCameraScriptRef = runtime.FindObjectOfType<CanvasCameraScript>(true);
 
     _gm = this;
     currentLevelName = staticSelectedCurrentScene;
@@ -118,6 +123,7 @@ void GameManagerScript::Start()
 
     playedTime = 0.0f;
     engine::Time::SetTimeScale(1.0f);
+    if (CanvasUI_ScriptRef) CanvasUI_ScriptRef->isGamePaused = false;
     gameStatus = gameStatusEnum::Play;
     SetGameElementsAccordinglyToGameStatus();
     playerScriptRef = GetRuntime().FindObjectOfType<PlayerControllerScript>();
@@ -174,11 +180,12 @@ void GameManagerScript::SetGameElementsAccordinglyToGameStatus()
         AnalyticsLevelIncompleted();
         levelPointsAmount = 0;
         totalPointsAmount = GetTotalGameplayPointsAmount();
+        if (CanvasUI_ScriptRef) CanvasUI_ScriptRef->ActivateSuccededLevelPanel(false, collectedAwardsAmount);
         if (_audioManagerScriptRef) _audioManagerScriptRef->StopAllActiveSoundsOfType(AudioManagerScript::SOUND_EFFECTS);
         DeactivateAllEnemiesOnScreen();
         break;
     case gameStatusEnum::GameOver:
-        // The failed-level panel is the user interface's; nothing else reacts here.
+        if (CanvasUI_ScriptRef) CanvasUI_ScriptRef->ActivateFailedLevelMenuPanel();
         break;
     }
 }
@@ -192,6 +199,9 @@ engine::Routine GameManagerScript::ExecudeLevelCompleted(float givenDelay)
     SaveGameDataToFile();
     levelPointsAmount = CalculateLevelPointsForGivenLevelNumber(collectedAwardsAmount, currentSceneNumber);
     totalPointsAmount = GetTotalGameplayPointsAmount();
+    // The last level has no next one.
+    const bool isNextLevelAllowed = currentLevelName != std::to_string(levelsStatusArray.size());
+    if (CanvasUI_ScriptRef) CanvasUI_ScriptRef->ActivateSuccededLevelPanel(isNextLevelAllowed, collectedAwardsAmount);
 }
 
 void GameManagerScript::DeactivateAllEnemiesOnScreen()
@@ -216,8 +226,11 @@ engine::Routine GameManagerScript::ShowAwardCountAfterDelay()
     if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("Awards Updating", false);
 }
 
-// The award label belongs to the in-play user interface; until it exists there is nothing to show.
-void GameManagerScript::SetCollectedAwardText() {}
+void GameManagerScript::SetCollectedAwardText()
+{
+    engine::TextLabel* label = CanvasUI_ScriptRef ? CanvasUI_ScriptRef->textAwardScoreLabel.Get() : nullptr;
+    if (label) label->text = std::to_string(collectedAwardsAmount);
+}
 
 engine::Routine GameManagerScript::SetFinishPosition(float givenDelay)
 {
@@ -254,8 +267,12 @@ void GameManagerScript::LoadSpriteFromResource(const std::string& givenPathToSpr
     renderer->SetSprite(std::move(sprite));
 }
 
-// Floating texts belong to the in-play user interface; until it exists the points are not shown.
-void GameManagerScript::DisplayPointsInUI(engine::GameObject*) {}
+void GameManagerScript::DisplayPointsInUI(engine::GameObject* placeToDisplay)
+{
+    if (canvasCameraScriptRef)
+        canvasCameraScriptRef->DisplayTemporatyTextInUI(placeToDisplay,
+                                                        "+" + std::to_string(GetPintsPerAwardForGivenLevel(currentSceneNumber)), 30);
+}
 
 // ---------------------------------------------------------------- music and volumes
 

@@ -14,6 +14,8 @@ class Animator;
 class ApplicationBuildSettingsScript;
 class AudioManagerScript;
 class PlayerControllerScript;
+class CanvasCameraScript;
+class CanvasUI_Script;
 class GameDataScript;
 
 // The per-scene controller: which scene runs, the saved progress and settings, the
@@ -38,6 +40,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> arrayOfAwards;
 
     engine::Ref<PlayerControllerScript> playerScriptRef;
+    engine::Ref<CanvasUI_Script> CanvasUI_ScriptRef;
+    engine::Ref<CanvasCameraScript> canvasCameraScriptRef;
 
     // Copies of the build settings.
     engine::Ref<ApplicationBuildSettingsScript> applicationBuildSettingsScriptRef;
@@ -67,7 +71,7 @@ public:
     std::vector<int> levelsStatusArray;
     int levelPointsAmount = 0;
     int totalPointsAmount = 0;
-    int pointsCounter = 0;
+    float pointsCounter = 0.0f;
     bool isResultImproved = false;
 
     // Saved data.

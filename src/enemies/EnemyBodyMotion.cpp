@@ -16,9 +16,15 @@ float AngleFromTo(const engine::GameObject& from, const engine::GameObject& to)
     return std::atan2(b.y - a.y, b.x - a.x) * engine::Mathf::Rad2Deg;
 }
 
-void PlaceAt(engine::GameObject* object, engine::Vector3 anchor, float dx, float dy, float z)
+// Moves and turns only what is out of place: every change touches the object's subtree.
+void PlaceAt(engine::GameObject* object, engine::Vector3 anchor, float dx, float dy, float z, float rotation)
 {
-    if (object) object->GetTransform().SetPosition({anchor.x + dx, anchor.y + dy, z});
+    if (!object) return;
+    engine::Transform& t = object->GetTransform();
+    const engine::Vector3 target{anchor.x + dx, anchor.y + dy, z};
+    const engine::Vector3 now = t.GetPosition();
+    if (now.x != target.x || now.y != target.y || now.z != target.z) t.SetPosition(target);
+    if (engine::Mathf::DeltaAngle(t.GetRotation(), rotation) != 0.0f) t.SetRotation(rotation);
 }
 
 } // namespace
@@ -26,20 +32,14 @@ void PlaceAt(engine::GameObject* object, engine::Vector3 anchor, float dx, float
 void EnemyBodyScript::UpdateShadowsAndIndicators()
 {
     const engine::Vector3 body = GetTransform().GetPosition();
-    if (enemyIndicators) {
-        PlaceAt(enemyIndicators.Get(), body, 0.3f, 1.0f, body.z);
-        // The bar reads level whichever way the hull points.
-        enemyIndicators->GetTransform().SetRotation(0.0f);
-    }
+    // The bar reads level whichever way the hull points.
+    PlaceAt(enemyIndicators.Get(), body, 0.3f, 1.0f, body.z, 0.0f);
     if (shadowTop && enemyTop) {
         engine::Transform& top = enemyTop->GetTransform();
-        PlaceAt(shadowTop.Get(), top.GetPosition(), -0.1f, -0.1f, shadowTop->GetTransform().GetPosition().z);
-        shadowTop->GetTransform().SetRotation(top.GetRotation());
+        PlaceAt(shadowTop.Get(), top.GetPosition(), -0.1f, -0.1f, shadowTop->GetTransform().GetPosition().z, top.GetRotation());
     }
-    if (!isUnmovable && shadowBottom) {
-        PlaceAt(shadowBottom.Get(), body, 0.1f, -0.2f, shadowBottom->GetTransform().GetPosition().z);
-        shadowBottom->GetTransform().SetRotation(GetTransform().GetRotation());
-    }
+    if (!isUnmovable && shadowBottom)
+        PlaceAt(shadowBottom.Get(), body, 0.1f, -0.2f, shadowBottom->GetTransform().GetPosition().z, GetTransform().GetRotation());
 }
 
 void EnemyBodyScript::RotateTheEnemyByDegree()

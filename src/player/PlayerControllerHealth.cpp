@@ -104,6 +104,7 @@ void PlayerControllerScript::StartHitRoutine(float givenHealth)
 void PlayerControllerScript::ApplyHealthChange(float givenHealth)
 {
     if (givenHealth < 0.0f) {
+        ShowHitEffect();
         if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("FX Player - Hit", true);
     } else {
         PlaySoundWithDelay("FX Bar Filling - Health", 0.0f, false);
@@ -114,10 +115,19 @@ void PlayerControllerScript::ApplyHealthChange(float givenHealth)
         playerHealth = MAX_BAR_VALUE;
     } else if (playerHealth <= 0.0f) {
         playerHealth = 0.0f;
-        if (auto* ui = GetRuntime().FindObjectOfType<CanvasUI_Script>()) ui->isAllowedToChangePauseStatusByPlayer = false;
-        // Until the continue-game offer exists, an empty vehicle goes straight to its end.
-        StartDeadMode();
+        CanvasUI_Script* canvas = canvasUI_ScriptRef.Get();
+        if (canvas) canvas->isAllowedToChangePauseStatusByPlayer = false;
+        if (!canvas || canvas->wasContinueGameBonusPresentedAlready) StartDeadMode();
+        else canvas->OpenContinueGameMenuPanel();
     }
+}
+
+void PlayerControllerScript::ShowHitEffect()
+{
+    CanvasUI_Script* canvas = canvasUI_ScriptRef.Get();
+    if (!canvas || !canvas->hitEffectImageRef) return;
+    canvas->hitEffectImageRef->SetActive(true);
+    canvas->StartCoroutine(canvas->DisableHitEffectWithGivenDelay(0.2f));
 }
 
 void PlayerControllerScript::ApplyHealthVisuals()

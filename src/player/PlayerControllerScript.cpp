@@ -1,4 +1,5 @@
 #include "player/PlayerControllerScript.h"
+#include "ui/CanvasUI_Script.h"
 
 #include "core/GameManagerScript.h"
 #include "input/JoistickScript.h"
@@ -89,6 +90,7 @@ void PlayerControllerScript::Start()
     if (_playerDownContainer) _playerDownContainerAnimatorRef = _playerDownContainer->GetComponent<engine::Animator>();
     if (_playerTopContainer) _playerTopContainerAnimatorRef = _playerTopContainer->GetComponent<engine::Animator>();
     _audioManagerScriptRef = runtime.FindObjectOfType<AudioManagerScript>();
+    canvasUI_ScriptRef = runtime.FindObjectOfType<CanvasUI_Script>(true);
     _playerTouchPointScriptRef = runtime.FindObjectOfType<PlayerTouchPointScript>();
     if (playerReverseRef) _playerReverseScriptRef = playerReverseRef->GetComponent<PlayerReverseScript>();
     if (playerDirectionIndicatorRef)

@@ -16,6 +16,7 @@ class Rigidbody2D;
 class SpriteRenderer;
 } // namespace engine
 class AudioManagerScript;
+class CanvasUI_Script;
 class GameManagerScript;
 class JoistickScript;
 class LevelGeneratorScript;
@@ -160,6 +161,9 @@ private:
     engine::Ref<engine::GameObject> _positionIndicator;
     float _pushAnimationCounter = 0.0f;
     engine::Ref<AudioManagerScript> _audioManagerScriptRef;
+    engine::Ref<CanvasUI_Script> canvasUI_ScriptRef;
+    void RefreshAmmunitionText();
+    void ShowHitEffect();
     // The move of this frame, handed to the physics body so walls stop it at any frame rate.
     engine::Vector2 _frameVelocity;
 

@@ -9,6 +9,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 #include "player/PlayerControllerScript.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/CanvasUI_Script.h"
 #include "services/AudioManagerScript.h"
 
 namespace {
@@ -131,12 +133,16 @@ void PlayerControllerScript::SetWeaponType(weaponTypeEnum givenWeaponType, bool 
     fireDelay = FireDelayOf(givenWeaponType);
     bulletsAmount = BulletsAmountOf(givenWeaponType);
     if (isSoundPlayed) PlayReloadSound(givenWeaponType);
+    RefreshAmmunitionText();
 }
 
 void PlayerControllerScript::SelectNextWeaponType()
 {
     auto next = static_cast<weaponTypeEnum>((static_cast<int>(currentWeaponType) + 1) % 4);
     SetWeaponType(next, true);
+    if (CanvasUI_Script* canvas = canvasUI_ScriptRef.Get())
+        canvas->ChangeButtonChildImage(canvas->buttonWeaponChange.Get(),
+                                       std::string("_icon_weapon_") + PatternOf(next).letter);
 }
 
 void PlayerControllerScript::UpdateAmountOfWeaponBullets(weaponTypeEnum givenWeaponType, int amount)
@@ -145,6 +151,20 @@ void PlayerControllerScript::UpdateAmountOfWeaponBullets(weaponTypeEnum givenWea
     count += amount;
     PlayReloadSound(givenWeaponType);
     if (givenWeaponType == currentWeaponType) bulletsAmount = count;
+    RefreshAmmunitionText();
+}
+
+void PlayerControllerScript::RefreshAmmunitionText()
+{
+    CanvasUI_Script* canvas = canvasUI_ScriptRef.Get();
+    engine::TextLabel* label = canvas ? canvas->textBulletsAmountLabel.Get() : nullptr;
+    if (!label) return;
+    label->text = std::to_string(bulletsAmount);
+    const bool isEmpty = bulletsAmount <= 0;
+    label->color = isEmpty ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f} : engine::Color::White();
+    // Beside the red, a shape says the same to players who cannot tell red from white.
+    if (engine::Transform* mark = label->GetGameObject().GetTransform().Find("Empty Mark"))
+        mark->GetGameObject().SetActive(isEmpty);
 }
 
 void PlayerControllerScript::PlayReloadSound(weaponTypeEnum weapon)

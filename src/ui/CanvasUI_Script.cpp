@@ -74,7 +74,11 @@ void CanvasUI_Script::Start()
     _playerControllerScriptRef = runtime.FindObjectOfType<PlayerControllerScript>();
 }
 
-void CanvasUI_Script::Update() { UpdateNavigation(); }
+void CanvasUI_Script::Update()
+{
+    UpdateNavigation();
+    if (incrementPointsMode) DisplayPointsIncrementing();
+}
 
 void CanvasUI_Script::OnApplicationFocus(bool focused)
 {

@@ -10,6 +10,7 @@
 namespace engine {
 class TextLabel;
 }
+class AdsManagerScript;
 class ApplicationBuildSettingsScript;
 class AudioManagerScript;
 class GameManagerScript;
@@ -152,46 +153,93 @@ public:
     // ------------------------------------------------------------ results and HUD
     ObjectRef levelUIPanelRef;
     LabelRef levelNumberLabel;
+    LabelRef textAwardScoreLabel;
+    LabelRef textBulletsAmountLabel;
     ObjectRef buttonWeaponChange;
-    ObjectRef succededMenuPanel;
-    ObjectRef failedMenuPanel;
     ObjectRef hitEffectImageRef;
+    ObjectRef uiDemoWatermarkPanel;
+    ObjectRef succededMenuPanel, buttonsPanelSucceded, buttonStartNextLevel;
+    ObjectRef awardImage1, awardImage2, awardImage3;
+    LabelRef levelFinalNumberLabel, levelFinalStatusLabel;
+    bool incrementPointsMode = false;
+    LabelRef levelPointsNr_Label, levelPointsText_Label, totalPointsNr_Label, totalPointsText_Label;
+    ObjectRef BestScoreImage;
+    ObjectRef failedMenuPanel, buttonsPanelFailed;
 
+    void ActivateSuccededLevelPanel(bool isNextLevelAllowed, int collectedAwardsAmount);
+    void ActivateFailedLevelMenuPanel();
+    void DisplayPointsIncrementing();
     void SetCurrentLevelText();
+    void ChangeButtonChildImage(engine::GameObject* givenButton, const std::string& givenArtName);
     engine::Routine DisableHitEffectWithGivenDelay(float givenDelay = 0.2f);
 
     // ------------------------------------------------------------ bonuses
+    static constexpr const char* BONUS_NONE = "None";
+    static constexpr const char* BONUS_GRANTED = "NA";
+    static constexpr const char* BONUS_CONTINUE_GAME = "Z Continue Game";
+    static constexpr const char* BONUS_ADS_PREFIX = "Z Bonus_Ads_";
+
+    std::string bonusTypeUsed = BONUS_NONE;
     ObjectRef bonusA_Button, bonusB_Button, bonusC_Button, bonusD_Button, bonusE_Button, bonusF_Button;
+    bool wasContinueGameBonusPresentedAlready = false;
     ObjectRef continueGameMenuPanel;
     ObjectRef rewardInfoMenuPanel;
+    std::vector<ObjectRef> arrayOfBonusesInfoPanels;
     ObjectRef networkInfoMenuPanel;
+    LabelRef DebugText_Label;
     ObjectRef removeAdsMenuPanel;
-    std::string bonusTypeUsed = "None";
+    int bonusAdsCounter = 0;
+    ObjectRef bonusAdsInitialView, bonusAdsProgressIndicator;
+    LabelRef shownAdsCounterLabel, shownAdsHoursLabel, collectedTotalAdsBonusLabel;
+    std::vector<ObjectRef> arrayOfPlannedAds, arrayOfShownAds;
+
+    static int CalculateFreeTimeFromAdsInHours(int givenKey);
+    static int CalculateFreeTimeFromAdsInMinutes(int givenKey);
 
     void InitializeAllBonusButtons(bool givenStatus);
     void RequestBonusOfType(const std::string& givenBonusType);
+    void GrantBonus();
+    void SetBonusTypeToNone();
+    void FinalizeSuccesfullBonusProcess();
+    void OpenRewardInfoMenuAndDisplayRequestedBonusInfo();
     void CloseRewardInfoMenuPanel();
+    void OpenContinueGameMenuPanel();
     void CloseContinueGameMenuPanel(bool isDecisionToContinueGame);
     void OpenAdsBonusMenuPanel();
     void CloseAdsBonusMenuPanelAndZeroCounter();
-    bool IsTemporaryBonusAdsFreeStillValid() const;
+    void ExecuteBonusAdsMechanizmNextStep(int counterLimit);
+    engine::Routine PlayNextAdWithDelay(float givenDelay = 0.5f);
+    void UpdateBonusAdsProgressIndicator(int adsAmountToDisplay, int adsAlreadyDisplayed);
+    void ReactWhenRewardedAdResultIsFailed();
+    void EnsureCorrectBonusAdsIsSelected();
+    void SetExpirationAdsFreeTime(int givenTimeInMinutes);
+    // Also moves an end moment that has passed to an hour before now.
+    bool IsTemporaryBonusAdsFreeStillValid();
 
     // ------------------------------------------------------------ advertising front end
+    engine::Ref<AdsManagerScript> _adsManagerScriptRef;
+
     // Whether the front end shows ads at all (its isAdEnabled).
     bool IsAdEnabled() const;
     void ShowInterstitialAd();
     void CloseBannerAd();
-    engine::Routine ifAllowedThenDisplayBannerAd(float givenDelay);
+    engine::Routine ifAllowedThenDisplayBannerAd(float givenDelay = 0.5f);
 
     // ------------------------------------------------------------ sharing, rating, update notice
     std::string gameScreenShotImagefilePath;
     std::string gameShareImagefilePath;
+    // Resource path of the sprite shared with the text.
+    std::string gameShareImage;
     ObjectRef rateGameGPSPanel;
     ObjectRef infoUpdateGameMenuPanel;
 
+    engine::Routine TakeScreenshot();
+    engine::Routine ShareToSocialMedia();
     void DisplayRateGameGPSPanel();
     engine::Routine CheckIfGameUpdateAvailable();
     void CloseInfoGameUpdateMenuPanel();
+    // The share text: an invitation, the game's name and the store link.
+    static std::string ShareMessage(const std::string& gameName);
 
 private:
     void ReflectMenus(engine::FieldVisitor& v);
@@ -219,6 +267,15 @@ private:
 
     // Delayed routines: the one shape they all share.
     engine::Routine AfterDelay(float delay, bool realtime, std::function<void()> action);
+
+    // Results, bonuses and ads.
+    void PlaySoundInRealtime(const std::string& name, float delay);
+    AdsManagerScript* FindAdsManager();
+    std::string _bonusAdsSequenceType;
+    // Sharing.
+    bool IsNewerBuildInStore(const ApplicationBuildSettingsScript& settings) const;
+    // Writes the share image; false when it is not on the disk afterwards.
+    bool WriteShareImage() const;
 
     engine::Ref<engine::GameObject> _focusedButton;
     engine::Ref<engine::GameObject> _focusFrame;

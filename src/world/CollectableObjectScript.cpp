@@ -1,4 +1,5 @@
 #include "world/CollectableObjectScript.h"
+#include "ui/CanvasCameraScript.h"
 
 #include <array>
 
@@ -48,7 +49,14 @@ void CollectableObjectScript::Start()
     _gameManagerScriptRef = runtime.FindObjectOfType<GameManagerScript>();
     _levelGeneratorScriptRef = runtime.FindObjectOfType<LevelGeneratorScript>();
     _audioManagerScriptRef = runtime.FindObjectOfType<AudioManagerScript>();
+    _canvasCameraScriptRef = runtime.FindObjectOfType<CanvasCameraScript>(true);
     _canvasUIScriptRef = runtime.FindObjectOfType<CanvasUI_Script>();
+}
+
+void CollectableObjectScript::ShowGain(const std::string& text)
+{
+    constexpr int GAIN_FONT_SIZE = 15;
+    if (_canvasCameraScriptRef) _canvasCameraScriptRef->DisplayTemporatyTextInUI(&GetGameObject(), text, GAIN_FONT_SIZE);
 }
 
 void CollectableObjectScript::ShowGuideInLevel(const char* level, const char* guide)
@@ -92,11 +100,13 @@ void CollectableObjectScript::CollectByPlayer(PlayerControllerScript& player)
     case Kind::FinishPosition: ReachFinishPosition(player); return;
     case Kind::Energy:
         StartCoroutine(player.AddPlayerEnergy(ENERGY_GAIN, 0.0f));
+        ShowGain("+ " + std::to_string(static_cast<int>(ENERGY_GAIN)) + "%");
         Spawn("Collected Effect 1");
         ShowGuideInLevel("1", "Guide Collected Energy Animation");
         break;
     case Kind::Health:
         StartCoroutine(player.ModifyPlayerHealthByGivenValue(HEALTH_GAIN, HEALTH_DELAY));
+        ShowGain("+ " + std::to_string(static_cast<int>(HEALTH_GAIN)) + "%");
         Spawn("Collected Effect 2");
         ShowGuideInLevel("1", "Guide Collected Health Animation");
         break;
@@ -138,6 +148,7 @@ void CollectableObjectScript::CollectWeapon(PlayerControllerScript& player)
     for (const WeaponSupply& supply : WEAPON_SUPPLIES)
         if (Contains(name, supply.word)) {
             player.UpdateAmountOfWeaponBullets(supply.weapon, supply.amount);
+            ShowGain("+ " + std::to_string(static_cast<int>(supply.amount)));
             break;
         }
     Spawn("Collected Effect 2");

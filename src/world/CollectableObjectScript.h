@@ -3,6 +3,7 @@
 #include "platform/scene/Ref.h"
 
 class AudioManagerScript;
+class CanvasCameraScript;
 class CanvasUI_Script;
 class GameManagerScript;
 class LevelGeneratorScript;
@@ -41,10 +42,12 @@ private:
     void SwitchOffCollider();
     void MakeChildrenTransparent();
     void Spawn(const char* objectName);
+    void ShowGain(const std::string& text);
 
     bool _isIntact = true;
     engine::Ref<GameManagerScript> _gameManagerScriptRef;
     engine::Ref<LevelGeneratorScript> _levelGeneratorScriptRef;
     engine::Ref<AudioManagerScript> _audioManagerScriptRef;
+    engine::Ref<CanvasCameraScript> _canvasCameraScriptRef;
     engine::Ref<CanvasUI_Script> _canvasUIScriptRef;
 };

@@ -99,6 +99,44 @@ class CatalogueTests(unittest.TestCase):
             self.assertIn(p, listed)
 
 
+class EnemyLookTests(unittest.TestCase):
+    """Later variants look stronger, bosses bigger, and the player's vehicle draws over enemies."""
+
+    def setUp(self):
+        self.e = {e["path"]: e for e in catalogue()["sprites"]}
+
+    def area(self, path):
+        w, h = self.e[path]["collider"]
+        return w * h
+
+    def test_variants_grow_and_arm_up(self):
+        E = "Sprites/Enemies/"
+        for t in "ABCDE":
+            for kind, count, twin in (("Movable", 20, 16), ("Unmovable", 6, 5)):
+                name = "%s%s/%s/%%s %s%s%%d" % (E, t, kind, kind[0], t)
+                areas = [self.area(name % ("Hull", p)) for p in range(1, count + 1)]
+                cannons = [self.e[name % ("Turret", p)]["cannons"] for p in range(1, count + 1)]
+                with self.subTest(theme=t, kind=kind):
+                    self.assertEqual(areas, sorted(set(areas)))
+                    self.assertEqual(cannons, [1] * (twin - 1) + [2] * (count - twin + 1))
+            bosses = [self.area("%s%s/Boss/Hull Boss %s%d" % (E, t, t, p)) for p in range(1, 5)]
+            with self.subTest(theme=t, kind="Boss"):
+                self.assertEqual(bosses, sorted(set(bosses)))
+                self.assertGreater(bosses[0], 1.5 * self.area("%s%s/Movable/Hull M%s20" % (E, t, t)))
+                for p in range(1, 5):
+                    for n, cannon in ((1, "SingleCannon"), (2, "DoubleCannon")):
+                        turret = self.e["%s%s/Boss/Turret Boss %s%d %s" % (E, t, t, p, cannon)]
+                        self.assertEqual(len(turret["muzzles"]), n)
+        towers = [self.area(E + "Towers/%s Base" % n) for n in ("Tower", "Tower Boss 1", "Tower Boss 2")]
+        self.assertEqual(towers, sorted(set(towers)))
+
+    def test_enemies_draw_between_buildings_and_the_vehicle(self):
+        enemy = [e["layer"] for p, e in self.e.items() if p.startswith("Sprites/Enemies/") and "kind" in e
+                 and e["kind"].startswith("enemy")]
+        self.assertGreater(min(enemy), self.e["Sprites/Buildings/Houses/House Mini 1"]["layer"])
+        self.assertLess(max(enemy), self.e["Sprites/Vehicle/Hull"]["layer"])
+
+
 class SvgTests(unittest.TestCase):
     def test_only_supported_elements_and_attributes(self):
         for f in svg_files():

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import checks  # noqa: E402
 import colortable  # noqa: E402
+import difficulty  # noqa: E402
 import kinds as K  # noqa: E402
 import levelmap  # noqa: E402
 import pngio  # noqa: E402
@@ -293,6 +294,40 @@ class SolidReach(unittest.TestCase):
             with self.assertRaises(solids.TemplateError) as e:
                 solids.Solids(d)
             self.assertIn("no templates for", str(e.exception))
+
+
+def _levels(movable_by_level, **extra):
+    """Counts per level: the given movable enemies, plus extra {level: {kind: n}}."""
+    out = {}
+    for n, movable in movable_by_level.items():
+        c = dict.fromkeys(difficulty.WEIGHTS, 0)
+        c[K.ENEMY_M] = movable
+        c.update(extra.get("at", {}).get(n, {}))
+        out[n] = c
+    return out
+
+
+class DifficultyRamp(unittest.TestCase):
+    def test_ramp_rules(self):
+        rising = {n: 2 if n <= 10 else 3 for n in range(1, 21)}
+        cases = [
+            (_levels(rising), []),
+            (_levels(rising, at={1: {K.ENEMY_U: 1}}),
+             ["level 1 should be gentle (at most 3 Enemy Movable and nothing else), has 2 Enemy Movable, 1 Enemy Unmovable"]),
+            (_levels({**rising, 2: 4}),
+             ["level 2 should be gentle (at most 3 Enemy Movable and nothing else), has 4 Enemy Movable"]),
+            # a boss and seven tanks in level 10 make episode 1 as hard as episode 2 on average
+            (_levels({**rising, 10: 7}, at={10: {K.BOSS: 1}}),
+             ["episode 2 (mean threat 3.0) is no harder than episode 1 (3.0)"]),
+            (_levels({n: 10 - n // 10 for n in range(3, 26)}), []),  # episode 3 is incomplete, 1 lacks levels
+        ]
+        for counts, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertEqual(difficulty.ramp_problems(counts), expected)
+
+    def test_shipped_maps_ramp_up(self):
+        lines = validate_levels.validate(colortable.DEFAULT_MAPS, colortable.DEFAULT_TABLE, 30)
+        self.assertEqual([line for line in lines if "gentle" in line or "harder" in line], [])
 
 
 class MapFolder(unittest.TestCase):

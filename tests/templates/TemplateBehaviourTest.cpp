@@ -66,9 +66,10 @@ TEST_F(TemplateBehaviourTest, ObjectExplosionStrikesWhatIsInReachOnce)
     EXPECT_TRUE(late->collisions.empty());
 }
 
-// With the shipped collision table: the sight range sees the vehicle's hit box and walls,
-// and what it sees does not reach the enemy's body (which does meet its own sensors, as
-// its own sound indicator), while the body feels the mud it stands in.
+// With the shipped collision table: the sight range sees the vehicle's hit box and nothing
+// else (walls stop the rays, not the sight), and what it sees does not reach the enemy's
+// body (which does meet its own sensors, as its own sound indicator), while the body feels
+// the mud it stands in.
 TEST_F(TemplateBehaviourTest, EnemySensorsKeepTheirContactsToThemselves)
 {
     engine::GameObject* enemy = Place("Prefabs/_Characters/Enemies/C/Unmovable/Enemy Container UC2", {0, 0, 0});
@@ -86,7 +87,7 @@ TEST_F(TemplateBehaviourTest, EnemySensorsKeepTheirContactsToThemselves)
     Frames(1);
     Part(enemy, "Enemy Body")->GetComponent<EnemyBodyScript>()->SetEnemyParametersToActivePlay();
     Frames(64);
-    EXPECT_TRUE(sight->Touched(sight->triggers, "Container Wall"));
+    EXPECT_FALSE(sight->Touched(sight->triggers, "Container Wall"));
     EXPECT_TRUE(sight->Touched(sight->triggers, "Player_Sprites"));
     EXPECT_FALSE(body->Touched(body->triggers, "Container Wall"));
     EXPECT_FALSE(body->Touched(body->triggers, "Player_Sprites"));

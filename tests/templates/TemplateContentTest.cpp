@@ -202,7 +202,9 @@ void CheckEnemyTree(const GameObject& root, const std::string& path)
     for (auto& c : indicators->GetChildren()) bars += Contains(c->name, "Health Bar");
     EXPECT_EQ(bars, 4);
     bool doubled = tree::Find(*body, "Cannon B") != nullptr;
-    EXPECT_EQ(doubled, tree::Find(*body, "Enemy Top Sprite 2") != nullptr);
+    // One turret picture carries both barrels; each cannon flashes when it fires.
+    for (const char* cannon : {"Cannon A", "Cannon B"})
+        if (const GameObject* c = tree::Find(*body, cannon)) EXPECT_NE(tree::Find(*c, "Muzzle Flash"), nullptr) << cannon;
     if (Contains(path, "Cannon/")) {
         EXPECT_EQ(doubled, Contains(path, "DoubleCannon"));
     }
@@ -394,13 +396,16 @@ int Order(const std::string& path, const std::string& part)
     return order;
 }
 
-// Ground < water < mud < bridges < remains < walls < buildings < vehicles < canopy < effects.
+// Ground < shore < water < mud < base floors < bridges < remains < walls < buildings < vehicles
+// < canopy < effects.
 TEST_F(TemplateContentTest, WorldDrawsInLayers)
 {
     const std::vector<std::pair<std::string, std::string>> bottomToTop = {
         {"Prefabs/_Scene Elements/_Landscapes/A/A Background", ""},
-        {"Prefabs/_Scene Elements/_Landscapes/A/Water Set/A Water Set", ""},
+        {"Prefabs/_Scene Elements/_Landscapes/A/Water Set/A Water Set", "Water Bank"},
+        {"Prefabs/_Scene Elements/_Landscapes/A/Water Set/A Water Set", "Water"},
         {"Prefabs/_Scene Elements/_Landscapes/A/Mud Set/A Mud Set 1", ""},
+        {"Prefabs/_Scene Elements/_Common/Base/Base Small/Base Small Set 1 Variant", "Platform Base"},
         {"Prefabs/_Scene Elements/_Landscapes/D/Bridge Set/Bridge Variant", ""},
         {"Prefabs/_Scene Elements/_Common/Explosion/ExplosionRemains/Exp Remains 1", ""},
         {"Prefabs/_Scene Elements/_Landscapes/C/Walls Set/Wall Set", ""},

@@ -218,7 +218,7 @@ def wreck(theme, variant):
     rng = random.Random("wreck/%s/%d" % (theme, variant))
     doc = Doc(1.5, 1.5)
     soft_shadow_path(doc, blob_points(rng, 0.05, 0.08, 0.58, 0.5, 9, 0.15), 0.05, 0.08, 0.5, 0.12, 4)
-    camo = mix(ENEMY[theme]["body"], "#2a2624", 0.55)
+    camo = mix(ENEMY[theme]["body"], "#2a2624", 0.65)
     with doc.group(transform(0, 0, rng.uniform(-25, 25))):
         for side in (-1, 1):
             doc.rect(-0.45, side * 0.3 - 0.08, 0.9 - 0.15 * (variant == 2 and side > 0), 0.16, fill="#1e1c1a")
@@ -255,17 +255,26 @@ def tower_remains(variant, big=False):
 
 
 def platform_remains(variant):
+    """What is left of a dug-in emplacement: a charred crater in a ring of burst sandbags."""
     rng = random.Random("platform remains/%d" % variant)
     doc = Doc(1.6, 1.6)
-    doc.circle(0, 0, 0.62, fill="#5a5854")
-    doc.circle(0, 0, 0.62, stroke="#3a3834", stroke_width=0.05)
-    for _ in range(4 + variant):
+    fill = doc.radial([(0, "#141210", 0.75), (0.7, "#2a2420", 0.5), (1, "#2a2420", 0)], 0, 0, 0.62)
+    doc.circle(0, 0, 0.62, fill=fill)
+    n = 12
+    for i in range(n):
+        if rng.random() < 0.3 + 0.1 * variant:
+            continue
+        a = math.tau * i / n + rng.uniform(-0.15, 0.15)
+        r = rng.uniform(0.5, 0.64)
+        x, y = r * math.cos(a), r * math.sin(a)
+        doc.ellipse(x, y, 0.12, 0.075, fill=shade("#a89878", rng.uniform(-0.35, -0.05)), stroke="#4a4034",
+                    stroke_width=0.015, transform="rotate(%.1f %.4f %.4f)" % (math.degrees(a) + 90, x, y))
+    for _ in range(3 + variant):
         a = rng.uniform(0, math.tau)
-        doc.path("M0,0L%.3f,%.3fL%.3f,%.3f" % (math.cos(a) * 0.3, math.sin(a) * 0.3,
-                                               math.cos(a + 0.2) * 0.6, math.sin(a + 0.2) * 0.6),
-                 stroke="#2a2826", stroke_width=0.03, stroke_linecap="round")
-    fill = doc.radial([(0, "#141210", 0.6), (1, "#141210", 0)], 0, 0, 0.45)
-    doc.circle(0, 0, 0.45, fill=fill)
+        doc.path("M0,0L%.3f,%.3fL%.3f,%.3f" % (math.cos(a) * 0.2, math.sin(a) * 0.2,
+                                               math.cos(a + 0.25) * 0.42, math.sin(a + 0.25) * 0.42),
+                 stroke="#0e0c0a", stroke_width=0.03, stroke_linecap="round")
+    rubble(doc, rng, 7, 0.5, ["#3a3634", "#5a3a30"], (0.03, 0.07))
     return doc
 
 

@@ -10,6 +10,7 @@ import bases
 import terrain
 import controls
 import ui
+import hud
 
 FAMILIES = [
     ("ground", ground),
@@ -23,4 +24,5 @@ FAMILIES = [
     ("terrain", terrain),
     ("controls", controls),
     ("ui", ui),
+    ("hud", hud),
 ]

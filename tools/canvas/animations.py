@@ -61,7 +61,9 @@ def controllers():
                                       key(2.0, [1, 1]), key(2.3, [1.06, 1.06]), key(2.6, [1, 1])], path=name))
         return state(name + " Animation", 4.0, tracks)
 
+    from result_animations import controllers as result_controllers
     return {
+        **result_controllers(),
         "Pause Menu Panel": controller("Pause_In_Animation", [
             fade("Pause_In_Animation", 0.25, 0, DIM_ALPHA), fade("Pause_Out_Animation", 0.5, DIM_ALPHA, 0)]),
         "Buttons Panel Pause": controller("Buttons Panel In Animation", [

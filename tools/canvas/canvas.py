@@ -4,6 +4,10 @@ from menus import EPISODES, info_panel, level_icon, levels_menus, quit_panel, st
 from overlays import cover, focus_frame, guide_panel, inactive_panel, level_ui_panel, scene_intro
 from pause import pause_panel
 from loading import loading_manager
+import bonuses
+import house_ad
+import results
+from sharing import SHARE_IMAGE, rate_panel, update_panel
 
 FOLDER = "Prefabs/_Mandatory Elements/_Canvas_UI/"
 
@@ -17,6 +21,14 @@ PANELS = [
     ("Levels Menus Container", levels_menus),
     ("Info Menu Panel", info_panel),
     ("Quit Menu Panel", quit_panel),
+    ("Succeded Menu Panel", results.succeded_panel),
+    ("Failed Menu Panel", results.failed_panel),
+    ("Continue Game Menu Panel", bonuses.continue_panel),
+    ("Remove Ads Menu Panel", bonuses.ads_bonus_panel),
+    ("Reward Info Menu Panel", bonuses.reward_info_panel),
+    ("Network Info Menu Panel", bonuses.network_info_panel),
+    ("Rate Game GPS Panel", rate_panel),
+    ("Info Update Game Menu Panel", update_panel),
     ("UI Cover", cover),
     ("Inactive Panel", inactive_panel),
     ("Focus Frame", focus_frame),
@@ -46,6 +58,11 @@ REFERENCES = {
     "quitMenuPanel": "Quit Menu Panel",
     "uiCovePanel": "UI Cover",
     "inactivePanel": "Inactive Panel",
+    **results.REFERENCES,
+    **bonuses.REFERENCES,
+    "rateGameGPSPanel": "Rate Game GPS Panel",
+    "infoUpdateGameMenuPanel": "Info Update Game Menu Panel",
+    "gameShareImage": SHARE_IMAGE,
 }
 
 
@@ -66,4 +83,7 @@ def templates():
     out[FOLDER + "Canvas UI"] = canvas_ui()
     out[FOLDER + "Level Icon"] = level_icon()
     out[FOLDER + "Loading Manager"] = loading_manager()
+    out[FOLDER + "Canvas Camera"] = results.canvas_camera()
+    out[FOLDER + "House Ad Card"] = house_ad.house_ad_card()
+    out[FOLDER + "House Ad Banner"] = house_ad.house_ad_banner()
     return out

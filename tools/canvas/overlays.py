@@ -1,5 +1,6 @@
 """What lies over the play: the HUD frame with the controls, the intro banner, the guides,
 the cover, the click blocker and the focus frame."""
+import results
 from widgets import BUTTONS, CONTROLS, PANELS, animator, card, icon_button, image, node, rect, stretch, text_node
 
 GUIDES = [
@@ -18,8 +19,7 @@ GUIDES = [
 def level_ui_panel():
     return node("Level UI Panel", stretch(), children=[
         {"name": "Game Controls", "template": CONTROLS},
-        # The HUD's labels and bars go in here.
-        node("HUD", stretch(safe=True)),
+        node("HUD", stretch(safe=True), children=results.hud_children()),
         icon_button("Button Pause", "Icon Pause", rect((1, 1), (-110, -110), (150, 150), safe=True)),
         icon_button("Button Weapon Change", "Icon Weapon Change", rect((1, 0), (-110, 640), (150, 150), safe=True),
                     icon_name="Image Weapon Type Icon"),

@@ -3,6 +3,7 @@
 
   content/Prefabs/_Managers/Audio Manager.json   from content/Data/Sounds.json
   content/Prefabs/_Managers/Build Settings.json  from content/Data/BuildSettings.json
+  content/Prefabs/_Managers/Ads Manager.json     the advertising front end, unit ids from BuildSettings.json
 
 Run after changing either data file; a test checks that the templates are current.
 """
@@ -34,6 +35,19 @@ def build_settings(settings):
     }
 
 
+def ads_manager(settings):
+    units = settings.get("adUnits", {})
+    return {
+        "name": "Ads Manager",
+        "components": [
+            {"type": "InterstitialAdsScript", **units.get("interstitial", {})},
+            {"type": "RewardedAdsScript", **units.get("rewarded", {})},
+            {"type": "BannerAdsScript", **units.get("banner", {})},
+            {"type": "AdsManagerScript"},
+        ],
+    }
+
+
 def outputs():
     sounds = json.loads((CONTENT / "Data/Sounds.json").read_text(encoding="utf-8"))
     settings = json.loads((CONTENT / "Data/BuildSettings.json").read_text(encoding="utf-8"))
@@ -41,6 +55,7 @@ def outputs():
     return {
         folder / "Audio Manager.json": render(audio_manager(sounds)),
         folder / "Build Settings.json": render(build_settings(settings)),
+        folder / "Ads Manager.json": render(ads_manager(settings)),
     }
 
 

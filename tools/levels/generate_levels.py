@@ -8,6 +8,7 @@ import os
 import sys
 
 import colortable
+import difficulty
 import layouts
 import plan as plans
 import populate
@@ -61,9 +62,10 @@ def main(argv=None):
             f.write(m.to_png_bytes(table))
         if args.list:
             counts = {k: len(m.positions(k)) for k in ("Enemy Movable", "Enemy Unmovable", "Enemy Boss", "Enemy Tower")}
-            print("%3d  ep %2d  theme %s  %3dx%-3d  %-34s try %d  enemies M%d U%d B%d T%d"
+            print("%3d  ep %2d  theme %s  %3dx%-3d  %-34s try %d  enemies M%d U%d B%d T%d  threat %.1f"
                   % (p.number, p.episode, p.theme, m.w, m.h, title, attempt, counts["Enemy Movable"],
-                     counts["Enemy Unmovable"], counts["Enemy Boss"], counts["Enemy Tower"]))
+                     counts["Enemy Unmovable"], counts["Enemy Boss"], counts["Enemy Tower"],
+                     difficulty.threat(difficulty.counts(m))))
     unused = [kind for kind, _, _ in table.rows if kind not in used]
     if wanted is None and unused:
         print("error: kinds used in no level: %s" % ", ".join(unused), file=sys.stderr)

@@ -9,7 +9,8 @@ opaque pixel has a colour of the table (other pixels are fully transparent, or h
 transparent orientation marks beside a harbour); multi-pixel objects keep their
 footprints free; a vehicle two pixels wide can drive from the start to every award and
 to the finish past everything solid (enemies and flora included, with the reach of their
-templates' colliders). Across all maps every kind of the table is used.
+templates' colliders). The first levels are gentle and every episode is harder than the one
+before (difficulty.py). Across all maps every kind of the table is used.
 """
 import argparse
 import os
@@ -18,21 +19,22 @@ import sys
 
 import checks
 import colortable
+import difficulty
 import levelmap
 
 MAX_MAP_BYTES = 4 << 20
 
 
 def check_file(path, table):
-    """Problems of one map file, and the kinds it uses."""
+    """Problems of one map file, the kinds it uses and its enemy counts (None if unreadable)."""
     try:
         if os.path.getsize(path) > MAX_MAP_BYTES:
-            return ["file larger than %d bytes" % MAX_MAP_BYTES], set()
+            return ["file larger than %d bytes" % MAX_MAP_BYTES], set(), None
         m, problems = levelmap.read_map(path, table)
     except (OSError, levelmap.MapError) as e:
-        return ["cannot read map: %s" % e], set()
+        return ["cannot read map: %s" % e], set(), None
     used = {kind for row in m.cell for kind in row if kind}
-    return problems + checks.check_map(m), used
+    return problems + checks.check_map(m), used, difficulty.counts(m)
 
 
 def validate(maps_dir, table_path, count):
@@ -51,18 +53,21 @@ def validate(maps_dir, table_path, count):
         if name.lower().endswith(".png") and name not in expected:
             why = "has a leading zero" if re.fullmatch(r"0\d*\.png", name) else "is not a level number 1..%d" % count
             lines.append("%s: map name %s" % (os.path.join(maps_dir, name), why))
-    used = set()
+    used, enemies = set(), {}
     for n in range(1, count + 1):
         path = os.path.join(maps_dir, "%d.png" % n)
         if not os.path.exists(path):
             lines.append("%s: missing map of level %d" % (path, n))
             continue
-        problems, kinds_used = check_file(path, table)
+        problems, kinds_used, counts = check_file(path, table)
         used |= kinds_used
+        if counts is not None:
+            enemies[n] = counts
         lines += ["%s: %s" % (path, p) for p in problems]
     unused = [kind for kind, _, _ in table.rows if kind not in used]
     if unused:
         lines.append("%s: kinds used by no map: %s" % (maps_dir, ", ".join(unused)))
+    lines += ["%s: %s" % (maps_dir, p) for p in difficulty.ramp_problems(enemies)]
     return lines
 
 

@@ -4,6 +4,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/services/ServiceEndpoints.h"
+#include "platform/services/DesktopAdSettings.h"
 
 #include <random>
 
@@ -15,6 +16,7 @@ void AppSetup::Apply(const CommandLineOptions& options)
     Application::SetPersistentDataPath(options.dataDir);
     Application::SetTemporaryCachePath(options.cacheDir);
     ServiceEndpoints::OverrideRemoteConfigUrl(options.remoteConfig);
+    DesktopAdSettings::SetCommandLine({options.adsOffline, options.adsFailLoads, options.adsFailShows});
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 }
 

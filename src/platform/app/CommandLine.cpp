@@ -1,4 +1,5 @@
 #include "platform/app/CommandLine.h"
+#include "platform/services/DesktopAdSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -80,6 +81,13 @@ std::string ApplySize(Options& o, std::string_view text)
     return "";
 }
 
+std::string ApplyAdErrorName(Options& o, std::string_view text)
+{
+    if (!DesktopAdSettings::IsErrorCode(text)) return "expected an error code such as NOT_READY (capitals, digits and _, at most 40)";
+    o.adsFailShows = std::string(text);
+    return "";
+}
+
 const std::vector<OptionSpec>& Specs()
 {
     static const std::vector<OptionSpec> specs = {
@@ -98,8 +106,13 @@ const std::vector<OptionSpec>& Specs()
             Text(&Options::remoteConfig, true)},
         {"selftest", "WHAT", "run the self-test WHAT (levels or build), print its summary, exit 0 if it passed",
             Text(&Options::selftest)},
-        {"from", "A", "first level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::from)},
-        {"to", "B", "last level of the self-test", Whole(1, CommandLine::MAX_LEVEL, &Options::to)},
+        {"autoplay", "", "let the built-in player play --level N, or --from A --to B", Switch(&Options::autoplay)},
+        {"harmless-enemies", "", "for tests: the enemies never fire", Switch(&Options::harmlessEnemies)},
+        {"from", "A", "first level of the self-test or the built-in player", Whole(1, CommandLine::MAX_LEVEL, &Options::from)},
+        {"to", "B", "last level of the self-test or the built-in player", Whole(1, CommandLine::MAX_LEVEL, &Options::to)},
+        {"ads-offline", "", "the ad service cannot be reached", Switch(&Options::adsOffline)},
+        {"ads-fail-loads", "", "every ad load fails", Switch(&Options::adsFailLoads)},
+        {"ads-fail-shows", "CODE", "every ad show fails with the error CODE", ApplyAdErrorName},
         {"version", "", "print the version and exit", Switch(&Options::version)},
         {"help", "", "print this help and exit", Switch(&Options::help)},
     };

@@ -15,6 +15,7 @@ namespace {
 struct DeviceState {
     bool open = false;
     bool silent = true;
+    bool muted = false;
     std::function<double()> clock;
     int frequency = AudioDevice::FREQUENCY;
     int channels = 2;
@@ -97,6 +98,15 @@ void AudioDevice::Close()
 
 bool AudioDevice::IsOpen() { return State().open; }
 bool AudioDevice::IsSilent() { return State().silent; }
+
+void AudioDevice::SetMuted(bool muted)
+{
+    DeviceState& s = State();
+    s.muted = muted;
+    if (!s.silent) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
+bool AudioDevice::IsMuted() { return State().muted; }
 
 double AudioDevice::Now()
 {

@@ -28,6 +28,10 @@ public:
     static void Close();
     static bool IsOpen();
     static bool IsSilent();
+    // Silences every voice, playing or to come, without stopping any (an advertisement
+    // covers the game).
+    static void SetMuted(bool muted);
+    static bool IsMuted();
     static double Now();
 
     // One playback on a mixer channel, told apart from later uses of the same channel.

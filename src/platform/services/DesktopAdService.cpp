@@ -1,16 +1,32 @@
 #include "platform/services/DesktopAdService.h"
 
 #include "platform/app/Log.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/services/AdPresenter.h"
 #include "platform/services/Callback.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/Services.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace engine {
 
 namespace {
 const AdError NOT_INITIALIZED{"NOT_INITIALIZED", "the ad service is not initialised"};
+const AdError OFFLINE{"NETWORK_ERROR", "the ad service cannot be reached"};
+const AdError NO_FILL{"NO_FILL", "no advertisement to show (loads set to fail)"};
 } // namespace
+
+DesktopAdService::DesktopAdService(DesktopAdSettings settings) : _settings(std::move(settings)) {}
+
+bool DesktopAdService::IsRewardedUnit(const std::string& unitId)
+{
+    std::string lower = unitId;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find("reward") != std::string::npos;
+}
 
 void DesktopAdService::Later(double delaySeconds, std::function<void()> task)
 {
@@ -23,6 +39,10 @@ void DesktopAdService::Initialize(const std::string& gameId, bool testMode, AdIn
     _initializing = true;
     Later(INITIALIZATION_DELAY, [this, gameId, testMode, listener = std::move(listener)] {
         _initializing = false;
+        if (_settings.offline) {
+            InvokeIfSet(listener.onFailed, OFFLINE);
+            return;
+        }
         _initialized = true;
         Log::Message("Desktop ads initialised for game id " + gameId + (testMode ? " (test mode)" : ""));
         InvokeIfSet(listener.onComplete);
@@ -31,8 +51,9 @@ void DesktopAdService::Initialize(const std::string& gameId, bool testMode, AdIn
 
 void DesktopAdService::Load(const std::string& unitId, AdLoadListener listener)
 {
-    if (!_initialized) {
-        Later(0.0, [unitId, listener = std::move(listener)] { InvokeIfSet(listener.onFailed, unitId, NOT_INITIALIZED); });
+    if (!_initialized || _settings.failLoads) {
+        const AdError error = _initialized ? NO_FILL : NOT_INITIALIZED;
+        Later(LOAD_DELAY, [unitId, error, listener = std::move(listener)] { InvokeIfSet(listener.onFailed, unitId, error); });
         return;
     }
     Later(LOAD_DELAY, [this, unitId, listener = std::move(listener)] {
@@ -46,25 +67,34 @@ void DesktopAdService::Show(const std::string& unitId, AdShowListener listener)
     std::optional<AdError> error;
     if (!_initialized) error = NOT_INITIALIZED;
     else if (_showing) error = AdError{"ALREADY_SHOWING", "another ad is being shown"};
+    else if (!_settings.failShows.empty()) error = AdError{_settings.failShows, "shows set to fail"};
     else if (!_loadedUnits.contains(unitId)) error = AdError{"NOT_READY", "the ad unit has not been loaded"};
     if (error) {
-        Later(0.0, [unitId, error = *error, listener = std::move(listener)] { InvokeIfSet(listener.onFailed, unitId, error); });
+        Answer([unitId, error = *error, listener = std::move(listener)] { InvokeIfSet(listener.onFailed, unitId, error); });
         return;
     }
     _showing = true;
     _loadedUnits.erase(unitId);
-    Log::Message("Desktop ads: showing " + unitId);
-    Later(0.0, [unitId, onStart = listener.onStart] { InvokeIfSet(onStart, unitId); });
-    Later(SHOW_DURATION, [this, unitId, onComplete = std::move(listener.onComplete)] {
-        _showing = false;
-        InvokeIfSet(onComplete, unitId, AdShowCompletion::Completed);
-    });
+    AudioDevice::SetMuted(true);
+    const bool rewarded = IsRewardedUnit(unitId);
+    Answer([unitId, onStart = listener.onStart] { InvokeIfSet(onStart, unitId); });
+    std::weak_ptr<const void> alive = _alive;
+    Services::Get<AdPresenter>().ShowCard(
+        rewarded ? AdFormat::Rewarded : AdFormat::Interstitial, rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS,
+        [this, alive, unitId, onComplete = std::move(listener.onComplete)](bool watchedToEnd) {
+            if (alive.expired()) return;
+            _showing = false;
+            AudioDevice::SetMuted(false);
+            const AdShowCompletion completion = watchedToEnd ? AdShowCompletion::Completed : AdShowCompletion::Skipped;
+            Answer([unitId, completion, onComplete] { InvokeIfSet(onComplete, unitId, completion); });
+        });
 }
 
 void DesktopAdService::LoadBanner(const std::string& unitId, BannerLoadOptions options)
 {
-    if (!_initialized) {
-        Later(0.0, [options = std::move(options)] { InvokeIfSet(options.onError, NOT_INITIALIZED.message); });
+    if (!_initialized || _settings.failLoads) {
+        const std::string message = (_initialized ? NO_FILL : NOT_INITIALIZED).message;
+        Later(LOAD_DELAY, [message, options = std::move(options)] { InvokeIfSet(options.onError, message); });
         return;
     }
     Later(LOAD_DELAY, [this, unitId, options = std::move(options)] {
@@ -81,14 +111,16 @@ void DesktopAdService::ShowBanner(const std::string& unitId, BannerShowOptions o
     }
     _bannerVisible = true;
     _onBannerHidden = std::move(options.onHidden);
-    Later(0.0, [onShown = std::move(options.onShown)] { InvokeIfSet(onShown); });
+    Services::Get<AdPresenter>().ShowBanner(_bannerPosition);
+    Answer([onShown = std::move(options.onShown)] { InvokeIfSet(onShown); });
 }
 
 void DesktopAdService::HideBanner()
 {
     if (!_bannerVisible) return;
     _bannerVisible = false;
-    Later(0.0, [onHidden = std::move(_onBannerHidden)] { InvokeIfSet(onHidden); });
+    Services::Get<AdPresenter>().HideBanner();
+    Answer([onHidden = std::move(_onBannerHidden)] { InvokeIfSet(onHidden); });
 }
 
 } // namespace engine

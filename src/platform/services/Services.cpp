@@ -6,10 +6,12 @@
 #include "platform/services/DesktopNotificationService.h"
 #include "platform/services/DesktopRemoteConfigService.h"
 #include "platform/services/DesktopShareService.h"
+#include "platform/services/UnseenAdPresenter.h"
 
 namespace engine {
 
 std::unique_ptr<AdService> CreateDefaultService(AdService*) { return std::make_unique<DesktopAdService>(); }
+std::unique_ptr<AdPresenter> CreateDefaultService(AdPresenter*) { return std::make_unique<UnseenAdPresenter>(); }
 std::unique_ptr<AnalyticsService> CreateDefaultService(AnalyticsService*)
 {
     return std::make_unique<DesktopAnalyticsService>();

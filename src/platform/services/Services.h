@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class AdPresenter;
 class AdService;
 class AnalyticsService;
 class LinkOpener;
@@ -13,6 +14,7 @@ class ShareService;
 
 // The desktop implementation of each service, made the first time the game asks for it.
 std::unique_ptr<AdService> CreateDefaultService(AdService*);
+std::unique_ptr<AdPresenter> CreateDefaultService(AdPresenter*);
 std::unique_ptr<AnalyticsService> CreateDefaultService(AnalyticsService*);
 std::unique_ptr<LinkOpener> CreateDefaultService(LinkOpener*);
 std::unique_ptr<NotificationService> CreateDefaultService(NotificationService*);

@@ -73,9 +73,10 @@ void SdlCanvasPainter::DrawTriangles(const SpriteTexture* sprite, std::span<cons
     }
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
+    // A region that ends at the texture's edge may round a hair past it, which SDL refuses.
     for (const CanvasVertex& v : vertices)
         out.push_back({{v.position.x, static_cast<float>(_outputHeight) - v.position.y}, colour,
-                       {u0 + v.uv.x * uSpan, v0 + (1.0f - v.uv.y) * vSpan}});
+                       {std::clamp(u0 + v.uv.x * uSpan, 0.0f, 1.0f), std::clamp(v0 + (1.0f - v.uv.y) * vSpan, 0.0f, 1.0f)}});
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0) != 0)
         Log::Warning(std::string("Canvas drawing failed: ") + SDL_GetError());
