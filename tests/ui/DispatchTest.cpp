@@ -11,7 +11,7 @@
 namespace {
 
 class DispatchTest : public UiFixture {
-protected:
+public:
     void SetUp() override
     {
         StartScene("5");
@@ -26,6 +26,7 @@ protected:
         runtime->Destroy(button);
     }
     bool Blocked() const { return Shown("Inactive Panel"); }
+    PlayerControllerScript* Player() const { return runtime->FindObjectOfType<PlayerControllerScript>(); }
 };
 
 TEST_F(DispatchTest, EveryRowReachesItsAction)
@@ -81,11 +82,15 @@ TEST_F(DispatchTest, EveryRowReachesItsAction)
         {"Button Video Bonus Z Ads_04", true, bonus("Z Bonus_Ads_04")},
         {"Button Video Bonus Z Ads_05", true, bonus("Z Bonus_Ads_05")},
         {"Button Video Bonus Z Ads_06", true, bonus("Z Bonus_Ads_06")},
-        {"Not Continue Game", false, nothing},
         {"Button Restart", false, requested("5")},
         {"Button Start Next Level", true, requested("6")},
         // Requests inside the first second overwrite each other, so the level loads come last.
         {"Button Start Game", true, requested("1")},
+        // Declining the offer starts the vehicle's end, which blocks presses for its explosion.
+        {"Not Continue Game", true, [](DispatchTest& t) {
+             PlayerControllerScript* player = t.Player();
+             return player && player->playerMode == playerModeEnum::Dead;
+         }},
     };
     bool levelRequested = false;
     for (const Row& row : rows) {
