@@ -8,6 +8,7 @@
 #include "platform/app/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioDevice.h"
+#include "player/PlayerControllerScript.h"
 #include "services/AudioManagerScript.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/render/SpriteRenderer.h"
@@ -115,6 +116,35 @@ TEST_F(GameManagerTest, SuccessUpdatesProgressAfterTheDelayAndWaitsWhilePaused)
     EXPECT_EQ(gm->levelsStatusArray[1], 4);
     EXPECT_EQ(gm->levelPointsAmount, 65);
     EXPECT_EQ(ReadSave().LevelsStatusArrayData()->at(0), 2);
+}
+
+TEST_F(GameManagerTest, SuccessStopsTheVehicleAtOnceAndTheEnemiesAndEffectsAfterTheDelay)
+{
+    engine::AudioDevice::Open({true, [] { return engine::Time::RealtimeSinceStartup(); }});
+    runtime->Instantiate(*engine::Resources::LoadTemplate("Prefabs/_Managers/Audio Manager"));
+    AudioManagerScript* audio = AudioManagerScript::currentInstance.Get();
+    ASSERT_NE(audio, nullptr);
+    engine::GameObject* container = runtime->CreateGameObject("Enemy Container U 1");
+    engine::GameObject* enemy = runtime->CreateGameObject("Enemy Body", &container->GetTransform());
+    enemy->tag = "Enemy";
+    auto* player = runtime->CreateGameObject("Player")->AddComponent<PlayerControllerScript>();
+    GameManagerScript* gm = AddGameManager("1");
+    Frames(2);
+    player->canPlayerMove = true;
+    audio->PlaySound("FX Player - Hit");
+    ASSERT_TRUE(audio->IsPlaying("FX Player - Hit"));
+
+    gm->gameStatus = gameStatusEnum::Succeded;
+    gm->SetGameElementsAccordinglyToGameStatus();
+    EXPECT_FALSE(player->canPlayerMove);
+    EXPECT_TRUE(container->GetActiveSelf());
+    Frames(20);
+    EXPECT_FALSE(container->GetActiveSelf());
+    EXPECT_FALSE(audio->IsPlaying("FX Player - Hit"));
+
+    runtime.reset();
+    AudioManagerScript::currentInstance = nullptr;
+    engine::AudioDevice::Close();
 }
 
 TEST_F(GameManagerTest, PlayedTimeAndSweepOnlyInALevel)
