@@ -87,7 +87,7 @@ TEST(NrbfRoundTrip, TheWriterSharesMetadataAndStringsAsTheReferenceSerializerDoe
     EXPECT_TRUE(contains(U8(12) + I32(1) + Str(LIBRARY))) << "library takes the first free id";
     EXPECT_TRUE(contains(U8(1) + I32(11) + I32(10))) << "second instance reuses the root's metadata";
     EXPECT_TRUE(contains(U8(6) + I32(20))) << "string written inline at first use";
-    EXPECT_TRUE(contains(Ref(20))) << "and referenced afterwards";
+    EXPECT_TRUE(contains(streambytes::Ref(20))) << "and referenced afterwards";
     EXPECT_EQ(bytes.back(), 11);
 }
 
