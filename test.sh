@@ -11,6 +11,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-asan"
   args=(-DTANKRAID_SANITIZE=ON -DTANKRAID_BENCH=OFF)
 fi
-"$root/scripts/setup.sh" "$build" "${args[@]}"
+# Extra CMake arguments, e.g. the CI's quicker build settings.
+read -r -a extra <<< "${TANKRAID_CMAKE_ARGS:-}"
+"$root/scripts/setup.sh" "$build" "${args[@]}" "${extra[@]}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$build" && ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 600

@@ -3,19 +3,33 @@
 #include <iostream>
 #include <string>
 
+#include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
+#include "platform/app/Log.h"
 #include "platform/app/PrintableText.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/Runtime.h"
+#include "enemies/EnemyBodyScript.h"
+#include "selftest/AutoPlayerScript.h"
 #include "selftest/SelfTestRunScript.h"
 
 namespace {
 // The start menu is scene "0"; every level is built by the playable scene "1".
 constexpr const char* MENU_SCENE = "0";
 constexpr const char* PLAYABLE_SCENE = "1";
+constexpr const char* BUILD_SETTINGS = "Prefabs/_Managers/Build Settings";
+
+// The levels 1 to N this build has, from the build settings both scenes use.
+int LevelsInThisBuild()
+{
+    const engine::GameObject* settings = engine::Resources::LoadTemplate(BUILD_SETTINGS);
+    const auto* script = settings ? settings->GetComponent<ApplicationBuildSettingsScript>() : nullptr;
+    return script ? script->CheckedLevelsAmountInGame() : 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -38,8 +52,15 @@ int main(int argc, char** argv)
         std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
         return 2;
     }
+    const int firstPlayed = options.level.value_or(options.from.value_or(0));
+    const int lastPlayed = options.level ? *options.level : options.to.value_or(firstPlayed);
+    if (options.autoplay && (firstPlayed < 1 || lastPlayed < firstPlayed)) {
+        std::cerr << "tankraid: --autoplay needs --level N (from 1) or --from A --to B with A <= B\n";
+        return 2;
+    }
+    EnemyBodyScript::staticHarmlessForTests = options.harmlessEnemies;
     engine::GameLoop loop(options);
-    return loop.Run([&options](engine::Runtime& runtime) {
+    return loop.Run([&options, firstPlayed, lastPlayed](engine::Runtime& runtime) {
         if (!options.selftest.empty()) {
             // The checkers wait in the start scene; the run walks on from there.
             engine::GameObject* run = runtime.CreateGameObject("Self Test Run");
@@ -51,11 +72,28 @@ int main(int argc, char** argv)
             runtime.GetSystem<engine::SceneManager>().LoadSceneNow(MENU_SCENE);
             return;
         }
+        if (options.autoplay) {
+            engine::GameObject* player = runtime.CreateGameObject("Auto Player");
+            runtime.DontDestroyOnLoad(player);
+            auto* autoPlayer = player->AddComponent<AutoPlayerScript>();
+            autoPlayer->fromLevel = firstPlayed;
+            autoPlayer->toLevel = lastPlayed;
+            GameManagerScript::staticSelectedCurrentScene = std::to_string(firstPlayed);
+            runtime.GetSystem<engine::SceneManager>().LoadSceneNow(PLAYABLE_SCENE);
+            return;
+        }
         std::string scene = MENU_SCENE;
         if (options.level && *options.level > 0) {
+            if (const int levels = LevelsInThisBuild(); *options.level > levels) {
+                engine::Log::Error("There is no level " + std::to_string(*options.level) + ": this build has levels 1 to " +
+                    std::to_string(levels));
+                engine::Application::ReportRunFailure();
+                engine::Application::Quit();
+                return;
+            }
             GameManagerScript::staticSelectedCurrentScene = std::to_string(*options.level);
             scene = PLAYABLE_SCENE;
         }
-        runtime.GetSystem<engine::SceneManager>().LoadSceneNow(scene);
+        if (!runtime.GetSystem<engine::SceneManager>().LoadSceneNow(scene)) engine::Application::Quit();
     });
 }

@@ -1,5 +1,6 @@
 #include "core/ApplicationBuildSettingsScript.h"
 
+#include "platform/app/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(ApplicationBuildSettingsScript);
@@ -38,4 +39,12 @@ void ApplicationBuildSettingsScript::Reflect(engine::FieldVisitor& v)
     v.Field("notificaion_Text_3", notificaion_Text_3);
     v.Field("isRatingEnabled", isRatingEnabled);
     v.Field("isAnalyticsEnabled", isAnalyticsEnabled);
+}
+
+int ApplicationBuildSettingsScript::CheckedLevelsAmountInGame() const
+{
+    if (levelsAmountInGame >= 0 && levelsAmountInGame <= MAX_LEVELS_IN_GAME) return levelsAmountInGame;
+    engine::Log::Error("levelsAmountInGame " + std::to_string(levelsAmountInGame) + " refused: a build has 0 to " +
+        std::to_string(MAX_LEVELS_IN_GAME) + " levels");
+    return 0;
 }

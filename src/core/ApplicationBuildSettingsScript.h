@@ -42,5 +42,12 @@ public:
     bool isRatingEnabled = false;
     bool isAnalyticsEnabled = false;
 
+    // The most levels a build may declare: every level's progress is kept in memory and in
+    // the save file.
+    static constexpr int MAX_LEVELS_IN_GAME = 10000;
+
     void Reflect(engine::FieldVisitor& v) override;
+    // levelsAmountInGame when it is from 0 to MAX_LEVELS_IN_GAME; any other value is refused
+    // with an error and gives 0, so that no level can be entered.
+    int CheckedLevelsAmountInGame() const;
 };

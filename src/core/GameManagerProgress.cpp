@@ -1,4 +1,8 @@
 // Progress, points and episodes of the game manager.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
 #include "platform/app/Log.h"
@@ -33,9 +37,13 @@ int GameManagerScript::CalculateLevelPointsForGivenLevelNumber(int itemsCollecte
 
 int GameManagerScript::GetTotalGameplayPointsAmount() const
 {
-    int total = 0;
-    for (size_t i = 0; i < levelsStatusArray.size(); ++i)
-        total += CalculateLevelPointsForGivenLevelNumber(levelsStatusArray[i], static_cast<int>(i) + 1);
+    // The entries come from the save file, as many as it holds (its size bounds them to far
+    // fewer than a million): the sum stops at the largest int instead of overflowing.
+    constexpr int64_t MOST = std::numeric_limits<int>::max();
+    int64_t sum = 0;
+    for (size_t i = 0; i < levelsStatusArray.size() && sum < MOST; ++i)
+        sum += CalculateLevelPointsForGivenLevelNumber(levelsStatusArray[i], static_cast<int>(i) + 1);
+    const int total = static_cast<int>(std::min(sum, MOST));
     Log::Message("totalPointsAmount = " + std::to_string(total));
     return total;
 }

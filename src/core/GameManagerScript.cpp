@@ -51,7 +51,7 @@ void GameManagerScript::Reflect(engine::FieldVisitor& v) { v.Field("arrayOfAward
 
 int GameManagerScript::LevelsAmountInGame() const
 {
-    return applicationBuildSettingsScriptRef ? applicationBuildSettingsScriptRef->levelsAmountInGame : 0;
+    return applicationBuildSettingsScriptRef ? applicationBuildSettingsScriptRef->CheckedLevelsAmountInGame() : 0;
 }
 
 void GameManagerScript::Awake()

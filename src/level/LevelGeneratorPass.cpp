@@ -4,6 +4,7 @@
 #include "level/LevelColorMatcher.h"
 #include "level/LevelGeneratorScript.h"
 #include "level/LevelMapPasses.h"
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Runtime.h"
@@ -26,18 +27,19 @@ std::string Corner(const char* label, LevelMapPasses::MapPoint p)
 
 std::optional<LevelMap> LevelGeneratorScript::LoadCurrentMap() const
 {
-    for (const LevelMapAsset& asset : mapsArray) {
-        if (asset.GetName() != currentSceneName) continue;
-        std::optional<std::filesystem::path> file = engine::Resources::FindFile(asset.path, {".png"});
-        try {
+    try {
+        for (const LevelMapAsset& asset : mapsArray) {
+            if (asset.GetName() != currentSceneName) continue;
+            std::optional<std::filesystem::path> file = engine::Resources::FindFile(asset.path, {".png"});
             if (!file) throw std::runtime_error("no map file at '" + asset.path + "'");
             return LevelMap::Load(*file);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Level map not loaded: ") + e.what());
-            return std::nullopt;
         }
+        throw std::runtime_error("no map for level '" + currentSceneName + "'");
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Level map not loaded: ") + e.what());
+        engine::Application::ReportRunFailure();
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 void LevelGeneratorScript::GenerateLevel()

@@ -228,12 +228,18 @@ public:
     // ------------------------------------------------------------ sharing, rating, update notice
     std::string gameScreenShotImagefilePath;
     std::string gameShareImagefilePath;
+    // Resource path of the sprite shared with the text.
+    std::string gameShareImage;
     ObjectRef rateGameGPSPanel;
     ObjectRef infoUpdateGameMenuPanel;
 
+    engine::Routine TakeScreenshot();
+    engine::Routine ShareToSocialMedia();
     void DisplayRateGameGPSPanel();
     engine::Routine CheckIfGameUpdateAvailable();
     void CloseInfoGameUpdateMenuPanel();
+    // The share text: an invitation, the game's name and the store link.
+    static std::string ShareMessage(const std::string& gameName);
 
 private:
     void ReflectMenus(engine::FieldVisitor& v);
@@ -266,6 +272,10 @@ private:
     void PlaySoundInRealtime(const std::string& name, float delay);
     AdsManagerScript* FindAdsManager();
     std::string _bonusAdsSequenceType;
+    // Sharing.
+    bool IsNewerBuildInStore(const ApplicationBuildSettingsScript& settings) const;
+    // Writes the share image; false when it is not on the disk afterwards.
+    bool WriteShareImage() const;
 
     engine::Ref<engine::GameObject> _focusedButton;
     engine::Ref<engine::GameObject> _focusFrame;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameCoreFixture.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
@@ -66,6 +68,29 @@ TEST_F(ProgressTest, UpdateAtSuccess)
     }
     gm->levelsStatusArray = {2, 3, 4, 0, 7};
     EXPECT_EQ(gm->GetTotalGameplayPointsAmount(), 65 + 100);
+}
+
+TEST_F(ProgressTest, PointsOfACraftedSaveSaturateInsteadOfOverflowing)
+{
+    // 60 000 finished levels of three awards sum to about 9.5e9 points.
+    gm->levelsStatusArray.assign(60'000, 3);
+    EXPECT_EQ(gm->GetTotalGameplayPointsAmount(), std::numeric_limits<int>::max());
+    gm->levelsStatusArray.assign(20'000, 3); // about 1.0e9: still exact
+    EXPECT_EQ(gm->GetTotalGameplayPointsAmount(), 1'019'800'500);
+}
+
+TEST_F(ProgressTest, AnUnboundedLevelsAmountIsRefused)
+{
+    engine::LogCapture log;
+    for (const int refused : {-1, ApplicationBuildSettingsScript::MAX_LEVELS_IN_GAME + 1, 2'000'000'000}) {
+        settings->levelsAmountInGame = refused;
+        gm->ResetLevelsStatusArray();
+        EXPECT_EQ(gm->levelsStatusArray, std::vector<int>{4}) << refused;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "levelsAmountInGame 2000000000 refused: a build has 0 to 10000 levels"));
+    settings->levelsAmountInGame = ApplicationBuildSettingsScript::MAX_LEVELS_IN_GAME;
+    gm->ResetLevelsStatusArray();
+    EXPECT_EQ(gm->levelsStatusArray.size(), 10000u);
 }
 
 TEST_F(ProgressTest, TestModeGeneration)

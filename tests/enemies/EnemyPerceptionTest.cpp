@@ -140,6 +140,10 @@ TEST_F(EnemyPerceptionTest, ANeighbourHearsTheHitAndLooksAtTheNoiseOrTheVehicle)
     EXPECT_EQ(hit->focusMethod, enemyfocusMethod::LookAtPlayer);
     EXPECT_EQ(neighbour->enemyMode, M::Focus);
     EXPECT_NE(neighbour->focusMethod, enemyfocusMethod::NA);
+    // The one hit marks the vehicle; the neighbour marks where the noise came from.
+    auto marked = [](const EnemyBodyScript& e) { return engine::Vector2(e.focusDestination->GetTransform().GetPosition()); };
+    EXPECT_LT(engine::Vector2::Distance(marked(*hit), At(*Player())), 0.01f);
+    EXPECT_LT(engine::Vector2::Distance(marked(*neighbour), At(*hit)), 0.01f);
     EXPECT_FALSE(hit->enemySoundIndicator->GetActiveSelf());
 }
 

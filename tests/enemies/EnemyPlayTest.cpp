@@ -138,4 +138,24 @@ TEST_F(EnemyPlayTest, AtTimeScaleZeroNoEnemyMovesCountsOrShoots)
     EXPECT_NE(At(*walker).x, walkerAt.x);
 }
 
+TEST_F(EnemyPlayTest, EveryCannonThatFiresStaysShownAndASecondOnlyWhenDouble)
+{
+    WriteLevel(95, 40, 14, {{3, 2, PLAYER_START}, {10, 9, MOVABLE}, {16, 9, BOSS}, {22, 9, UNMOVABLE}, {28, 9, TOWER},
+                            {34, 9, MOVABLE}, {34, 3, BOSS}});
+    Load(95);
+    Frames(2);
+    bool sawDouble = false, sawSingle = false;
+    for (EnemyBodyScript* e : Enemies()) {
+        const std::string& name = e->enemyContainerRef->name;
+        engine::Transform* a = e->enemyTop->GetTransform().Find("Cannon A");
+        engine::Transform* b = e->enemyTop->GetTransform().Find("Cannon B");
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_TRUE(a->GetGameObject().GetActiveSelf()) << name;
+        EXPECT_EQ(b != nullptr, e->isDoubleCannon) << name;
+        if (b) EXPECT_TRUE(b->GetGameObject().GetActiveSelf()) << name;
+        (e->isDoubleCannon ? sawDouble : sawSingle) = true;
+    }
+    EXPECT_TRUE(sawDouble && sawSingle);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/GameManagerScript.h"
 #include "enemies/EnemyBodyScript.h"
 #include "input/CameraControllerScript.h"
+#include "level/LevelMap.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
@@ -18,6 +19,8 @@
 // (or the boss) of the level and the fight drawn once it is hit, in
 // test-output/templates/fight N.png.
 namespace {
+
+constexpr uint32_t BOSS_PIXEL = LevelMap::Pack(139, 0, 139, 255);
 
 class FightPicturesTest : public TemplateSceneFixture {
 protected:
@@ -37,14 +40,29 @@ protected:
     TempFolder data;
 };
 
+// The first shipped level with a boss on its map.
+int FirstBossLevel()
+{
+    for (int level = 1; level <= 100; ++level) {
+        const LevelMap map = LevelMap::Load(std::filesystem::path(TANKRAID_CONTENT_DIR) / "Data/Maps" /
+                                            (std::to_string(level) + ".png"));
+        for (int x = 0; x < map.GetWidth(); ++x)
+            for (int y = 0; y < map.GetHeight(); ++y)
+                if (map.GetRgba(x, y) == BOSS_PIXEL) return level;
+    }
+    return 0;
+}
+
 TEST_F(FightPicturesTest, AFightInTheFirstLevelOfEachThemeAndWithABoss)
 {
+    const int bossLevel = FirstBossLevel();
+    ASSERT_GT(bossLevel, 0);
     struct Fight {
         int level;
         bool boss;
     };
     for (Fight fight : {Fight{1, false}, Fight{11, false}, Fight{21, false}, Fight{31, false}, Fight{41, false},
-                        Fight{11, true}}) {
+                        Fight{bossLevel, true}}) {
         runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
         engine::Random::InitState(uint32_t(fight.level));
         GameManagerScript::staticSelectedCurrentScene = std::to_string(fight.level);
@@ -69,6 +87,8 @@ TEST_F(FightPicturesTest, AFightInTheFirstLevelOfEachThemeAndWithABoss)
         player->GetTransform().SetPosition(at + (start - at).Normalized() * 4.0f);
         const float health = player->playerHealth;
         for (int i = 0; i < 6 * 60 && player->playerHealth >= health; ++i) Frames(1);
+        // The level's title banner is gone by then.
+        Frames(90);
         const engine::Vector2 mid = (at + engine::Vector2(player->GetTransform().GetPosition())) * 0.5f;
         // Framed on both, where the level's edge would stop a following camera.
         if (auto* follower = runtime->FindObjectOfType<CameraControllerScript>()) follower->updateCamera = false;

@@ -288,7 +288,9 @@ TEST_F(LevelGeneratorTest, AMissingOrUnreadableMapBuildsNothingAndTheChecksRepor
     content.Write("Data/Maps/10.png", "not a picture");
     for (const char* level : {"2", "10"}) {
         log.Clear();
+        engine::Application::ClearRunFailure();
         Load(level);
+        EXPECT_TRUE(engine::Application::HasRunFailed()) << "a run that needs the level fails: " << level;
         const std::string prefix = std::string("GenerateLevel: ") + level;
         EXPECT_TRUE(log.Contains(LogLevel::Message, "position_CameraLimitTopLeft = ( x=0 , y=0)"));
         EXPECT_TRUE(log.Contains(LogLevel::Message, prefix + " Iterowane Pixele Wszystkie = 0"));
@@ -303,7 +305,9 @@ TEST_F(LevelGeneratorTest, AMissingOrUnreadableMapBuildsNothingAndTheChecksRepor
 TEST_F(LevelGeneratorTest, TheMenuSceneBuildsNothingButStillHidesTheEnemyBullets)
 {
     AllTemplates();
+    engine::Application::ClearRunFailure();
     Load("0");
+    EXPECT_FALSE(engine::Application::HasRunFailed());
     EXPECT_TRUE(Children("Generated_Mandatory").empty());
     EXPECT_FALSE(log.Contains(LogLevel::Message, "Generating for Theme = A"));
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Generating Scene for Level = 0"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ContentSweep.h"
 #include "LevelFixture.h"
 #include "core/ApplicationBuildSettingsScript.h"
 #include "platform/app/Application.h"
@@ -80,7 +81,7 @@ protected:
 
 TEST_F(ShippedLevelsTest, EveryLevelBuildsItsMandatoryContentFromCataloguedTemplates)
 {
-    for (int level = 1; level <= 100; ++level) {
+    for (int level = 1; level <= 100; level += CONTENT_SWEEP_STEP) {
         engine::LogCapture log;
         Build(level);
         // No error, and no template asked for that the catalogue does not list.

@@ -185,8 +185,11 @@ TEST_F(DesktopRemindersTest, AReloadPushesTheRemindersOutAndARestartKeepsThem)
 
     StartGame(monday + hours(2));
     EXPECT_EQ(Due(), (std::vector<TimePoint>{Local(2026, 3, 24, 19), Local(2026, 3, 26, 19), Local(2026, 3, 30, 19)}));
-    for (int id = 1; id < 20; ++id)
-        if ((*service)->Find(id)) EXPECT_EQ((*service)->Status(id), engine::NotificationStatus::Scheduled);
+    for (int id = 1; id < 20; ++id) {
+        if ((*service)->Find(id)) {
+            EXPECT_EQ((*service)->Status(id), engine::NotificationStatus::Scheduled);
+        }
+    }
     EXPECT_FALSE(std::filesystem::exists(bin.Path() / "shown.txt"));
 }
 

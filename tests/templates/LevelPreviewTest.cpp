@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/TempFolder.h"
+#include "ContentSweep.h"
 #include "TemplateSceneFixture.h"
 #include "core/GameManagerScript.h"
 #include "platform/app/Application.h"
@@ -53,7 +54,7 @@ void ExpectQuiet(const engine::LogCapture& log, int level)
 
 TEST_F(LevelPreviewTest, EveryShippedLevelBuildsFromTheTemplatesWithoutComplaint)
 {
-    for (int level = 1; level <= 100; ++level) {
+    for (int level = 1; level <= 100; level += CONTENT_SWEEP_STEP) {
         engine::LogCapture log;
         Build(level);
         Frames(2);

@@ -202,7 +202,9 @@ void CheckEnemyTree(const GameObject& root, const std::string& path)
     for (auto& c : indicators->GetChildren()) bars += Contains(c->name, "Health Bar");
     EXPECT_EQ(bars, 4);
     bool doubled = tree::Find(*body, "Cannon B") != nullptr;
-    EXPECT_EQ(doubled, tree::Find(*body, "Enemy Top Sprite 2") != nullptr);
+    // One turret picture carries both barrels; each cannon flashes when it fires.
+    for (const char* cannon : {"Cannon A", "Cannon B"})
+        if (const GameObject* c = tree::Find(*body, cannon)) EXPECT_NE(tree::Find(*c, "Muzzle Flash"), nullptr) << cannon;
     if (Contains(path, "Cannon/")) {
         EXPECT_EQ(doubled, Contains(path, "DoubleCannon"));
     }

@@ -160,11 +160,37 @@ def _tank_hull(doc, t, c):
             for i in range(3):
                 doc.line(x - 0.09 + i * 0.09, y - 0.06, x - 0.09 + i * 0.09, y + 0.06, stroke="#3a1a10",
                          stroke_width=0.02)
+    if t.tracks == 1:
+        _kit(doc, t, c["name"][0], bw, rng)
     # hostile mark: a dark chevron on the rear deck
     mx = -L / 2 + 0.2 + 0.05 * t.tier
     doc.polyline([(mx - 0.06, -bw * 0.2), (mx + 0.02, 0), (mx - 0.06, bw * 0.2)], stroke=c["mark"],
                  stroke_width=0.04, stroke_linecap="round", stroke_linejoin="round")
     _lights(doc, [(L / 2 - 0.06, -bw / 2 + 0.06), (L / 2 - 0.06, bw / 2 - 0.06)], 0.022)
+
+
+def _kit(doc, t, theme, bw, rng):
+    """What a tank carries in its theme, at the rear corners: a rolled tarp (A), jerrycans (B),
+    fallen leaves (C), snow (D), glowing exhausts (E)."""
+    x = -t.L / 2 + 0.09
+    for side in (-1, 1):
+        y = side * bw * 0.33
+        if theme == "A":
+            doc.path(rounded_rect_path(x - 0.04, y - 0.09, 0.08, 0.18, 0.04), fill="#6b7a45", stroke="#3a4426",
+                     stroke_width=0.015)
+        elif theme == "B":
+            for k in (-1, 1):
+                doc.rect(x - 0.035, y + k * 0.05 - 0.04, 0.07, 0.08, fill="#c8b078", stroke="#6e5a34", stroke_width=0.012)
+        elif theme == "C":
+            for colour in ("#e09a2c", "#d9b03a", "#c8612a"):
+                lx, ly = x + rng.uniform(0, 0.25), y + rng.uniform(-0.06, 0.06)
+                doc.ellipse(lx, ly, 0.035, 0.02, fill=colour, transform="rotate(%.0f %.4f %.4f)" % (rng.uniform(0, 180), lx, ly))
+        elif theme == "D":
+            pts = blob_points(rng, x + 0.04, y, 0.09, 0.06, 7, 0.3)
+            doc.path(smooth_closed(pts), fill="#f4f8fb", opacity=0.95)
+        else:
+            glow(doc, x - 0.02, y, 0.09, "#ff7a20", 0.8)
+            doc.circle(x - 0.02, y, 0.03, fill="#2a1a14", stroke="#ffb060", stroke_width=0.012)
 
 
 def _barrel(doc, t, y, c, rim_pass):

@@ -7,6 +7,7 @@ from loading import loading_manager
 import bonuses
 import house_ad
 import results
+from sharing import SHARE_IMAGE, rate_panel, update_panel
 
 FOLDER = "Prefabs/_Mandatory Elements/_Canvas_UI/"
 
@@ -26,6 +27,8 @@ PANELS = [
     ("Remove Ads Menu Panel", bonuses.ads_bonus_panel),
     ("Reward Info Menu Panel", bonuses.reward_info_panel),
     ("Network Info Menu Panel", bonuses.network_info_panel),
+    ("Rate Game GPS Panel", rate_panel),
+    ("Info Update Game Menu Panel", update_panel),
     ("UI Cover", cover),
     ("Inactive Panel", inactive_panel),
     ("Focus Frame", focus_frame),
@@ -57,6 +60,9 @@ REFERENCES = {
     "inactivePanel": "Inactive Panel",
     **results.REFERENCES,
     **bonuses.REFERENCES,
+    "rateGameGPSPanel": "Rate Game GPS Panel",
+    "infoUpdateGameMenuPanel": "Info Update Game Menu Panel",
+    "gameShareImage": SHARE_IMAGE,
 }
 
 

@@ -2,6 +2,7 @@
 from widgets import (BUTTONS, ICONS, LOWER_CENTER, MIDDLE, PANELS, TEXT, animator, button_component, card,
                      dim_panel, icon_button, image, label, node, rect, sound_toggle, stretch, text_node,
                      wide_button)
+from sharing import link_buttons, share_button
 
 EPISODES = 10
 LEVELS_PER_EPISODE = 10
@@ -25,6 +26,7 @@ def start_menu():
         wide_button("Button Start Game", "PLAY", rect(pos=(0, -40), size=(560, 160)), primary=True),
         wide_button("Button Open Levels Menu", "LEVELS", rect(pos=(0, -230), size=(400, 130)), icon="Icon Levels"),
         icon_button("Button Info", "Icon Info", rect((0, 0), (corner, corner), (150, 150), safe=True)),
+        share_button(rect((0, 0), (corner + 190, corner), (150, 150), safe=True)),
         icon_button("Button Quit Game", "Icon Quit", rect((1, 0), (-corner, corner), (150, 150), safe=True)),
         sound_toggle("Button Manage Sound", rect((1, 0), (-corner - 190, corner), (150, 150), safe=True), "Sound",
                      "Button Manage Sound"),
@@ -89,7 +91,7 @@ def info_panel():
         card("Card", "Panel Info", (1200, 760), extra=(animator("Dialog"),), children=[
             text_node("Title", "TANK RAID", 80, rect(pos=(0, 280), size=(900, 100)), bold=True),
             text_node("About", text, 36, rect(pos=(0, 40), size=(1000, 330))),
-            node("Links", rect(pos=(0, -170), size=(1000, 130))),
+            node("Links", rect(pos=(0, -170), size=(1000, 130)), children=link_buttons()),
             node("Version", rect(pos=(0, -300), size=(900, 50)), label("Version:", 32, color="#d8cfa8")),
             icon_button("Button Close IMP", "Icon Close", rect(pos=(505, 285), size=(150, 150))),
         ]),

@@ -25,6 +25,7 @@ struct AppState {
     fs::path dataOverride;
     fs::path cacheOverride;
     bool quitRequested = false;
+    bool runFailed = false;
     int exitCode = 0;
     bool focused = true;
     std::function<void(bool)> focusHandler;
@@ -132,6 +133,10 @@ void Application::ClearQuitRequest()
     State().quitRequested = false;
     State().exitCode = 0;
 }
+
+void Application::ReportRunFailure() { State().runFailed = true; }
+bool Application::HasRunFailed() { return State().runFailed; }
+void Application::ClearRunFailure() { State().runFailed = false; }
 
 void Application::SetFocused(bool focused)
 {

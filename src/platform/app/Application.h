@@ -39,6 +39,12 @@ public:
     static bool IsQuitRequested();
     static void ClearQuitRequest();
 
+    // Something the run needed (a scene, a template, a level's map) could not be loaded:
+    // the run ends with a non-zero exit status, a headless one after the current frame.
+    static void ReportRunFailure();
+    static bool HasRunFailed();
+    static void ClearRunFailure();
+
     // The frame loop reports window focus here; the handler (the scene runtime) passes
     // it on to the components.
     static void SetFocused(bool focused);

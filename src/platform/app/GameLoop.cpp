@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/StopSignals.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/OffscreenBackend.h"
@@ -29,6 +30,8 @@ GameLoop::~GameLoop()
 int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
 {
     AppSetup::Apply(_options);
+    const StopSignals stopSignals;
+    Application::ClearRunFailure();
     std::unique_ptr<Clock> clock;
     if (_options.headless) clock = std::make_unique<VirtualClock>(HEADLESS_FRAME_SECONDS);
     else clock = std::make_unique<RealClock>();
@@ -72,13 +75,19 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
     startFirstScene(runtime);
     while (RunOneFrame(runtime)) {
     }
-    FinishRun(runtime);
+    const bool finished = FinishRun(runtime);
     Application::SetFocusChangedHandler({});
-    return Application::ExitCode();
+    if (const int signal = StopSignals::Received()) {
+        Log::Message("Stopped by signal " + std::to_string(signal));
+        return 128 + signal;
+    }
+    if (const int code = Application::ExitCode()) return code;
+    return finished && !Application::HasRunFailed() ? 0 : 1;
 }
 
 bool GameLoop::RunOneFrame(Runtime& runtime)
 {
+    if (StopSignals::Received()) return false;
     if (auto* window = dynamic_cast<WindowBackend*>(_backend.get())) {
         if (!window->PollEvents()) return false;
         if (!window->IsWindowVisible()) {
@@ -94,21 +103,23 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
         runtime.GetSystem<RenderSystem>().RequestDraw();
     runtime.Frame();
     ++_framesRun;
-    if (Application::IsQuitRequested()) return false;
+    if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;
 }
 
-void GameLoop::FinishRun(Runtime& runtime)
+bool GameLoop::FinishRun(Runtime& runtime)
 {
-    if (_options.screenshot.empty()) return;
+    if (_options.screenshot.empty()) return true;
     // A run that quit of its own accord has not drawn its last frame.
     RenderSystem& render = runtime.GetSystem<RenderSystem>();
     if (!render.IsPictureCurrent()) render.DrawNow();
     std::string error;
-    if (!_backend->SaveScreenshot(_options.screenshot, &error))
+    if (!_backend->SaveScreenshot(_options.screenshot, &error)) {
         Log::Error("Screenshot not written to " + _options.screenshot.string() + ": " + error);
-    else
-        Log::Message("Screenshot written to " + _options.screenshot.string());
+        return false;
+    }
+    Log::Message("Screenshot written to " + _options.screenshot.string());
+    return true;
 }
 
 } // namespace engine

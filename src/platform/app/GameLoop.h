@@ -24,12 +24,15 @@ public:
     ~GameLoop();
 
     // Sets up everything, lets the game start its first scene, then runs frames until the
-    // player quits or the frame limit is reached. Returns the process exit code.
+    // player quits, the frame limit is reached or SIGTERM/SIGINT arrives. Returns the process
+    // exit code: 0, 1 when the closing screenshot or content the run needed failed, 128 + the
+    // signal when stopped.
     int Run(const std::function<void(Runtime&)>& startFirstScene);
 
 private:
     bool RunOneFrame(Runtime& runtime);
-    void FinishRun(Runtime& runtime);
+    // Writes the closing screenshot; false when it could not be written.
+    bool FinishRun(Runtime& runtime);
 
     CommandLineOptions _options;
     std::shared_ptr<RenderBackend> _backend;

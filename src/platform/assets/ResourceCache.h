@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/assets/Resources.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 // Loaded assets of one kind by resource path, for the current content folder (a change
 // of folder forgets them). Misses and failures are kept as null, so each costs one try;
-// a failure is logged once as an error.
+// a failure is logged once as an error and fails the run.
 template <class T>
 class ResourceCache {
 public:
@@ -31,6 +32,7 @@ public:
             item = load(key);
         } catch (const std::exception& e) {
             Log::Error(std::string(failureMessage) + e.what());
+            Application::ReportRunFailure();
         }
         _items[key] = item;
         return item;

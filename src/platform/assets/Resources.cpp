@@ -1,9 +1,12 @@
 #include "platform/assets/Resources.h"
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/assets/DataError.h"
 #include "platform/assets/TemplateLoader.h"
@@ -18,6 +21,8 @@ struct ResourceState {
     }
     std::filesystem::path root = TANKRAID_CONTENT_DIR;
     std::unordered_map<std::string, std::unique_ptr<GameObject>> templates;
+    // The templates being loaded, outermost first: each includes the next.
+    std::vector<std::string> loading;
     std::unordered_map<std::string, std::function<bool(std::string_view)>> checkers;
 };
 ResourceState& State()
@@ -82,19 +87,30 @@ const GameObject* Resources::LoadTemplate(std::string_view resourcePath)
 {
     ResourceState& s = State();
     std::string key(resourcePath);
+    if (const auto first = std::find(s.loading.begin(), s.loading.end(), key); first != s.loading.end()) {
+        std::string cycle;
+        for (auto it = first; it != s.loading.end(); ++it) cycle += "'" + *it + "' -> ";
+        throw DataError(FindFile(resourcePath, {".json"}).value_or(key).string(), "", "templates include each other: " + cycle + "'" + key + "'");
+    }
     if (auto it = s.templates.find(key); it != s.templates.end()) return it->second.get();
     std::optional<std::filesystem::path> file = FindFile(resourcePath, {".json"});
     if (!file) return nullptr;
-    // Mark as in progress so that a template that contains itself fails instead of recursing.
+    // A failure is remembered: the template is not read again.
     s.templates[key] = nullptr;
+    s.loading.push_back(key);
     try {
         std::unique_ptr<GameObject> loaded = TemplateLoader::LoadTemplate(*file);
+        s.loading.pop_back();
         loaded->name = std::filesystem::path(key).filename().string();
         const GameObject* raw = loaded.get();
         s.templates[key] = std::move(loaded);
         return raw;
     } catch (const std::exception& e) {
+        s.loading.pop_back();
+        // The template that includes this one reports the cause, once, naming this file.
+        if (!s.loading.empty()) throw;
         Log::Error(std::string("Template not loaded: ") + e.what());
+        Application::ReportRunFailure();
         return nullptr;
     }
 }

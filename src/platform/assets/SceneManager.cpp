@@ -1,5 +1,6 @@
 #include "platform/assets/SceneManager.h"
 
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TemplateLoader.h"
@@ -14,6 +15,7 @@ bool SceneManager::LoadSceneNow(std::string_view name)
     std::optional<std::filesystem::path> file = Resources::FindFile("Scenes/" + std::string(name), {".json"});
     if (!file) {
         Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no such scene");
+        Application::ReportRunFailure();
         return false;
     }
     std::vector<std::unique_ptr<GameObject>> roots;
@@ -21,6 +23,7 @@ bool SceneManager::LoadSceneNow(std::string_view name)
         roots = TemplateLoader::LoadScene(*file);
     } catch (const std::exception& e) {
         Log::Error(std::string("Scene not loaded: ") + e.what());
+        Application::ReportRunFailure();
         return false;
     }
     _activeScene = std::string(name);

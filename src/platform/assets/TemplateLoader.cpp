@@ -14,16 +14,33 @@ namespace {
 
 using nlohmann::json;
 
+// How deep the node whose template is being loaded sits, counted across the chain of
+// files: a template's own nesting adds to that of every template that includes it.
+thread_local int t_includingDepth = 0;
+
+class IncludingDepth {
+public:
+    explicit IncludingDepth(int depth) : _previous(t_includingDepth) { t_includingDepth = depth; }
+    ~IncludingDepth() { t_includingDepth = _previous; }
+    IncludingDepth(const IncludingDepth&) = delete;
+    IncludingDepth& operator=(const IncludingDepth&) = delete;
+
+private:
+    int _previous;
+};
+
 const std::set<std::string> NODE_KEYS = {"name",     "tag",        "layer",    "active",  "position",
                                          "rotation", "scale",      "components", "children", "template"};
 
 class TreeBuilder {
 public:
-    explicit TreeBuilder(std::string file) : _file(std::move(file)) {}
+    explicit TreeBuilder(std::string file) : _file(std::move(file)), _baseDepth(t_includingDepth) {}
 
-    std::unique_ptr<GameObject> Node(const json& j, const std::string& where, int depth)
+    std::unique_ptr<GameObject> Node(const json& j, const std::string& where, int localDepth)
     {
-        if (depth > TemplateLoader::MAX_DEPTH) throw DataError(_file, where, "objects nested too deeply");
+        const int depth = _baseDepth + localDepth;
+        if (depth > TemplateLoader::MAX_DEPTH)
+            throw DataError(_file, where, "objects nested too deeply (templates within templates included)");
         if (++_nodes > TemplateLoader::MAX_NODES) throw DataError(_file, where, "too many objects");
         if (!j.is_object()) throw DataError(_file, where, "expected an object");
         for (auto it = j.begin(); it != j.end(); ++it)
@@ -32,6 +49,7 @@ public:
         std::unique_ptr<GameObject> node;
         if (j.contains("template")) {
             std::string path = String(j, "template", where);
+            const IncludingDepth including(depth + 1);
             const GameObject* source = Resources::IsSafeResourcePath(path) ? Resources::LoadTemplate(path) : nullptr;
             if (!source) throw DataError(_file, where + ".template", "no template at '" + path + "'");
             node = Runtime::CloneTree(*source);
@@ -70,7 +88,7 @@ public:
             if (!children.is_array()) throw DataError(_file, label + ".children", "expected a list");
             for (size_t i = 0; i < children.size(); ++i) {
                 std::unique_ptr<GameObject> child =
-                    Node(children[i], label + ".children[" + std::to_string(i) + "]", depth + 1);
+                    Node(children[i], label + ".children[" + std::to_string(i) + "]", localDepth + 1);
                 node->AddDetachedChild(std::move(child));
             }
         }
@@ -126,6 +144,7 @@ private:
         std::string where;
     };
     std::string _file;
+    int _baseDepth;
     size_t _nodes = 0;
     std::vector<Pending> _pending;
 };

@@ -18,7 +18,8 @@ namespace engine {
 // copy, and a listed component whose type the copy has already sets that component's
 // settings. Object references are paths: in a template "." is the root and "A/B" a
 // descendant; in a scene the first name is a root object.
-// Every fault throws DataError naming the file and the field.
+// Every fault throws DataError naming the file and the field. MAX_DEPTH bounds the nesting
+// across the chain of templates that include each other, not per file.
 class TemplateLoader {
 public:
     static constexpr int MAX_DEPTH = 64;

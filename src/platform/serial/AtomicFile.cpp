@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -95,6 +96,28 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const ui
         throw;
     }
     SyncFolder(path.parent_path());
+}
+
+void WriteFileWhole(const std::filesystem::path& path, std::span<const uint8_t> bytes)
+{
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.Get() < 0) {
+        throw FileError(path, "create");
+    }
+    // Devices and pipes are written to but never removed.
+    struct stat info {};
+    const bool regular = ::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode);
+    try {
+        WriteAll(file.Get(), bytes, path);
+        if (file.Close() != 0) {
+            throw FileError(path, "close");
+        }
+    } catch (...) {
+        if (regular) {
+            ::unlink(path.c_str());
+        }
+        throw;
+    }
 }
 
 } // namespace engine

@@ -13,4 +13,9 @@ namespace engine {
 // and std::runtime_error names the file and the cause.
 void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
+// Writes the bytes to the path (created or emptied) checking every step, for files that
+// are not the player's data. On failure a part-written regular file is removed and
+// std::runtime_error names the file and the cause.
+void WriteFileWhole(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
 } // namespace engine

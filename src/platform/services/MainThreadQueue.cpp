@@ -23,10 +23,11 @@ struct QueueState {
     uint64_t sequence = 0;
     std::map<std::pair<double, uint64_t>, Entry> entries;
 };
+// Never destroyed: a service's worker may still post while statics are torn down at exit.
 QueueState& State()
 {
-    static QueueState state;
-    return state;
+    static QueueState* state = new QueueState;
+    return *state;
 }
 
 void Add(double delaySeconds, std::optional<std::weak_ptr<const void>> guard, MainThreadQueue::Task task)

@@ -5,7 +5,8 @@
 namespace engine {
 
 namespace {
-// Read by the services' worker threads, hence the lock.
+// Read by the services' worker threads, hence the lock; never destroyed, since a worker
+// may still read it while statics are torn down at exit.
 struct EndpointState {
     std::mutex mutex;
     std::string remoteConfigUrl;
@@ -14,8 +15,8 @@ struct EndpointState {
 };
 EndpointState& State()
 {
-    static EndpointState state;
-    return state;
+    static EndpointState* state = new EndpointState;
+    return *state;
 }
 } // namespace
 

@@ -28,7 +28,7 @@ TEST(CommandLine, EveryOptionInBothSpellings)
         "--data-dir=/tmp/d", "--cache-dir", "/tmp/c", "--size=800x600", "--screenshot", "shot.png",
         "--input=in.txt", "--log", "run.log", "--remote-config", "https://config.example.com/a.json",
         "--selftest", "levels", "--from=3", "--to", "9", "--ads-offline", "--ads-fail-loads",
-        "--ads-fail-shows=NOT_READY", "--version", "-h"};
+        "--ads-fail-shows=NOT_READY", "--autoplay", "--harmless-enemies", "--version", "-h"};
     const auto result = CommandLine::Parse(static_cast<int>(std::size(argv)), argv);
     ASSERT_TRUE(result.Ok()) << result.error;
     const CommandLineOptions& o = result.options;
@@ -49,6 +49,8 @@ TEST(CommandLine, EveryOptionInBothSpellings)
     EXPECT_EQ(o.to, 9);
     EXPECT_TRUE(o.adsOffline && o.adsFailLoads);
     EXPECT_EQ(o.adsFailShows, "NOT_READY");
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.harmlessEnemies);
     EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.help);
 }
@@ -103,7 +105,8 @@ TEST(CommandLine, HelpDocumentsEveryFlag)
     const std::string help = CommandLine::HelpText("tankraid");
     EXPECT_TRUE(help.starts_with("Usage: tankraid [OPTION]..."));
     for (const char* flag : {"--level N", "--headless", "--frames N", "--seed N", "--data-dir DIR", "--cache-dir DIR",
-             "--size WxH", "--screenshot FILE", "--input FILE", "--log FILE", "--selftest WHAT", "--from A", "--to B",
+             "--size WxH", "--screenshot FILE", "--input FILE", "--log FILE", "--selftest WHAT", "--autoplay",
+             "--harmless-enemies", "--from A", "--to B",
              "--version", "-h, --help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }

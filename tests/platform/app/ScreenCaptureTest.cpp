@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace engine;
@@ -46,4 +47,14 @@ TEST(ScreenCapture, RefusesBadInputWithAReason)
         EXPECT_FALSE(error.empty());
         EXPECT_FALSE(std::filesystem::exists(c.file));
     }
+}
+
+TEST(ScreenCapture, AFullDiskIsAFailure)
+{
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+    const std::vector<uint8_t> pixels(64 * 64 * 4, 7);
+    std::string error;
+    EXPECT_FALSE(ScreenCapture::SavePng("/dev/full", 64, 64, pixels, &error));
+    EXPECT_NE(error.find("No space"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "a device is never removed";
 }

@@ -9,6 +9,7 @@
 #include "platform/assets/TemplateLoader.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "SceneFixture.h"
+#include "TempFolder.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -147,6 +148,63 @@ TEST_F(TemplateLoaderTest, MalformedTemplateFileIsLoggedAndYieldsNull)
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("Broken.json"), std::string::npos);
     std::filesystem::remove_all(bad);
+}
+
+// Templates written into a content folder of the test's own.
+class TemplateChainTest : public TemplateLoaderTest {
+protected:
+    TemplateChainTest()
+    {
+        std::filesystem::create_directories(_folder.Path() / "T");
+        Resources::SetContentRoot(_folder.Path());
+    }
+    void Write(const std::string& name, const std::string& text) { _folder.Write("T/" + name + ".json", text); }
+    // Template `name` nests `levels` objects inside its root, the innermost from `inner`.
+    void WriteNested(const std::string& name, int levels, const std::string& inner)
+    {
+        std::string node = R"({"name": "n", "template": "T/)" + inner + R"("})";
+        for (int i = 0; i < levels; ++i) node = R"({"name": "n", "children": [)" + node + "]}";
+        Write(name, node);
+    }
+    TempFolder _folder;
+    LogCapture log;
+};
+
+TEST_F(TemplateChainTest, NestingIsBoundedAcrossTheChainOfFiles)
+{
+    // Each file nests 10 deep and includes the next: 10 files stay within the bound,
+    // 100 would blow the stack without one.
+    for (const int files : {6, 100}) {
+        const std::string prefix = std::to_string(files) + "-";
+        for (int i = 0; i < files; ++i) WriteNested(prefix + std::to_string(i), 9, prefix + std::to_string(i + 1));
+        Write(prefix + std::to_string(files), R"({"name": "leaf"})");
+        log.Clear();
+        const GameObject* top = Resources::LoadTemplate("T/" + prefix + "0");
+        if (files == 6) {
+            EXPECT_NE(top, nullptr);
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        EXPECT_EQ(top, nullptr);
+        ASSERT_EQ(log.Lines().size(), 1u) << "one report, from the template that was asked for";
+        EXPECT_NE(log.Lines()[0].text.find("objects nested too deeply"), std::string::npos) << log.Lines()[0].text;
+    }
+}
+
+TEST_F(TemplateChainTest, ACycleOfTemplatesIsNamed)
+{
+    Write("A", R"({"name": "a", "children": [{"template": "T/B"}]})");
+    Write("B", R"({"name": "b", "template": "T/C"})");
+    Write("C", R"({"name": "c", "children": [{"template": "T/A"}]})");
+    Write("Self", R"({"name": "s", "template": "T/Self"})");
+    EXPECT_EQ(Resources::LoadTemplate("T/A"), nullptr);
+    EXPECT_EQ(Resources::LoadTemplate("T/Self"), nullptr);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].text.find("templates include each other: 'T/A' -> 'T/B' -> 'T/C' -> 'T/A'"),
+        std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[1].text.find("templates include each other: 'T/Self' -> 'T/Self'"), std::string::npos)
+        << log.Lines()[1].text;
 }
 
 TEST_F(TemplateLoaderTest, SceneLoadSeesAllObjectsInAwakeAndReplacesThePreviousScene)

@@ -12,8 +12,9 @@ this tree gives them every object they refer to.
       Enemy Left Side, Enemy Right Side, Reward Spawn Position
     Patrol / return / half-way / hunt / focus markers, Enemy Rays   (moved in world space)
 
-There is no enemy art yet: tanks wear the vehicle's hull and turret tinted in the theme's
-enemy colours, towers stand on a bunker."""
+The pictures come from the art catalogue (Sprites/Enemies/...), drawn at their world size:
+hull and turret sit at scale 1, the body's box is the hull's `collider`, the cannons sit at
+the turret's `muzzles`, each with a muzzle flash that the shoot states play."""
 import math
 
 from . import nodes as N
@@ -21,28 +22,24 @@ from . import layers
 from . import paths as P
 from .anims import controller, frame_track, frames_state, key, state, track
 
-HULL, TURRET = "Sprites/Vehicle/Hull", "Sprites/Vehicle/Turret"
-SCORCH = "Sprites/Effects/Remains/Exp Remains 1"
-BAR = "Sprites/Vehicle/Weapon Readiness Indicator"
-HIT = "Sprites/Vehicle/Point Indicator"
+ART = "Sprites/Enemies/"
+BOTTOM_DAMAGE, TOP_DAMAGE = ART + "Damage/Enemy Bottom Damage", ART + "Damage/Enemy Top Damage"
+BAR = ART + "Indicators/Health Bar %d"
+HIT = ART + "Indicators/Enemy Hit Indicator"
+FLASH = ART + "Effects/Enemy Muzzle Flash"
+BIG_FLASH = 1.7  # the flash's scale on bosses and tower bosses
 SMOKE_CTL = "Animations/Enemies/Enemy Smoke"
 BODY_CTL = "Animations/Enemies/Enemy Body"
-FIRE = "Sprites/Vehicle/Turret Fire A"
-BAR_COLOURS = [(0.94, 0.25, 0.2), (1.0, 0.55, 0.15), (1.0, 0.85, 0.2), (0.3, 0.85, 0.35)]
 DETECTORS = [("Left", 90), ("Front-Left", 45), ("Front", 0), ("Front-Right", -45), ("Right", -90)]
-THEME_TINT = {"A": (1.0, 0.42, 0.32), "B": (1.0, 0.68, 0.32), "C": (0.92, 0.34, 0.26),
-              "D": (0.96, 0.56, 0.52), "E": (1.0, 0.3, 0.16)}
-RAYS = 3
+RECOIL = 0.06
 
 
 class Look:
-    def __init__(self, size, tint, cannons=1, movable=True, sight=6.0, hull=HULL, hull_tint=None):
-        self.size, self.tint, self.cannons, self.movable = size, tint, cannons, movable
-        self.sight, self.hull, self.hull_tint = sight, hull, tint if hull_tint is None else hull_tint
+    """`size` scales the sensors round the body; the pictures come at their own size."""
 
-
-def _shade(tint, f):
-    return tuple(min(1.0, c * f) for c in tint)
+    def __init__(self, size, hull, turret, cannons=1, movable=True, sight=6.0, flash=1.0, rays=3):
+        self.size, self.hull, self.turret, self.cannons, self.movable = size, hull, turret, cannons, movable
+        self.sight, self.flash, self.rays = sight, flash, rays
 
 
 def _sensor(name, collider, at=None, active=True, layer=layers.ENEMY_SENSORS, tag=None):
@@ -51,52 +48,41 @@ def _sensor(name, collider, at=None, active=True, layer=layers.ENEMY_SENSORS, ta
 
 
 def _turret(cat, look):
-    s = look.size
-    muzzle = cat.entry(TURRET)["muzzle"]
-    barrels = [0.0] if look.cannons == 1 else [0.16 * s, -0.16 * s]
-    parts = [cat.shadow_child(TURRET, "Enemy Top Shadow")]
-    parts[0]["scale"] = [s, s]
-    for i, y in enumerate(barrels):
-        parts.append(cat.still("Enemy Top Sprite" if i == 0 else "Enemy Top Sprite %d" % (i + 1), TURRET,
-                               tint=_shade(look.tint, 1.08), position=(0, y),
-                               scale=(s, s * (1 if look.cannons == 1 else 0.7))))
-    parts.append(cat.still("Enemy Top Damage Sprite", SCORCH, order=53, tint=(1, 1, 1, 0.8), active=False,
-                           scale=(0.4 * s, 0.4 * s)))
-    for i, y in enumerate(barrels):
-        parts.append(N.node("Cannon " + "AB"[i], position=(muzzle[0] * s, y)))
-    parts.append(N.node("Eyes Spawn Place", position=(muzzle[0] * s * 0.6, 0)))
-    return N.node("Enemy Top", children=parts)
+    top = cat.entry(look.turret)
+    muzzles = top["muzzles"][:look.cannons]
+    k = cat.size(look.turret)[1] / cat.size(TOP_DAMAGE)[1]
+    parts = [cat.shadow_child(look.turret, "Enemy Top Shadow"), cat.still("Enemy Top Sprite", look.turret),
+             cat.still("Enemy Top Damage Sprite", TOP_DAMAGE, active=False, scale=(k, k))]
+    for i, (x, y) in enumerate(muzzles):
+        dark = cat.frames(FLASH)[0][-1]
+        parts.append(N.node("Cannon " + "AB"[i], position=(x, y), children=[
+            N.node("Muzzle Flash", [N.sprite(dark, cat.layer(FLASH))], scale=(look.flash, look.flash))]))
+    parts.append(N.node("Eyes Spawn Place", position=(muzzles[0][0] * 0.6, 0)))
+    return N.node("Enemy Top", children=parts, position=cat.entry(look.hull)["turretAt"])
 
 
 def _sprites(cat, look):
     s = look.size
-    shadow = cat.shadow_child(look.hull, "Enemy Bottom Shadow") or cat.still(
-        "Enemy Bottom Shadow", "Sprites/Vehicle/Hull Shadow", position=(0.1 * s, -0.15 * s))
-    shadow["scale"] = [s, s]
+    k = cat.entry(look.hull)["collider"][0] / cat.size(BOTTOM_DAMAGE)[0]
     return N.node("Enemy Sprites", children=[
-        shadow,
-        cat.still("Enemy Bottom", look.hull, order=50, tint=look.hull_tint, scale=(s, s)),
-        cat.still("Enemy Bottom Damage Sprite", SCORCH, order=51, tint=(1, 1, 1, 0.8), active=False,
-                  scale=(0.5 * s, 0.5 * s)),
+        cat.shadow_child(look.hull, "Enemy Bottom Shadow"),
+        cat.still("Enemy Bottom", look.hull),
+        cat.still("Enemy Bottom Damage Sprite", BOTTOM_DAMAGE, active=False, scale=(k, k)),
         _turret(cat, look),
         N.node("Smoke Effect On Enemy", [N.sprite(cat.first_frame("Sprites/Vehicle/Smoke"), 90),
                                          N.animator(SMOKE_CTL)], active=False, position=(-0.2 * s, 0))])
 
 
-def _indicators(look):
-    s = look.size
-    bars = []
-    for i in range(4):
-        length = 0.25 * (i + 1) * s
-        bars.append(N.node("Health Bar %d" % (i + 1), [N.sprite(BAR, 95, BAR_COLOURS[i])], active=i == 3,
-                           position=(-0.5 * s + length / 2, -0.7 * s), scale=(length / 0.2, 0.45)))
-    return N.node("Enemy Indicators", children=bars + [
-        N.node("Enemy Hit Indicator", [N.sprite(HIT, 95, (1, 0.3, 0.25, 0.85))], active=False, scale=(s, s))])
+def _indicators(cat, look):
+    w, h = cat.size(look.hull)
+    k = min(1.4, max(0.8, w * 0.8))
+    bars = [cat.still("Health Bar %d" % i, BAR % i, active=i == 4, position=(0, -h / 2 - 0.12), scale=(k, k))
+            for i in range(1, 5)]
+    return N.node("Enemy Indicators", children=bars + [cat.still("Enemy Hit Indicator", HIT, active=False)])
 
 
 def _body(cat, look):
     s = look.size
-    w, h = cat.size(look.hull)
     body = N.body(N.DYNAMIC, freeze_rotation=True, linear_drag=2) if look.movable else N.body(N.KINEMATIC)
     # Each detector stands where a step would end (its marker goes there) and its area
     # reaches back towards the hull, so that it covers the whole way of the step.
@@ -106,11 +92,11 @@ def _body(cat, look):
                         position=(reach * math.cos(math.radians(a)), reach * math.sin(math.radians(a))),
                         rotation=a, layer=layers.ENEMY_SENSORS) for side, a in DETECTORS]
     return N.node("Enemy Body", [
-        body, N.box((w * 0.85 * s, h * 0.85 * s)), N.animator(BODY_CTL),
+        body, N.box(cat.entry(look.hull)["collider"]), N.animator(BODY_CTL),
         # Invisible: only its bounds count, for the enemy's visibility.
         N.sprite("Sprites/Vehicle/Hull Shadow", 20, (1, 1, 1, 0))], tag="Enemy", children=[
         _sprites(cat, look),
-        _indicators(look),
+        _indicators(cat, look),
         _sensor("Enemy Sound Indicator", N.circle(3.5, trigger=True), active=False),
         _sensor("Enemy Sight Range", N.circle(look.sight, trigger=True), layer=layers.ENEMY_SIGHT),
         _sensor("Enemy Center", N.circle(0.15, trigger=True)),
@@ -126,43 +112,51 @@ def enemy(cat, name, look):
                for m in ("Patrol Destination", "Return Patrol Destination", "Return Patrol Half Destination",
                          "Hunt Destination", "Focus Destination")]
     rays = N.node("Enemy Rays", children=[_sensor("Ray %d" % i, N.circle(0.08, trigger=True), active=False,
-                                                  layer=layers.ENEMY_RAYS) for i in range(1, RAYS + 1)])
+                                                  layer=layers.ENEMY_RAYS) for i in range(1, look.rays + 1)])
     return N.node(name, children=[_body(cat, look), *markers, rays])
 
 
-def _variant_tint(t, p):
-    return _shade(THEME_TINT[t], 0.82 + 0.06 * ((p * 7) % 4))
+def _tank_look(cat, folder, name, size, movable=True, sight=6.0, cannon="", rays=3):
+    turret = folder + "Turret " + name + (" " + cannon if cannon else "")
+    return Look(size, folder + "Hull " + name, turret, cat.entry(turret)["cannons"], movable, sight,
+                BIG_FLASH if cannon else 1.0, rays)
 
 
 def tanks(out, cat):
     for t in P.THEMES:
         for p in range(1, 21):
-            look = Look(1.0 + 0.01 * (p - 1), _variant_tint(t, p), cannons=2 if p > 15 else 1)
+            # Later variants, met in later episodes, see farther and keep more rays out.
+            look = _tank_look(cat, ART + t + "/Movable/", "M%s%d" % (t, p), 1.0 + 0.01 * (p - 1),
+                              sight=5.5 + 0.05 * (p - 1), rays=2 + (p > 8) + (p > 16))
             out.template(P.movable_enemy(t, p), "enemy movable", enemy(cat, P.name_of(P.movable_enemy(t, p)), look))
         for p in range(1, 7):
-            look = Look(1.05 + 0.03 * p, _variant_tint(t, p + 3), cannons=2 if p > 4 else 1, movable=False, sight=6.5)
+            look = _tank_look(cat, ART + t + "/Unmovable/", "U%s%d" % (t, p), 1.05 + 0.03 * p, False, 6.0 + 0.1 * p)
             out.template(P.unmovable_enemy(t, p), "enemy unmovable",
                          enemy(cat, P.name_of(P.unmovable_enemy(t, p)), look))
         for p in range(1, 5):
-            for cannons, cannon in enumerate(P.CANNONS, 1):
-                look = Look(1.35 + 0.05 * (p - 1), _shade(THEME_TINT[t], 0.7), cannons=cannons, sight=7.0)
+            for cannon in P.CANNONS:
+                look = _tank_look(cat, ART + t + "/Boss/", "Boss %s%d" % (t, p), 1.35 + 0.05 * (p - 1),
+                                  sight=7.0 + 0.2 * (p - 1), cannon=cannon, rays=4)
+                look.hull = ART + t + "/Boss/Hull Boss %s%d" % (t, p)
                 path = P.boss_enemy(t, p, cannon)
                 out.template(path, "enemy boss", enemy(cat, P.name_of(path), look))
 
 
-def _tower_look(size, cannons, version):
-    return Look(size, THEME_TINT["A"], cannons=cannons, movable=False, sight=7.5,
-                hull="Art/_Scene Elements/_Common/Base/Bunker V%d" % version, hull_tint=(1, 1, 1))
+def _tower_look(cat, name, size):
+    base, turret = ART + "Towers/%s Base" % name, ART + "Towers/%s Turret" % name
+    # A tower attacks on sight and sends no rays; one stands ready all the same.
+    return Look(size, base, turret, cat.entry(turret)["cannons"], False, 7.5 + 0.5 * ("Boss" in name),
+                BIG_FLASH if "Boss" in name else 1.0, rays=1)
 
 
 def towers(out, cat):
-    out.template(P.TOWER, "enemy tower", enemy(cat, "Enemy Tower", _tower_look(0.8, 1, 3)))
+    out.template(P.TOWER, "enemy tower", enemy(cat, "Enemy Tower", _tower_look(cat, "Tower", 0.8)))
     for n in (1, 2):
         name = "Enemy Tower Boss %d" % n
         remains = "Sprites/Effects/Remains/Enemy Boss Tower Remains %d" % n
         # The remains wait hidden beside the tower; the tower's death shows them.
         out.template(P.tower_boss_set(n), "enemy tower boss", N.node(P.name_of(P.tower_boss_set(n)), children=[
-            enemy(cat, name, _tower_look(1.1 + 0.25 * n, 2, n)),
+            enemy(cat, name, _tower_look(cat, "Tower Boss %d" % n, 1.1 + 0.25 * n)),
             cat.still(P.name_of(remains), remains, active=False)]))
 
 
@@ -174,9 +168,12 @@ def _rumble(amplitude):
 
 
 def body_controller(cat):
-    """The states the enemy's behaviour plays; a shot recoils the turret (both, when two)."""
-    frames, fps, _ = cat.frames(FIRE)
-    recoil = [frame_track("Enemy Sprites/Enemy Top/" + t, frames, fps) for t in ("Enemy Top Sprite", "Enemy Top Sprite 2")]
+    """The states the enemy's behaviour plays; a shot kicks the turret back and flashes at
+    its cannons (a flash's last frame is empty, so it stays dark between shots)."""
+    frames, fps, _ = cat.frames(FLASH)
+    top = "Enemy Sprites/Enemy Top/"
+    recoil = [track(top + "Enemy Top Sprite", "position", [key(0, [-RECOIL, 0]), key(len(frames) / fps, [0, 0])])]
+    recoil += [frame_track(top + "Cannon %s/Muzzle Flash" % c, frames, fps) for c in "AB"]
     shots = [state(name, len(frames) / fps, recoil, next_state=then)
              for name, then in (("Shoot_Animation", "Hunt_Animatinon"), ("ShootAmbush_Animation", "Idle_Animation"),
                                 ("ShootUnmovable_Animation", "No_Animation"))]

@@ -62,7 +62,8 @@ def _wire_enemy(enemy, prefix):
         "eyesSpawnPlace": p + TOP + "/Eyes Spawn Place",
         "raysArray": rays,
         "_cannonA": p + TOP + "/" + cannons[0],
-        "_cannonB": p + TOP + "/" + cannons[-1],
+        # A single cannon has no second muzzle to hide.
+        "_cannonB": p + TOP + "/" + cannons[1] if len(cannons) > 1 else None,
         "isDoubleCannon": len(cannons) > 1,
     })
     body_path = p + BODY
