@@ -1,10 +1,13 @@
 // The game's executable: play, headless runs and self-tests share it.
 #include <cstdio>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
+#include "game/MonkeyScript.h"
+#include "game/SessionDigest.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
@@ -59,8 +62,19 @@ int main(int argc, char** argv)
         return 2;
     }
     EnemyBodyScript::staticHarmlessForTests = options.harmlessEnemies;
-    engine::GameLoop loop(options);
-    return loop.Run([&options, firstPlayed, lastPlayed](engine::Runtime& runtime) {
+    engine::CommandLineOptions runOptions = options;
+    if (options.monkey) {
+        runOptions.frameWatchdogSeconds = MonkeyScript::WATCHDOG_SECONDS;
+        // The summary names the seed, so that any session can be run again.
+        if (!runOptions.seed) runOptions.seed = std::random_device{}();
+    }
+    engine::GameLoop loop(runOptions);
+    const auto finish = [&options](engine::Runtime& runtime) {
+        if (const auto* monkey = runtime.FindObjectOfType<MonkeyScript>()) std::cout << monkey->Summary() << std::endl;
+        if (options.digest) std::cout << "State: " << SessionDigest::Describe(runtime) << std::endl;
+    };
+    return loop.Run([&options, &runOptions, firstPlayed, lastPlayed](engine::Runtime& runtime) {
+        if (options.monkey) MonkeyScript::Attach(runtime, *options.monkey, *runOptions.seed);
         if (!options.selftest.empty()) {
             // The checkers wait in the start scene; the run walks on from there.
             engine::GameObject* run = runtime.CreateGameObject("Self Test Run");
@@ -95,5 +109,5 @@ int main(int argc, char** argv)
             scene = PLAYABLE_SCENE;
         }
         if (!runtime.GetSystem<engine::SceneManager>().LoadSceneNow(scene)) engine::Application::Quit();
-    });
+    }, finish);
 }

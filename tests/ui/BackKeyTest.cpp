@@ -23,9 +23,9 @@ TEST_F(BackKeyTest, EachStateOfTheStartMenuStepsBack)
 
     Tap("Start Menu Panel/Button Open Levels Menu");
     AfterBlocker();
-    input.InjectGamepadButton(0, SDL_CONTROLLER_BUTTON_B, true);
+    Input().InjectGamepadButton(0, SDL_CONTROLLER_BUTTON_B, true);
     Frames(1);
-    input.InjectGamepadButton(0, SDL_CONTROLLER_BUTTON_B, false);
+    Input().InjectGamepadButton(0, SDL_CONTROLLER_BUTTON_B, false);
     Seconds(1.1f);
     EXPECT_FALSE(Shown("Levels Menus Container"));
     EXPECT_FALSE(Shown("Quit Menu Panel"));

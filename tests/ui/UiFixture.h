@@ -24,7 +24,7 @@ public:
     // Public, so that tables of checks can use them.
     static constexpr int FPS = 60;
 
-    UiFixture() : input(runtime->GetSystem<engine::InputSystem>())
+    UiFixture()
     {
         engine::AudioDevice::Open({true, [] { return engine::Time::RealtimeSinceStartup(); }});
         SetScreen(1920, 1080);
@@ -43,7 +43,7 @@ public:
 
     void SetScreen(int width, int height)
     {
-        input.SetScreen({width, height, 1.0f, {}});
+        Input().SetScreen({width, height, 1.0f, {}});
         runtime->GetSystem<engine::RenderSystem>().SetHeadlessScreenSize({width, height});
     }
     // Builds the scene the way the game starts it: "0" the menu, a number a level.
@@ -78,16 +78,16 @@ public:
         ASSERT_TRUE(o.GetActiveInHierarchy()) << path << " is not shown";
         const engine::ScreenRect& r = o.GetComponent<engine::UIRect>()->GetScreenRect();
         engine::Vector2 at{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
-        input.InjectTouch(engine::TouchPhase::Began, 0, at);
+        Input().InjectTouch(engine::TouchPhase::Began, 0, at);
         Frames(1);
-        input.InjectTouch(engine::TouchPhase::Ended, 0, at);
+        Input().InjectTouch(engine::TouchPhase::Ended, 0, at);
         Frames(1);
     }
     void Key(SDL_Scancode key)
     {
-        input.InjectKey(key, true);
+        Input().InjectKey(key, true);
         Frames(1);
-        input.InjectKey(key, false);
+        Input().InjectKey(key, false);
         Frames(1);
     }
     // Waits out the click blocker that most buttons leave behind.
@@ -99,5 +99,6 @@ public:
         return audio && audio->IsPlaying(name);
     }
 
-    engine::InputSystem& input;
+    // The running runtime's (a test may start the program anew).
+    engine::InputSystem& Input() const { return runtime->GetSystem<engine::InputSystem>(); }
 };

@@ -102,6 +102,11 @@ const std::vector<OptionSpec>& Specs()
         {"screenshot", "FILE", "write the last frame to FILE as PNG", Path(&Options::screenshot)},
         {"input", "FILE", "replay touches, keys and gamepad events from FILE", Path(&Options::input)},
         {"log", "FILE", "also write the debug log to FILE", Path(&Options::log)},
+        {"record", "FILE", "write the touches, keys and gamepad events of the run to FILE, for --input",
+            Path(&Options::record)},
+        {"monkey", "SECONDS", "play at random for SECONDS of game time, then print a summary",
+            Whole(1, CommandLine::MAX_MONKEY_SECONDS, &Options::monkey)},
+        {"digest", "", "print a digest of the game's state when the run ends", Switch(&Options::digest)},
         {"remote-config", "URL", "fetch the remote configuration from URL (https; empty: none)",
             Text(&Options::remoteConfig, true)},
         {"selftest", "WHAT", "run the self-test WHAT (levels or build), print its summary, exit 0 if it passed",
@@ -186,9 +191,9 @@ std::string CommandLine::HelpText(std::string_view programName)
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
         text += left + std::string(spec.help) + "\n";
     }
-    text += "\nThe --input file holds one event per line: FRAME touch down|move|up ID X Y,\n"
-            "FRAME key down|up NAME, FRAME pad button down|up NAME, FRAME pad axis NAME VALUE;\n"
-            "'#' starts a comment.\n";
+    text += "\nThe --input file holds one event per line: FRAME touch down|move|up ID X Y\n"
+            "(ID 0-9 or mouse), FRAME key down|up NAME, FRAME pad button down|up NAME,\n"
+            "FRAME pad axis NAME VALUE; '#' starts a comment, '# seed N' names the seed.\n";
     return text;
 }
 

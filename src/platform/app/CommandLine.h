@@ -13,6 +13,7 @@ public:
     static constexpr int MAX_LEVEL = 9999;
     static constexpr int64_t MAX_FRAMES = 1'000'000'000;
     static constexpr int MAX_SIDE = 16384;
+    static constexpr int MAX_MONKEY_SECONDS = 1'000'000;
 
     struct Result {
         CommandLineOptions options;

@@ -22,6 +22,12 @@ struct CommandLineOptions {
     std::filesystem::path screenshot;
     std::filesystem::path input;
     std::filesystem::path log;
+    std::filesystem::path record;
+    // Seconds of game time for the random player; the game runs it.
+    std::optional<int> monkey;
+    bool digest = false;
+    // A frame that takes longer than this in real time stops the run as hung (0: never).
+    double frameWatchdogSeconds = 0.0;
     // Replaces the remote configuration's link of the game's data; empty: none.
     std::optional<std::string> remoteConfig;
     // The self-test to run; the game names the kinds.

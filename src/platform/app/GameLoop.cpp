@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <random>
+
 #include "platform/app/AppSetup.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -27,8 +29,9 @@ GameLoop::~GameLoop()
     AudioDevice::Close();
 }
 
-int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
+int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const std::function<void(Runtime&)>& finish)
 {
+    if (!PrepareInput()) return 2;
     AppSetup::Apply(_options);
     const StopSignals stopSignals;
     Application::ClearRunFailure();
@@ -38,14 +41,7 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
     Runtime runtime(std::move(clock));
 
     AudioDevice::Open({_options.headless, [] { return Time::RealtimeSinceStartup(); }});
-    if (!_options.input.empty()) {
-        InputScript::Result script = InputScript::Load(_options.input);
-        if (!script.Ok()) {
-            Log::Error("Input script not read: " + script.error);
-            return 2;
-        }
-        _replay = std::move(script.events);
-    }
+    if (!StartRecording(runtime)) return 2;
     InputSystem::ConfigureSdlHints();
     try {
         if (_options.headless) {
@@ -73,8 +69,13 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
     Application::SetFocusChangedHandler([&runtime](bool focused) { runtime.BroadcastApplicationFocus(focused); });
 
     startFirstScene(runtime);
+    _watchdog = std::make_unique<FrameWatchdog>(_options.frameWatchdogSeconds);
     while (RunOneFrame(runtime)) {
     }
+    _watchdog.reset();
+    _recorder.Close(_framesRun);
+    runtime.GetSystem<InputSystem>().SetQueueObserver({});
+    if (finish) finish(runtime);
     const bool finished = FinishRun(runtime);
     Application::SetFocusChangedHandler({});
     if (const int signal = StopSignals::Received()) {
@@ -83,6 +84,38 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene)
     }
     if (const int code = Application::ExitCode()) return code;
     return finished && !Application::HasRunFailed() ? 0 : 1;
+}
+
+bool GameLoop::PrepareInput()
+{
+    if (!_options.input.empty()) {
+        InputScript::Result script = InputScript::Load(_options.input);
+        if (!script.Ok()) {
+            Log::Error("Input script not read: " + script.error);
+            return false;
+        }
+        _replay = std::move(script.events);
+        if (!_options.seed) _options.seed = script.seed;
+    }
+    // A recording must name its seed to replay.
+    if (!_options.record.empty() && !_options.seed) _options.seed = std::random_device{}();
+    return true;
+}
+
+bool GameLoop::StartRecording(Runtime& runtime)
+{
+    if (_options.record.empty()) return true;
+    std::string error;
+    if (!_recorder.Open(_options.record, *_options.seed, &error)) {
+        Log::Error("Cannot record into " + _options.record.string() + ": " + error);
+        return false;
+    }
+    InputSystem& input = runtime.GetSystem<InputSystem>();
+    input.SetQueueObserver([this, &input](const InputEvent& event, int64_t frame) {
+        _recorder.Record(event, frame, input.GetScreen().height);
+    });
+    Log::Message("Recording the input into " + _options.record.string());
+    return true;
 }
 
 bool GameLoop::RunOneFrame(Runtime& runtime)
@@ -101,7 +134,9 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     while (_nextReplay < _replay.size() && _replay[_nextReplay].frame <= _framesRun) input.Inject(_replay[_nextReplay++]);
     if (!_options.screenshot.empty() && _options.frames && _framesRun + 1 == *_options.frames)
         runtime.GetSystem<RenderSystem>().RequestDraw();
+    _watchdog->FrameStarted(_framesRun);
     runtime.Frame();
+    _watchdog->FrameEnded();
     ++_framesRun;
     if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/app/CommandLineOptions.h"
+#include "platform/app/FrameWatchdog.h"
 #include "platform/app/InputScript.h"
+#include "platform/input/InputRecorder.h"
 
 namespace engine {
 
@@ -24,12 +26,16 @@ public:
     ~GameLoop();
 
     // Sets up everything, lets the game start its first scene, then runs frames until the
-    // player quits, the frame limit is reached or SIGTERM/SIGINT arrives. Returns the process
-    // exit code: 0, 1 when the closing screenshot or content the run needed failed, 128 + the
-    // signal when stopped.
-    int Run(const std::function<void(Runtime&)>& startFirstScene);
+    // player quits, the frame limit is reached or SIGTERM/SIGINT arrives; `finish` sees the
+    // world after the last frame. Returns the process exit code: 0, 1 when the closing
+    // screenshot or content the run needed failed, 128 + the signal when stopped.
+    int Run(const std::function<void(Runtime&)>& startFirstScene, const std::function<void(Runtime&)>& finish = {});
 
 private:
+    // Reads the --input script (its seed serves unless --seed is given) and picks the seed
+    // a recording names; false when the script is bad.
+    bool PrepareInput();
+    bool StartRecording(Runtime& runtime);
     bool RunOneFrame(Runtime& runtime);
     // Writes the closing screenshot; false when it could not be written.
     bool FinishRun(Runtime& runtime);
@@ -39,6 +45,8 @@ private:
     int64_t _framesRun = 0;
     std::vector<InputScriptEvent> _replay;
     size_t _nextReplay = 0;
+    InputRecorder _recorder;
+    std::unique_ptr<FrameWatchdog> _watchdog;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/app/BoundedFile.h"
 
 #include <SDL_gamecontroller.h>
+#include <SDL_keyboard.h>
 #include <SDL_keycode.h>
 #include <array>
 #include <charconv>
@@ -32,6 +33,9 @@ std::vector<std::string_view> Tokens(std::string_view line)
     return tokens;
 }
 
+constexpr std::string_view MOUSE_NAME = "mouse";
+constexpr std::string_view SEED_COMMENT = "# seed ";
+
 std::string Quoted(std::string_view token) { return "'" + std::string(token) + "'"; }
 
 template <class T>
@@ -59,16 +63,17 @@ T Number(std::string_view token, T minimum, T maximum, const char* what)
     return value;
 }
 
+const std::array<std::pair<std::string_view, int>, 15> NAMED_KEYS = {{{"space", SDLK_SPACE},
+    {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"tab", SDLK_TAB}, {"backspace", SDLK_BACKSPACE},
+    {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"left", SDLK_LEFT}, {"right", SDLK_RIGHT}, {"lshift", SDLK_LSHIFT},
+    {"rshift", SDLK_RSHIFT}, {"lctrl", SDLK_LCTRL}, {"rctrl", SDLK_RCTRL}, {"lalt", SDLK_LALT},
+    {"ralt", SDLK_RALT}}};
+
 std::optional<int> KeyCode(std::string_view name)
 {
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
         return name[0];
-    static const std::array<std::pair<std::string_view, int>, 15> named = {{{"space", SDLK_SPACE},
-        {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"tab", SDLK_TAB}, {"backspace", SDLK_BACKSPACE},
-        {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"left", SDLK_LEFT}, {"right", SDLK_RIGHT}, {"lshift", SDLK_LSHIFT},
-        {"rshift", SDLK_RSHIFT}, {"lctrl", SDLK_LCTRL}, {"rctrl", SDLK_RCTRL}, {"lalt", SDLK_LALT},
-        {"ralt", SDLK_RALT}}};
-    for (const auto& [text, code] : named)
+    for (const auto& [text, code] : NAMED_KEYS)
         if (text == name) return code;
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
         int n = 0;
@@ -100,6 +105,22 @@ std::optional<int> AxisCode(std::string_view name)
     const SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(std::string(name).c_str());
     if (a == SDL_CONTROLLER_AXIS_INVALID) return std::nullopt;
     return a;
+}
+
+std::string TouchName(int touchId)
+{
+    return touchId == InputScript::MOUSE_TOUCH_ID ? std::string(MOUSE_NAME) : std::to_string(touchId);
+}
+
+// Every key name the script knows.
+std::vector<std::string> KeyNames()
+{
+    std::vector<std::string> names;
+    for (char c = 'a'; c <= 'z'; ++c) names.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) names.emplace_back(1, c);
+    for (const auto& [text, code] : NAMED_KEYS) names.emplace_back(text);
+    for (int n = 1; n <= 12; ++n) names.push_back("f" + std::to_string(n));
+    return names;
 }
 
 class LineParser {
@@ -141,7 +162,9 @@ InputScriptEvent ParseEvent(LineParser& p)
         else if (phase == "move") e.action = InputScriptAction::TouchMove;
         else if (phase == "up") e.action = InputScriptAction::TouchUp;
         else throw LineError("touch phase must be down, move or up, not " + Quoted(phase));
-        e.touchId = Number<int>(p.Next("touch id"), 0, InputScript::MAX_TOUCH_ID, "touch id");
+        const std::string_view id = p.Next("touch id");
+        e.touchId = id == MOUSE_NAME ? InputScript::MOUSE_TOUCH_ID
+                                     : Number<int>(id, 0, InputScript::MAX_TOUCH_ID, "touch id");
         e.x = Number<float>(p.Next("x"), 0.0f, InputScript::MAX_COORDINATE, "x");
         e.y = Number<float>(p.Next("y"), 0.0f, InputScript::MAX_COORDINATE, "y");
     } else if (device == "key") {
@@ -180,7 +203,8 @@ InputScriptEvent ParseEvent(LineParser& p)
 InputScript::Result InputScript::Parse(std::string_view text, std::string_view sourceName)
 {
     Result result;
-    std::array<bool, MAX_TOUCH_ID + 1> touching{};
+    // Slot 0 is the mouse's.
+    std::array<bool, MAX_TOUCH_ID + 2> touching{};
     int64_t lastFrame = 0;
     size_t lineNumber = 0;
     size_t start = 0;
@@ -194,6 +218,13 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
             if (line.size() > MAX_LINE_LENGTH)
                 throw LineError("line longer than " + std::to_string(MAX_LINE_LENGTH) + " characters");
             if (line.ends_with('\r')) line.remove_suffix(1);
+            if (line.starts_with(SEED_COMMENT)) {
+                uint32_t seed = 0;
+                const std::string_view digits = line.substr(SEED_COMMENT.size());
+                const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+                // Any other text there is an ordinary comment.
+                if (error == std::errc() && end == digits.data() + digits.size()) result.seed = seed;
+            }
             if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
             std::vector<std::string_view> tokens = Tokens(line);
             if (tokens.empty()) continue;
@@ -204,11 +235,11 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
                     std::to_string(lastFrame));
             if (event.action == InputScriptAction::TouchDown || event.action == InputScriptAction::TouchMove ||
                 event.action == InputScriptAction::TouchUp) {
-                bool& down = touching[static_cast<size_t>(event.touchId)];
+                bool& down = touching[static_cast<size_t>(event.touchId - MOUSE_TOUCH_ID)];
                 if (event.action == InputScriptAction::TouchDown && down)
-                    throw LineError("touch " + std::to_string(event.touchId) + " is already down");
+                    throw LineError("touch " + TouchName(event.touchId) + " is already down");
                 if (event.action != InputScriptAction::TouchDown && !down)
-                    throw LineError("touch " + std::to_string(event.touchId) + " is not down");
+                    throw LineError("touch " + TouchName(event.touchId) + " is not down");
                 down = event.action != InputScriptAction::TouchUp;
             }
             if (result.events.size() >= MAX_EVENTS)
@@ -217,6 +248,7 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
             result.events.push_back(std::move(event));
         } catch (const LineError& e) {
             result.events.clear();
+            result.seed.reset();
             result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + e.what();
             return result;
         }
@@ -224,10 +256,51 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
     return result;
 }
 
+std::string InputScript::SeedLine(uint32_t seed) { return std::string(SEED_COMMENT) + std::to_string(seed); }
+
+std::string InputScript::Format(const InputScriptEvent& e)
+{
+    const std::string frame = std::to_string(e.frame) + " ";
+    auto touch = [&](const char* phase) {
+        char position[64];
+        std::snprintf(position, sizeof position, " %.9g %.9g", static_cast<double>(e.x), static_cast<double>(e.y));
+        return frame + "touch " + phase + " " + TouchName(e.touchId) + position;
+    };
+    switch (e.action) {
+    case InputScriptAction::TouchDown: return touch("down");
+    case InputScriptAction::TouchMove: return touch("move");
+    case InputScriptAction::TouchUp: return touch("up");
+    case InputScriptAction::KeyDown: return frame + "key down " + e.name;
+    case InputScriptAction::KeyUp: return frame + "key up " + e.name;
+    case InputScriptAction::PadButtonDown: return frame + "pad button down " + e.name;
+    case InputScriptAction::PadButtonUp: return frame + "pad button up " + e.name;
+    case InputScriptAction::PadAxis: {
+        char value[32];
+        std::snprintf(value, sizeof value, " %.9g", static_cast<double>(e.value));
+        return frame + "pad axis " + e.name + value;
+    }
+    }
+    return frame;
+}
+
+int InputScript::ScancodeOf(int keyCode) { return SDL_GetScancodeFromName(SDL_GetKeyName(keyCode)); }
+
+std::string InputScript::KeyNameFor(int scancode)
+{
+    static const std::vector<std::pair<int, std::string>> table = [] {
+        std::vector<std::pair<int, std::string>> t;
+        for (std::string& name : KeyNames()) t.emplace_back(InputScript::ScancodeOf(*KeyCode(name)), std::move(name));
+        return t;
+    }();
+    for (const auto& [code, name] : table)
+        if (code == scancode && code != SDL_SCANCODE_UNKNOWN) return name;
+    return "";
+}
+
 InputScript::Result InputScript::Load(const std::filesystem::path& file)
 {
     BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
-    if (!read.bytes) return {{}, read.error};
+    if (!read.bytes) return {{}, std::nullopt, read.error};
     return Parse(*read.bytes, file.string());
 }
 

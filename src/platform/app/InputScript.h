@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ enum class InputScriptAction { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Pa
 struct InputScriptEvent {
     int64_t frame = 0;
     InputScriptAction action = InputScriptAction::TouchDown;
-    // Touches: finger id and window pixel position, origin at the top left.
+    // Touches: finger id (MOUSE_TOUCH_ID for the mouse) and window pixel position,
+    // origin at the top left.
     int touchId = 0;
     float x = 0.0f;
     float y = 0.0f;
@@ -26,7 +28,7 @@ struct InputScriptEvent {
 };
 
 // A replay script for --input. One event per line, '#' starts a comment:
-//   <frame> touch down|move|up <id> <x> <y>
+//   <frame> touch down|move|up <id> <x> <y>   (id 0-9, or mouse)
 //   <frame> key down|up <name>          (a-z, 0-9, space, return, escape, tab, backspace,
 //                                        up, down, left, right, lshift, rshift, lctrl,
 //                                        rctrl, lalt, ralt, f1-f12)
@@ -35,7 +37,8 @@ struct InputScriptEvent {
 //                                        dpdown, dpleft, dpright)
 //   <frame> pad axis <name> <value>     (leftx, lefty, rightx, righty, lefttrigger,
 //                                        righttrigger)
-// Frames never go back; a touch moves or lifts only while down.
+// Frames never go back; a touch moves or lifts only while down. A comment line
+// "# seed N" names the random seed the recorded session ran with.
 class InputScript {
 public:
     static constexpr size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
@@ -44,9 +47,13 @@ public:
     static constexpr int64_t MAX_FRAME = 1'000'000'000;
     static constexpr int MAX_TOUCH_ID = 9;
     static constexpr float MAX_COORDINATE = 16384.0f;
+    // The mouse's touch, as the input layer numbers it.
+    static constexpr int MOUSE_TOUCH_ID = -1;
 
     struct Result {
         std::vector<InputScriptEvent> events;
+        // From the "# seed N" line, when there is one.
+        std::optional<uint32_t> seed;
         // "<source>:<line>: <reason>"; empty when the script parsed.
         std::string error;
         bool Ok() const { return error.empty(); }
@@ -54,6 +61,17 @@ public:
 
     static Result Parse(std::string_view text, std::string_view sourceName);
     static Result Load(const std::filesystem::path& file);
+
+    // The line that Parse reads back as the event (without the line break); its name must
+    // be one Parse knows.
+    static std::string Format(const InputScriptEvent& event);
+    static std::string SeedLine(uint32_t seed);
+    // The key (SDL scancode) a replay presses for a key's code: found by name, which needs
+    // no keyboard layout (and no video subsystem).
+    static int ScancodeOf(int keyCode);
+    // The script's name of the key with the SDL scancode, as a replay maps it back; empty
+    // when the script has none for it.
+    static std::string KeyNameFor(int scancode);
 };
 
 } // namespace engine

@@ -224,8 +224,7 @@ void InputSystem::Inject(const InputScriptEvent& e)
     case InputScriptAction::TouchUp: InjectTouch(TouchPhase::Ended, e.touchId, position); break;
     case InputScriptAction::KeyDown:
     case InputScriptAction::KeyUp:
-        // By name, which needs no keyboard layout (and no video subsystem).
-        InjectKey(SDL_GetScancodeFromName(SDL_GetKeyName(e.code)), e.action == InputScriptAction::KeyDown);
+        InjectKey(static_cast<SDL_Scancode>(InputScript::ScancodeOf(e.code)), e.action == InputScriptAction::KeyDown);
         break;
     case InputScriptAction::PadButtonDown:
     case InputScriptAction::PadButtonUp:
@@ -241,6 +240,7 @@ void InputSystem::Inject(const InputScriptEvent& e)
 
 void InputSystem::BeginFrame()
 {
+    ++_framesBegun;
     _touches.NewFrame();
     _keys.NewFrame();
     for (GamepadState& g : _gamepads) g._buttons.NewFrame();

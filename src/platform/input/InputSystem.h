@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,13 @@ public:
     // events do this with their window, so a resized or high-density window needs no call.
     void SetScreenFromWindow(SDL_Window* window);
 
+    // Sees every event as it is queued, with the number of the frame that applies it
+    // (recording); an empty function stops it.
+    using QueueObserver = std::function<void(const InputEvent& event, int64_t frame)>;
+    void SetQueueObserver(QueueObserver observer) { _observer = std::move(observer); }
+    // Frames begun so far: the number of the frame that applies what is queued now.
+    int64_t GetFramesBegun() const { return _framesBegun; }
+
     const TouchTracker& GetTouches() const { return _touches; }
     const ButtonStates<SDL_NUM_SCANCODES>& GetKeys() const { return _keys; }
     const std::vector<GamepadState>& GetGamepads() const { return _gamepads; }
@@ -74,7 +82,11 @@ private:
         SDL_GameController* controller;
     };
 
-    void Queue(InputEvent event) { _queue.push_back(std::move(event)); }
+    void Queue(InputEvent event)
+    {
+        if (_observer) _observer(event, _framesBegun);
+        _queue.push_back(std::move(event));
+    }
     void QueueTouch(InputEvent::Type type, int fingerId, Vector2 position);
     void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
     void HandleMouseButton(const SDL_MouseButtonEvent& button);
@@ -98,6 +110,8 @@ private:
     std::vector<FingerSlot> _fingers;
     std::vector<OpenController> _controllers;
     bool _mouseHeld = false;
+    QueueObserver _observer;
+    int64_t _framesBegun = 0;
 };
 
 } // namespace engine

@@ -99,3 +99,43 @@ TEST(InputScript, LoadNamesTheFileAndRefusesHugeOnes)
     const auto huge = folder.Write("huge.txt", std::string(InputScript::MAX_FILE_BYTES + 1, '#'));
     EXPECT_EQ(InputScript::Load(huge).error, huge.string() + ": larger than 4194304 bytes");
 }
+
+TEST(InputScript, FormattedEventsReadBackAsTheyWere)
+{
+    const std::string lines[] = {"0 touch down 0 100 200.5", "3 touch move mouse 110 190", "3 touch up 0 0 16384",
+        "4 key down lshift", "5 key up f12", "6 pad button down rightshoulder", "7 pad axis leftx -0.75",
+        "8 pad axis righttrigger 1", "8 touch up mouse 1 1", "9 touch down mouse 1 1"};
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    // The mouse's touch is separate from finger 0, so both may be down at once.
+    const auto parsed = InputScript::Parse("0 touch down mouse 5 5\n" + script, "s");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(parsed.events.at(0).touchId, InputScript::MOUSE_TOUCH_ID);
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        const InputScriptEvent& e = parsed.events.at(i + 1);
+        EXPECT_EQ(InputScript::Format(e), lines[i]);
+        if (e.action == Action::TouchMove || e.action == Action::TouchUp) continue;
+        const auto again = InputScript::Parse(InputScript::Format(e), "again");
+        EXPECT_TRUE(again.Ok()) << again.error;
+    }
+    EXPECT_EQ(InputScript::Parse("1 touch up mouse 1 1", "s").error, "s:1: touch mouse is not down");
+}
+
+TEST(InputScript, TheSeedLineNamesTheSeedAndOtherCommentsStayComments)
+{
+    EXPECT_EQ(InputScript::Parse(InputScript::SeedLine(4294967295u) + "\n1 key down a\n", "s").seed, 4294967295u);
+    for (const char* text : {"# seed of the bug\n", "# seed 12 and more\n", "# seed -1\n", "1 key down a # seed 5\n", "\n"})
+        EXPECT_FALSE(InputScript::Parse(text, "s").seed) << text;
+    EXPECT_FALSE(InputScript::Parse("# seed 3\n1 key down what\n", "s").seed);
+}
+
+TEST(InputScript, KeysAreNamedAsAReplayPressesThem)
+{
+    for (const char* name : {"w", "7", "space", "escape", "return", "lshift", "up", "f11"}) {
+        const auto parsed = InputScript::Parse(std::string("0 key down ") + name, "s");
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(InputScript::KeyNameFor(InputScript::ScancodeOf(parsed.events.at(0).code)), name);
+    }
+    EXPECT_EQ(InputScript::KeyNameFor(SDL_SCANCODE_KP_5), "");
+    EXPECT_EQ(InputScript::KeyNameFor(SDL_SCANCODE_UNKNOWN), "");
+}

@@ -1,0 +1,113 @@
+#include "game/MonkeyMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+
+namespace {
+constexpr const char* TOP_LEFT = "Camera Limit Top-Left";
+constexpr const char* BOTTOM_RIGHT = "Camera Limit Bottom-Right";
+// How many cells ahead the next waypoint lies.
+constexpr int LOOK_AHEAD = 4;
+
+bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancestor)
+{
+    for (; object; object = object->GetParent())
+        if (object == ancestor) return true;
+    return false;
+}
+} // namespace
+
+bool MonkeyMap::Build(const engine::Runtime& runtime, const engine::GameObject& vehicle)
+{
+    _open.clear();
+    const engine::GameObject* topLeft = runtime.Find(TOP_LEFT);
+    const engine::GameObject* bottomRight = runtime.Find(BOTTOM_RIGHT);
+    if (!topLeft || !bottomRight) return false;
+    const engine::Vector3 tl = topLeft->GetTransform().GetPosition();
+    const engine::Vector3 br = bottomRight->GetTransform().GetPosition();
+    _origin = {std::min(tl.x, br.x) - MARGIN, std::min(tl.y, br.y) - MARGIN};
+    const float spanX = std::abs(br.x - tl.x) + 2.0f * MARGIN, spanY = std::abs(tl.y - br.y) + 2.0f * MARGIN;
+    _width = static_cast<int>(std::ceil(spanX / CELL));
+    _height = static_cast<int>(std::ceil(spanY / CELL));
+    if (_width <= 0 || _height <= 0 || static_cast<int64_t>(_width) * _height > MAX_CELLS) return false;
+    const engine::GameObject* root = &vehicle;
+    while (root->GetParent()) root = root->GetParent();
+    _open.assign(static_cast<size_t>(_width * _height), true);
+    for (int cell = 0; cell < _width * _height; ++cell) {
+        for (const engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(CentreOf(cell), CLEARANCE,
+                 engine::PhysicsLayers::ALL_LAYERS, engine::QueryTriggerInteraction::Ignore))
+            if (!IsWithin(&c->GetGameObject(), root)) {
+                _open[static_cast<size_t>(cell)] = false;
+                break;
+            }
+    }
+    return true;
+}
+
+std::optional<engine::Vector2> MonkeyMap::NextWaypoint(engine::Vector2 from, engine::Vector2 to) const
+{
+    const int start = NearestOpen(CellAt(from));
+    const int goal = NearestOpen(CellAt(to));
+    if (start < 0 || goal < 0) return std::nullopt;
+    if (start == goal) return to;
+    // Breadth first from the goal, so that the way is read off forwards from the start.
+    std::vector<int> towardsGoal(_open.size(), -1);
+    towardsGoal[static_cast<size_t>(goal)] = goal;
+    std::deque<int> frontier{goal};
+    while (!frontier.empty() && towardsGoal[static_cast<size_t>(start)] < 0) {
+        const int cell = frontier.front();
+        frontier.pop_front();
+        const int x = cell % _width, y = cell / _width;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= _width || ny >= _height) continue;
+                const int next = ny * _width + nx;
+                // A diagonal step only past two open sides.
+                if (!_open[static_cast<size_t>(next)] || towardsGoal[static_cast<size_t>(next)] >= 0 ||
+                    !_open[static_cast<size_t>(y * _width + nx)] || !_open[static_cast<size_t>(ny * _width + x)])
+                    continue;
+                towardsGoal[static_cast<size_t>(next)] = cell;
+                frontier.push_back(next);
+            }
+    }
+    if (towardsGoal[static_cast<size_t>(start)] < 0) return std::nullopt;
+    int cell = start;
+    for (int step = 0; step < LOOK_AHEAD && cell != goal; ++step) cell = towardsGoal[static_cast<size_t>(cell)];
+    return cell == goal ? to : CentreOf(cell);
+}
+
+int MonkeyMap::CellAt(engine::Vector2 point) const
+{
+    if (_open.empty()) return -1;
+    const int x = std::clamp(static_cast<int>(std::floor((point.x - _origin.x) / CELL)), 0, _width - 1);
+    const int y = std::clamp(static_cast<int>(std::floor((point.y - _origin.y) / CELL)), 0, _height - 1);
+    return y * _width + x;
+}
+
+engine::Vector2 MonkeyMap::CentreOf(int cell) const
+{
+    return {_origin.x + (static_cast<float>(cell % _width) + 0.5f) * CELL,
+        _origin.y + (static_cast<float>(cell / _width) + 0.5f) * CELL};
+}
+
+int MonkeyMap::NearestOpen(int cell) const
+{
+    if (cell < 0) return -1;
+    const int x = cell % _width, y = cell / _width;
+    for (int r = 0; r < std::max(_width, _height); ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < _width && ny < _height && _open[static_cast<size_t>(ny * _width + nx)])
+                    return ny * _width + nx;
+            }
+    return -1;
+}

@@ -1,0 +1,67 @@
+#include "game/SessionDigest.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <cstdio>
+
+#include "core/GameDataFormat.h"
+#include "core/GameManagerScript.h"
+#include "core/LocalizationScript.h"
+#include "platform/app/Application.h"
+#include "platform/app/BoundedFile.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/scene/Runtime.h"
+#include "player/PlayerControllerScript.h"
+
+namespace {
+// Far above any save file; a larger one is described as unreadable.
+constexpr size_t MAX_SAVE_BYTES = 16 * 1024 * 1024;
+
+std::string SaveFingerprint()
+{
+    const auto read = engine::BoundedFile::Read(
+        engine::Application::PersistentDataPath().string() + LocalizationScript::GAME_DATA_FILE_NAME, MAX_SAVE_BYTES);
+    if (!read.bytes) return "none";
+    GameDataScript data;
+    try {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(read.bytes->data());
+        data = GameDataFormat::Decode({bytes, read.bytes->size()});
+    } catch (const std::exception&) {
+        return "unreadable";
+    }
+    // Everything but the moment the ad bonus ends, which is wall-clock time and so differs
+    // between a session and its replay. FNV-1a is enough to tell two records apart.
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](int64_t value) {
+        for (int byte = 0; byte < 8; ++byte) hash = (hash ^ static_cast<uint8_t>(value >> (8 * byte))) * 1099511628211ull;
+    };
+    for (int32_t status : data.LevelsStatusArrayData().value_or(std::vector<int32_t>{})) mix(status);
+    mix(data.WasGameRatedInGooglePlayStore());
+    mix(static_cast<int64_t>(std::lround(data.MusicVolume() * 1000.0f)));
+    mix(static_cast<int64_t>(std::lround(data.SoundEffectsVolume() * 1000.0f)));
+    char text[40];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+} // namespace
+
+std::string SessionDigest::Describe(const engine::Runtime& runtime)
+{
+    std::string text = "scene " + engine::SceneManager::Get().GetActiveSceneName();
+    if (const auto* gm = runtime.FindObjectOfType<GameManagerScript>()) {
+        text += ", level " + std::to_string(gm->currentSceneNumber) + ", awards " + std::to_string(gm->collectedAwardsAmount) +
+            ", level points " + std::to_string(gm->levelPointsAmount) + ", points " + std::to_string(gm->totalPointsAmount);
+    }
+    if (const engine::GameObject* body = runtime.Find(PlayerControllerScript::PLAYER_BODY)) {
+        const engine::Vector3 at = body->GetTransform().GetPosition();
+        char place[96];
+        std::snprintf(place, sizeof place, ", vehicle at (%.4f, %.4f)", static_cast<double>(at.x), static_cast<double>(at.y));
+        text += place;
+        if (const auto* player = runtime.FindObjectOfType<PlayerControllerScript>()) {
+            std::snprintf(place, sizeof place, ", health %.3f", static_cast<double>(player->playerHealth));
+            text += place;
+        }
+    }
+    return text + ", save " + SaveFingerprint();
+}
