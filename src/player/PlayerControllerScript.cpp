@@ -1,4 +1,5 @@
 #include "player/PlayerControllerScript.h"
+#include "platform/ui/Image.h"
 #include "ui/CanvasUI_Script.h"
 
 #include "core/GameManagerScript.h"
@@ -91,6 +92,9 @@ void PlayerControllerScript::Start()
     if (_playerTopContainer) _playerTopContainerAnimatorRef = _playerTopContainer->GetComponent<engine::Animator>();
     _audioManagerScriptRef = runtime.FindObjectOfType<AudioManagerScript>();
     canvasUI_ScriptRef = runtime.FindObjectOfType<CanvasUI_Script>(true);
+    if (engine::GameObject* field = canvasUI_ScriptRef ? canvasUI_ScriptRef->buttonActiveField.Get() : nullptr)
+        if (engine::Transform* sprite = field->GetTransform().Find("The Sprite"))
+            buttonActiveFieldImage = sprite->GetGameObject().GetComponent<engine::Image>();
     _playerTouchPointScriptRef = runtime.FindObjectOfType<PlayerTouchPointScript>();
     if (playerReverseRef) _playerReverseScriptRef = playerReverseRef->GetComponent<PlayerReverseScript>();
     if (playerDirectionIndicatorRef)

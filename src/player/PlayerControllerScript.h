@@ -11,6 +11,7 @@
 #include "player/weaponTypeEnum.h"
 
 namespace engine {
+class Image;
 class Animator;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -75,6 +76,9 @@ public:
     int bulletsAmountWeapon_B = 5;
     int bulletsAmountWeapon_C = 3;
     int bulletsAmountWeapon_D = 4;
+    engine::Ref<CanvasUI_Script> canvasUI_ScriptRef;
+    // The fire field's picture, red while the magazine is empty.
+    engine::Ref<engine::Image> buttonActiveFieldImage;
 
     void Reflect(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -161,7 +165,6 @@ private:
     engine::Ref<engine::GameObject> _positionIndicator;
     float _pushAnimationCounter = 0.0f;
     engine::Ref<AudioManagerScript> _audioManagerScriptRef;
-    engine::Ref<CanvasUI_Script> canvasUI_ScriptRef;
     void RefreshAmmunitionText();
     void ShowHitEffect();
     // The move of this frame, handed to the physics body so walls stop it at any frame rate.

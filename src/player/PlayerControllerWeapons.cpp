@@ -9,6 +9,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 #include "player/PlayerControllerScript.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/CanvasUI_Script.h"
 #include "services/AudioManagerScript.h"
@@ -180,6 +181,7 @@ void PlayerControllerScript::AdvanceFireCounter()
 
 void PlayerControllerScript::UpdateWeaponIndicators()
 {
+    if (buttonActiveFieldImage) buttonActiveFieldImage->color = bulletsAmount <= 0 ? RED : engine::Color::White();
     if (!_weaponReadinessIndicatSpriteRef) return;
     if (bulletsAmount <= 0) _weaponReadinessIndicatSpriteRef->color = RED;
     else _weaponReadinessIndicatSpriteRef->color = fireCounter >= fireDelay ? GREEN : engine::Color::White();

@@ -126,6 +126,7 @@ TEST_F(BonusesTest, ThreeAdsInARowAddSixHoursToARunningAdFreeTime)
     gm->timestampMomentWhenAdsBonusExpires = engine::DateTime::UtcNow().AddSeconds(2 * 3600 + 30);
     ui->OpenAdsBonusMenuPanel();
     EXPECT_EQ(Text(ui->collectedTotalAdsBonusLabel), "2 h   0 min");
+    Shot("ads-bonus-choice");
     Press("Button Video Bonus Z Ads_03");
     Answer(AdShowCompletion::Completed);
     EXPECT_TRUE(Shown(ui->bonusAdsProgressIndicator));

@@ -110,11 +110,14 @@ TEST_F(ResultPanelTest, HudFollowsTheVehicle)
     Seconds(0.2f);
     auto* reload = runtime->Find("Reload Bar", true)->GetTransform().Find("Fill")->GetGameObject().GetComponent<engine::Image>();
     EXPECT_EQ(reload->fillAmount, 0.0f) << "no bullets, no reload, whatever the counter says";
+    ASSERT_TRUE(player->buttonActiveFieldImage);
+    EXPECT_EQ(player->buttonActiveFieldImage->color.g, 0.0f) << "the fire field turns red";
     player->UpdateAmountOfWeaponBullets(weaponTypeEnum::Weapon_A, 5);
     EXPECT_FALSE(mark->GetGameObject().GetActiveSelf());
     player->fireCounter = player->fireDelay;
     Seconds(0.2f);
     EXPECT_GT(reload->fillAmount, 0.9f);
+    EXPECT_EQ(player->buttonActiveFieldImage->color.g, 1.0f) << "and white again";
     player->SelectNextWeaponType();
     engine::Transform* icon = ui->buttonWeaponChange->GetTransform().Find("Image Weapon Type Icon");
     EXPECT_EQ(icon->GetGameObject().GetComponent<engine::Image>()->sprite.path,

@@ -55,8 +55,8 @@ def network_info_panel():
 
 
 def ads_bonus_panel():
-    choices = [wide_button("Button Video Bonus Z Ads_%02d" % n, "%d x  =  %d h" % (n, h),
-                           rect(pos=(-430 + (i % 3) * 430, 40 - (i // 3) * 160), size=(400, 130)), icon="Icon Video")
+    choices = [wide_button("Button Video Bonus Z Ads_%02d" % n, "x%d = %d h" % (n, h),
+                           rect(pos=(-430 + (i % 3) * 430, 10 - (i // 3) * 170), size=(400, 130)), icon="Icon Video")
                for i, (n, h) in enumerate(zip(range(1, 7), AD_HOURS))]
     planned = [node("Planned Ad %d" % (i + 1), rect(pos=(-375 + i * 150, 60), size=(120, 120)),
                     image(ICONS + "Icon Video", raycast=False), active=False) for i in range(6)]
