@@ -203,7 +203,11 @@ void MonkeyScript::Finish()
 
 std::string MonkeyScript::Summary() const
 {
-    return _stats.Summary(engine::Time::UnscaledTime() - _startTime, _frame, _realSeconds,
+    // A session stopped by a signal has not finished.
+    const double realSeconds = _finished
+        ? _realSeconds
+        : std::chrono::duration<double>(std::chrono::steady_clock::now() - _realStart).count();
+    return _stats.Summary(engine::Time::UnscaledTime() - _startTime, _frame, realSeconds,
         engine::ProcessMemory::PeakResidentKilobytes());
 }
 
