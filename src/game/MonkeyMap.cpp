@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <functional>
+#include <limits>
+#include <queue>
+#include <utility>
 
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -56,13 +59,20 @@ std::optional<engine::Vector2> MonkeyMap::NextWaypoint(engine::Vector2 from, eng
     const int goal = NearestOpen(CellAt(to));
     if (start < 0 || goal < 0) return std::nullopt;
     if (start == goal) return to;
-    // Breadth first from the goal, so that the way is read off forwards from the start.
+    // Cheapest first from the goal (a diagonal step costs 14, a straight one 10, so the
+    // way runs straight where it can), so that it is read off forwards from the start.
     std::vector<int> towardsGoal(_open.size(), -1);
+    std::vector<int> cost(_open.size(), std::numeric_limits<int>::max());
+    using Entry = std::pair<int, int>; // cost, cell
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
     towardsGoal[static_cast<size_t>(goal)] = goal;
-    std::deque<int> frontier{goal};
-    while (!frontier.empty() && towardsGoal[static_cast<size_t>(start)] < 0) {
-        const int cell = frontier.front();
-        frontier.pop_front();
+    cost[static_cast<size_t>(goal)] = 0;
+    frontier.push({0, goal});
+    while (!frontier.empty()) {
+        const auto [reached, cell] = frontier.top();
+        frontier.pop();
+        if (cell == start) break;
+        if (reached > cost[static_cast<size_t>(cell)]) continue;
         const int x = cell % _width, y = cell / _width;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
@@ -70,11 +80,14 @@ std::optional<engine::Vector2> MonkeyMap::NextWaypoint(engine::Vector2 from, eng
                 if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= _width || ny >= _height) continue;
                 const int next = ny * _width + nx;
                 // A diagonal step only past two open sides.
-                if (!_open[static_cast<size_t>(next)] || towardsGoal[static_cast<size_t>(next)] >= 0 ||
-                    !_open[static_cast<size_t>(y * _width + nx)] || !_open[static_cast<size_t>(ny * _width + x)])
+                if (!_open[static_cast<size_t>(next)] || !_open[static_cast<size_t>(y * _width + nx)] ||
+                    !_open[static_cast<size_t>(ny * _width + x)])
                     continue;
+                const int through = reached + (dx != 0 && dy != 0 ? 14 : 10);
+                if (through >= cost[static_cast<size_t>(next)]) continue;
+                cost[static_cast<size_t>(next)] = through;
                 towardsGoal[static_cast<size_t>(next)] = cell;
-                frontier.push_back(next);
+                frontier.push({through, next});
             }
     }
     if (towardsGoal[static_cast<size_t>(start)] < 0) return std::nullopt;
