@@ -17,13 +17,6 @@ constexpr const char* TOP_LEFT = "Camera Limit Top-Left";
 constexpr const char* BOTTOM_RIGHT = "Camera Limit Bottom-Right";
 // How many cells ahead the next waypoint lies.
 constexpr int LOOK_AHEAD = 4;
-
-bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancestor)
-{
-    for (; object; object = object->GetParent())
-        if (object == ancestor) return true;
-    return false;
-}
 } // namespace
 
 bool MonkeyMap::Build(const engine::Runtime& runtime, const engine::GameObject& vehicle)
@@ -45,7 +38,7 @@ bool MonkeyMap::Build(const engine::Runtime& runtime, const engine::GameObject& 
     for (int cell = 0; cell < _width * _height; ++cell) {
         for (const engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(CentreOf(cell), CLEARANCE,
                  engine::PhysicsLayers::ALL_LAYERS, engine::QueryTriggerInteraction::Ignore))
-            if (!IsWithin(&c->GetGameObject(), root)) {
+            if (!c->GetGameObject().GetTransform().IsChildOf(root->GetTransform())) {
                 _open[static_cast<size_t>(cell)] = false;
                 break;
             }
