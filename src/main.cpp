@@ -16,6 +16,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/Runtime.h"
+#include "enemies/EnemyBodyScript.h"
+#include "selftest/AutoPlayerScript.h"
 #include "selftest/SelfTestRunScript.h"
 
 namespace {
@@ -53,6 +55,13 @@ int main(int argc, char** argv)
         std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
         return 2;
     }
+    const int firstPlayed = options.level.value_or(options.from.value_or(0));
+    const int lastPlayed = options.level ? *options.level : options.to.value_or(firstPlayed);
+    if (options.autoplay && (firstPlayed < 1 || lastPlayed < firstPlayed)) {
+        std::cerr << "tankraid: --autoplay needs --level N (from 1) or --from A --to B with A <= B\n";
+        return 2;
+    }
+    EnemyBodyScript::staticHarmlessForTests = options.harmlessEnemies;
     engine::CommandLineOptions runOptions = options;
     if (options.monkey) {
         runOptions.frameWatchdogSeconds = MonkeyScript::WATCHDOG_SECONDS;
@@ -64,7 +73,7 @@ int main(int argc, char** argv)
         if (const auto* monkey = runtime.FindObjectOfType<MonkeyScript>()) std::cout << monkey->Summary() << std::endl;
         if (options.digest) std::cout << "State: " << SessionDigest::Describe(runtime) << std::endl;
     };
-    return loop.Run([&options, &runOptions](engine::Runtime& runtime) {
+    return loop.Run([&options, &runOptions, firstPlayed, lastPlayed](engine::Runtime& runtime) {
         if (options.monkey) MonkeyScript::Attach(runtime, *options.monkey, *runOptions.seed);
         if (!options.selftest.empty()) {
             // The checkers wait in the start scene; the run walks on from there.
@@ -75,6 +84,16 @@ int main(int argc, char** argv)
             selfTest->fromLevel = options.from.value_or(0);
             selfTest->toLevel = options.to.value_or(0);
             runtime.GetSystem<engine::SceneManager>().LoadSceneNow(MENU_SCENE);
+            return;
+        }
+        if (options.autoplay) {
+            engine::GameObject* player = runtime.CreateGameObject("Auto Player");
+            runtime.DontDestroyOnLoad(player);
+            auto* autoPlayer = player->AddComponent<AutoPlayerScript>();
+            autoPlayer->fromLevel = firstPlayed;
+            autoPlayer->toLevel = lastPlayed;
+            GameManagerScript::staticSelectedCurrentScene = std::to_string(firstPlayed);
+            runtime.GetSystem<engine::SceneManager>().LoadSceneNow(PLAYABLE_SCENE);
             return;
         }
         std::string scene = MENU_SCENE;

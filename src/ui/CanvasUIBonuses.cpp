@@ -115,6 +115,7 @@ void CanvasUI_Script::FinalizeSuccesfullBonusProcess()
         CloseAdsBonusMenuPanelAndZeroCounter();
     }
     OpenRewardInfoMenuAndDisplayRequestedBonusInfo();
+    if (gameManagerScriptRef) gameManagerScriptRef->AnalyticsBonus(bonusTypeUsed);
     engine::Log::Message("Bonus type: " + bonusTypeUsed + " is granted");
     bonusTypeUsed = BONUS_GRANTED;
 }

@@ -1,5 +1,6 @@
 // Level requests: every change of level stores its number, covers the screen and hands
 // the playable scene to the loader.
+#include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
 #include "level/LevelGeneratorScript.h"
 #include "platform/app/Log.h"
@@ -91,6 +92,6 @@ void CanvasUI_Script::StartNextLevel()
 {
     if (!gameManagerScriptRef) return;
     int current = GameManagerScript::SceneNumberOf(gameManagerScriptRef->currentLevelName);
-    int levels = static_cast<int>(gameManagerScriptRef->levelsStatusArray.size());
+    int levels = _applicationBuildSettingsScriptRef ? _applicationBuildSettingsScriptRef->levelsAmountInGame : 0;
     if (current < levels) SetStaticVariableThenLoadScene(std::to_string(current + 1), true);
 }

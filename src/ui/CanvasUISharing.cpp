@@ -93,9 +93,8 @@ void CanvasUI_Script::DisplayRateGameGPSPanel()
 }
 
 // Android: the store has a different version with a higher build number.
-bool CanvasUI_Script::IsNewerBuildInStore() const
+bool CanvasUI_Script::IsNewerBuildInStore(const ApplicationBuildSettingsScript& settings) const
 {
-    const ApplicationBuildSettingsScript& settings = *_applicationBuildSettingsScriptRef.Get();
     const GameManagerScript* gm = gameManagerScriptRef.Get();
     return gm && !gm->versionNumberPlayStore.empty() && gm->bandleNumberPlayStore != 0 &&
         gm->versionNumberPlayStore != settings.applicationVersion &&
@@ -116,7 +115,7 @@ engine::Routine CanvasUI_Script::CheckIfGameUpdateAvailable()
         Log::Message("Application version " + settings->applicationVersion + "\n" + "  bundleVersionCode Android = " +
             std::to_string(settings->bundleVersionCodeAndroid) + " |  versionNumber PlayStore = " +
             gm->versionNumberPlayStore + " |  bandleNumber PlayStore = " + std::to_string(gm->bandleNumberPlayStore));
-        if (!IsNewerBuildInStore()) co_return;
+        if (!IsNewerBuildInStore(*settings)) co_return;
         GameManagerScript::static_dayWhenUpdateInfoWasDisplayed = Today();
     } else {
         // The store of the other platform is only reported.

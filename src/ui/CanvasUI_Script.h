@@ -273,7 +273,7 @@ private:
     AdsManagerScript* FindAdsManager();
     std::string _bonusAdsSequenceType;
     // Sharing.
-    bool IsNewerBuildInStore() const;
+    bool IsNewerBuildInStore(const ApplicationBuildSettingsScript& settings) const;
     // Writes the share image; false when it is not on the disk afterwards.
     bool WriteShareImage() const;
 

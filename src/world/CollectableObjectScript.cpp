@@ -15,6 +15,7 @@
 #include "platform/scene/Runtime.h"
 #include "player/PlayerControllerScript.h"
 #include "services/AudioManagerScript.h"
+#include "ui/CanvasUI_Script.h"
 #include "world/NumberedSound.h"
 
 ENGINE_REGISTER_COMPONENT(CollectableObjectScript);
@@ -49,12 +50,19 @@ void CollectableObjectScript::Start()
     _levelGeneratorScriptRef = runtime.FindObjectOfType<LevelGeneratorScript>();
     _audioManagerScriptRef = runtime.FindObjectOfType<AudioManagerScript>();
     _canvasCameraScriptRef = runtime.FindObjectOfType<CanvasCameraScript>(true);
+    _canvasUIScriptRef = runtime.FindObjectOfType<CanvasUI_Script>();
 }
 
 void CollectableObjectScript::ShowGain(const std::string& text)
 {
     constexpr int GAIN_FONT_SIZE = 15;
     if (_canvasCameraScriptRef) _canvasCameraScriptRef->DisplayTemporatyTextInUI(&GetGameObject(), text, GAIN_FONT_SIZE);
+}
+
+void CollectableObjectScript::ShowGuideInLevel(const char* level, const char* guide)
+{
+    if (GameManagerScript::staticSelectedCurrentScene == level && _canvasUIScriptRef)
+        _canvasUIScriptRef->ManageTutorials(guide);
 }
 
 CollectableObjectScript::Kind CollectableObjectScript::GetKind() const
@@ -94,11 +102,13 @@ void CollectableObjectScript::CollectByPlayer(PlayerControllerScript& player)
         StartCoroutine(player.AddPlayerEnergy(ENERGY_GAIN, 0.0f));
         ShowGain("+ " + std::to_string(static_cast<int>(ENERGY_GAIN)) + "%");
         Spawn("Collected Effect 1");
+        ShowGuideInLevel("1", "Guide Collected Energy Animation");
         break;
     case Kind::Health:
         StartCoroutine(player.ModifyPlayerHealthByGivenValue(HEALTH_GAIN, HEALTH_DELAY));
         ShowGain("+ " + std::to_string(static_cast<int>(HEALTH_GAIN)) + "%");
         Spawn("Collected Effect 2");
+        ShowGuideInLevel("1", "Guide Collected Health Animation");
         break;
     case Kind::Weapon: CollectWeapon(player); break;
     case Kind::Other: return;
@@ -118,6 +128,7 @@ void CollectableObjectScript::CollectAward()
         gameManager->DisplayPointsInUI(&GetGameObject());
     }
     if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("FX Award - Collected", true);
+    if (gameManager && gameManager->collectedAwardsAmount == 1) ShowGuideInLevel("1", "Guide Collected Award Animation");
 }
 
 void CollectableObjectScript::ReachFinishPosition(PlayerControllerScript& player)
@@ -141,6 +152,7 @@ void CollectableObjectScript::CollectWeapon(PlayerControllerScript& player)
             break;
         }
     Spawn("Collected Effect 2");
+    ShowGuideInLevel("2", "Guide Collected Weapon Animation");
 }
 
 engine::Routine CollectableObjectScript::DestroyMeWithDelay(float delayTime)

@@ -4,6 +4,7 @@
 
 class AudioManagerScript;
 class CanvasCameraScript;
+class CanvasUI_Script;
 class GameManagerScript;
 class LevelGeneratorScript;
 class PlayerControllerScript;
@@ -34,6 +35,8 @@ private:
     void CollectAward();
     void ReachFinishPosition(PlayerControllerScript& player);
     void CollectWeapon(PlayerControllerScript& player);
+    // The guide of a pickup, shown only in the level that teaches it.
+    void ShowGuideInLevel(const char* level, const char* guide);
     void ReactToExplosion(const engine::Collision2D& collision);
     void ShowRuins();
     void SwitchOffCollider();
@@ -46,4 +49,5 @@ private:
     engine::Ref<LevelGeneratorScript> _levelGeneratorScriptRef;
     engine::Ref<AudioManagerScript> _audioManagerScriptRef;
     engine::Ref<CanvasCameraScript> _canvasCameraScriptRef;
+    engine::Ref<CanvasUI_Script> _canvasUIScriptRef;
 };

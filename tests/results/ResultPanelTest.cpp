@@ -2,6 +2,7 @@
 
 #include "LevelSceneFixture.h"
 #include "platform/ui/Image.h"
+#include "ui/CanvasCameraScript.h"
 
 namespace {
 
@@ -20,19 +21,21 @@ protected:
 
 TEST_F(ResultPanelTest, PointsCountUpInRealTimeWhileTheGameIsFrozen)
 {
-    Start(5);
+    Start(1);
     Finish(2);
     ASSERT_TRUE(Shown(ui->succededMenuPanel));
     EXPECT_FALSE(Shown(ui->levelUIPanelRef));
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(ui->isGamePaused);
-    EXPECT_EQ(Text(ui->levelFinalNumberLabel), "MISSION   5   COMPLETED!");
+    EXPECT_EQ(Text(ui->levelFinalNumberLabel), "MISSION   1   COMPLETED!");
     EXPECT_EQ(Text(ui->levelFinalStatusLabel), "AMAZING !");
     EXPECT_TRUE(NextLevelButton()->interactable);
     EXPECT_EQ(GameManagerScript::staticCounterAccomplishedLevelWithAwardsNr_1or2, 1);
-    EXPECT_EQ(Shown(ui->BestScoreImage), gm->isResultImproved);
+    EXPECT_TRUE(gm->isResultImproved) << "a first finish";
+    EXPECT_TRUE(Shown(ui->BestScoreImage));
     const int levelPoints = gm->levelPointsAmount, total = gm->totalPointsAmount;
-    ASSERT_GT(levelPoints, 60);
+    ASSERT_EQ(levelPoints, 65);
+    ASSERT_GE(total, levelPoints);
     Seconds(0.5f);
     const int counted = std::stoi(Text(ui->levelPointsNr_Label));
     EXPECT_GT(counted, 40);
@@ -103,13 +106,39 @@ TEST_F(ResultPanelTest, HudFollowsTheVehicle)
     engine::Transform* mark = ui->textBulletsAmountLabel->GetGameObject().GetTransform().Find("Empty Mark");
     ASSERT_TRUE(mark);
     EXPECT_TRUE(mark->GetGameObject().GetActiveSelf()) << "a shape besides the colour";
+    player->fireCounter = player->fireDelay;
+    Seconds(0.2f);
+    auto* reload = runtime->Find("Reload Bar", true)->GetTransform().Find("Fill")->GetGameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(reload->fillAmount, 0.0f) << "no bullets, no reload, whatever the counter says";
     player->UpdateAmountOfWeaponBullets(weaponTypeEnum::Weapon_A, 5);
     EXPECT_FALSE(mark->GetGameObject().GetActiveSelf());
+    player->fireCounter = player->fireDelay;
+    Seconds(0.2f);
+    EXPECT_GT(reload->fillAmount, 0.9f);
     player->SelectNextWeaponType();
     engine::Transform* icon = ui->buttonWeaponChange->GetTransform().Find("Image Weapon Type Icon");
     EXPECT_EQ(icon->GetGameObject().GetComponent<engine::Image>()->sprite.path,
               "Art/_Mandatory Elements/_Canvas_UI/_UI_Buttons/_icon_weapon_B");
     Shot("hud");
+}
+
+TEST_F(ResultPanelTest, FloatingTextsComeFromASmallPoolAndAFullPoolDropsTheText)
+{
+    Start(5);
+    auto* texts = runtime->FindObjectOfType<CanvasCameraScript>(true);
+    ASSERT_TRUE(texts);
+    const size_t pool = texts->pointsContainerArray.size();
+    ASSERT_GE(pool, 2u);
+    for (size_t i = 0; i <= pool; ++i) texts->DisplayTemporatyTextInUI(&player->GetGameObject(), "+" + std::to_string(i), 15);
+    size_t shown = 0;
+    for (const auto& container : texts->pointsContainerArray) shown += Shown(container);
+    EXPECT_EQ(shown, pool);
+    auto* first = texts->pointsContainerArray[0]->GetComponentInChildren<engine::TextLabel>();
+    EXPECT_EQ(first->text, "+0");
+    EXPECT_EQ(first->fontSize, 15);
+    EXPECT_TRUE(Playing("FX Points - Collected"));
+    Seconds(2.1f);
+    for (const auto& container : texts->pointsContainerArray) EXPECT_FALSE(Shown(container));
 }
 
 } // namespace

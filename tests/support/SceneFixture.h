@@ -9,10 +9,16 @@
 
 #include "platform/app/Application.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/FakeAnalyticsService.h"
+#include "platform/services/FakeNotificationService.h"
+#include "platform/services/FakeRemoteConfigService.h"
+#include "platform/services/FakeShareService.h"
+#include "platform/services/Services.h"
 #include "platform/time/VirtualClock.h"
 
 // A runtime on a virtual clock at 60 frames per second, with data and cache folders of
-// its own so that no test touches the player's saved game.
+// its own so that no test touches the player's saved game, and fakes of the services
+// that would keep files or start programs (a test installs the real one where it wants it).
 class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture()
@@ -43,4 +49,8 @@ protected:
 private:
     static inline int _nextFolder = 0;
     std::filesystem::path _folders;
+    engine::ScopedService<engine::AnalyticsService, engine::FakeAnalyticsService> _analytics;
+    engine::ScopedService<engine::NotificationService, engine::FakeNotificationService> _notifications;
+    engine::ScopedService<engine::RemoteConfigService, engine::FakeRemoteConfigService> _remoteConfig;
+    engine::ScopedService<engine::ShareService, engine::FakeShareService> _share;
 };

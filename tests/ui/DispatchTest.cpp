@@ -160,4 +160,18 @@ TEST_F(DispatchTest, TheRatingGateAsksAfterEnoughFinishedLevels)
     EXPECT_FALSE(panel->GetActiveSelf()) << "a rated game never asks";
 }
 
+TEST_F(DispatchTest, TheLastLevelHasNoNextLevel)
+{
+    Gm().isRatingEnabled = false;
+    Gm().currentLevelName = "100";
+    GameManagerScript::staticSelectedCurrentScene = "100";
+    Ui().RunRatingGate();
+    Seconds(1.5f);
+    EXPECT_EQ(GameManagerScript::staticSelectedCurrentScene, "100");
+    EXPECT_FALSE(LoadingManagerScript::Instance->_isLoading);
+    Gm().currentLevelName = "99";
+    Ui().RunRatingGate();
+    EXPECT_EQ(GameManagerScript::staticSelectedCurrentScene, "100");
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 // Pause and unpause in a level: when they are allowed, what they freeze, their timing in
 // real time, focus loss and the settings sub-panel.
 #include "UiFixture.h"
+#include "input/ControlSettingsSystem.h"
 #include "platform/app/Log.h"
+#include "platform/ui/Image.h"
+#include "player/PlayerControllerScript.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -19,7 +22,11 @@ TEST_F(PauseTest, PauseIsRefusedInTheFirstTwoSecondsOfALevel)
     EXPECT_FALSE(Ui().isGamePaused);
     EXPECT_FALSE(Shown("Pause Menu Panel"));
     EXPECT_EQ(Scale(), 1.0f);
-    Seconds(1.2f);
+    // Past the click blocker too: losing focus asks for pause without a press.
+    Seconds(0.8f);
+    runtime->BroadcastApplicationFocus(false);
+    EXPECT_FALSE(Ui().isGamePaused);
+    Seconds(0.4f);
     Tap("Level UI Panel/Button Pause");
     EXPECT_TRUE(Ui().isGamePaused);
     EXPECT_TRUE(Shown("Pause Menu Panel"));
@@ -83,6 +90,47 @@ TEST_F(PauseTest, SettingsOpenAndCloseInsideThePausePanel)
     EXPECT_TRUE(Ui().isGamePaused);
 }
 
+TEST_F(PauseTest, ControlSettingsChangeInStepsWithinTheirBoundsAndAreWrittenAtOnce)
+{
+    Seconds(2.5f);
+    Tap("Level UI Panel/Button Pause");
+    AfterBlocker();
+    Tap("Pause Menu Panel/Buttons Panel Pause/Button Settings");
+    AfterBlocker();
+    const std::string panel = "Pause Menu Panel/Buttons Settings Panel/Control Settings/";
+    auto text = [&](const std::string& path) { return Ui(panel + path).GetComponent<engine::TextLabel>()->text; };
+    EXPECT_EQ(text("Size Value"), "100%");
+    for (int i = 0; i < 8; ++i) Tap(panel + "Button Controls Size Up");
+    EXPECT_EQ(text("Size Value"), "140%") << "the size stops at its bound";
+    Tap(panel + "Button Controls Opacity Down");
+    Tap(panel + "Button Controls Left Handed");
+    EXPECT_EQ(text("Opacity Value"), "90%");
+    EXPECT_EQ(text("Button Controls Left Handed/Value"), "ON");
+    EXPECT_TRUE(SoundPlays("FX UI - Button - Default"));
+
+    ControlSettingsSystem reread(*runtime);
+    EXPECT_FLOAT_EQ(reread.GetControlsSize(), 1.4f);
+    EXPECT_NEAR(reread.GetControlsOpacity(), 0.9f, 1e-5);
+    EXPECT_TRUE(reread.IsLeftHanded());
+}
+
+TEST_F(PauseTest, AnEmptyVehicleEndsPauseRequestsAndBlocksPressesForFourSeconds)
+{
+    Seconds(2.5f);
+    auto* player = runtime->FindObjectOfType<PlayerControllerScript>();
+    ASSERT_NE(player, nullptr);
+    player->StartCoroutine(player->ModifyPlayerHealthByGivenValue(-1000.0f, 0.0f));
+    Frames(1);
+    EXPECT_FALSE(Ui().isAllowedToChangePauseStatusByPlayer);
+    EXPECT_TRUE(Shown("Inactive Panel"));
+    Seconds(3.9f);
+    EXPECT_TRUE(Shown("Inactive Panel"));
+    Seconds(0.2f);
+    EXPECT_FALSE(Shown("Inactive Panel"));
+    runtime->BroadcastApplicationFocus(false);
+    EXPECT_FALSE(Ui().isGamePaused);
+}
+
 TEST_F(PauseTest, PanelsThatCoverThePlayRefusePause)
 {
     Seconds(2.5f);
@@ -92,6 +140,20 @@ TEST_F(PauseTest, PanelsThatCoverThePlayRefusePause)
         EXPECT_FALSE(Ui().isGamePaused) << panel;
         Ui(panel).SetActive(false);
     }
+}
+
+TEST_F(PauseTest, TheCoverFadesTheLevelInAndGoes)
+{
+    auto* cover = Ui("UI Cover").GetComponent<engine::Image>();
+    ASSERT_TRUE(Shown("UI Cover"));
+    Frames(1);
+    EXPECT_GT(cover->color.a, 0.9f);
+    Seconds(0.75f);
+    EXPECT_NEAR(cover->color.a, 0.5f, 0.05f);
+    Seconds(0.8f);
+    EXPECT_EQ(cover->color.a, 0.0f);
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown("UI Cover"));
 }
 
 TEST_F(PauseTest, TheIntroAndTheGuidesOfTheFirstLevelRunOnGameTime)

@@ -230,14 +230,18 @@ def _lights(doc, color, level):
                      fill=color if (i + j) % 2 else "#f4f4f0")
 
 
-def finish_indicator(color, level=1.0):
+def finish_indicator(color, level=1.0, closed=False):
+    """closed: a bar across the flag, so that a closed finish reads without its red."""
     doc = Doc(FINISH, FINISH)
     _lights(doc, color, level)
+    if closed:
+        doc.line(-0.34, 0.26, 0.34, -0.26, stroke="#2a2420", stroke_width=0.16, stroke_linecap="round")
+        doc.line(-0.34, 0.26, 0.34, -0.26, stroke=color, stroke_width=0.09, stroke_linecap="round")
     return doc
 
 
 def finish_open(n=8):
-    return [finish_indicator(mix(RED, GREEN, i / (n - 1))) for i in range(n)]
+    return [finish_indicator(mix(RED, GREEN, i / (n - 1)), closed=i < n // 2) for i in range(n)]
 
 
 def finish_pulse(n=6):
@@ -272,7 +276,7 @@ def build(cat):
                   state="Award_End_Animation", note="grows and fades out; the last frame is empty")
     F = "Sprites/Finish Position/"
     cat.sprite(F + "Finish Base", finish_base(), "finish", "base platform")
-    cat.sprite(F + "Main Sprite Red", finish_indicator(RED), "finish indicator", "pickup",
+    cat.sprite(F + "Main Sprite Red", finish_indicator(RED, closed=True), "finish indicator", "pickup",
                note="closed: no award yet")
     cat.sprite(F + "Main Sprite Green", finish_indicator(GREEN), "finish indicator", "pickup",
                note="open: at least one award")
@@ -283,7 +287,7 @@ def build(cat):
     cat.animation(F + "Main Sprite Green Pulse", finish_pulse(), "finish indicator", 6, True, "pickup")
     # The game manager swaps the indicator by these fixed resource paths.
     I = "Art/_Mandatory Elements/_Indicators/"
-    cat.sprite(I + "_finish_point_indicator_red", finish_indicator(RED), "finish indicator", "pickup",
+    cat.sprite(I + "_finish_point_indicator_red", finish_indicator(RED, closed=True), "finish indicator", "pickup",
                note="closed: no award yet (loaded by the game manager)")
     cat.sprite(I + "_finish_point_indicator_green", finish_indicator(GREEN), "finish indicator", "pickup",
                note="open: at least one award (loaded by the game manager)")

@@ -166,6 +166,15 @@ def icon_close(doc):
     doc.line(0.22, -0.22, -0.22, 0.22, **_stroke(stroke_width=0.12))
 
 
+def icon_minus(doc):
+    doc.line(-0.24, 0, 0.24, 0, **_stroke(stroke_width=0.12))
+
+
+def icon_plus(doc):
+    icon_minus(doc)
+    doc.line(0, -0.24, 0, 0.24, **_stroke(stroke_width=0.12))
+
+
 def icon_check(doc):
     doc.polyline([(-0.26, 0.02), (-0.07, 0.2), (0.27, -0.2)], **_stroke(stroke_width=0.12))
 
@@ -329,7 +338,7 @@ def theme_logo(theme):
 ICON_DRAWINGS = {
     "Icon Play": icon_play, "Icon Pause": icon_pause, "Icon Restart": icon_restart, "Icon Levels": icon_levels,
     "Icon Settings": icon_settings, "Icon Quit": icon_quit, "Icon Info": icon_info, "Icon Close": icon_close,
-    "Icon Check": icon_check, "Icon Arrow Left": icon_arrow_left, "Icon Arrow Right": icon_arrow_right,
+    "Icon Check": icon_check, "Icon Minus": icon_minus, "Icon Plus": icon_plus, "Icon Arrow Left": icon_arrow_left, "Icon Arrow Right": icon_arrow_right,
     "Icon Back": icon_back, "Icon Sound On": icon_sound_on, "Icon Sound Off": icon_sound_off,
     "Icon Music On": icon_music_on, "Icon Music Off": icon_music_off, "Icon Weapon Change": icon_weapon_change,
     "Icon Award": icon_award, "Icon Lock": icon_lock, "Icon Player Face": icon_player_face,

@@ -84,6 +84,9 @@ def controllers():
         "UI Cover": controller("UI_Cover_Idle_Animation", [
             fade("UI_Cover_Idle_Animation", 0.1, 1, 1), fade("UI_Cover_FadeIn_Animation", 0.5, 0, 1),
             fade("UI_Cover_FadeOut_Animation", 1.5, 1, 0)]),
+        "Loading Logo": controller("Loading_Logo_Animation", [
+            state("Loading_Logo_Animation", 1.2, [track("scale", [key(0, [1, 1]), key(0.6, [1.06, 1.06]),
+                                                                  key(1.2, [1, 1])])], loop=True)]),
         "Scene Intro": controller("Scene_Intro_Animation", [pop("Scene_Intro_Animation", 0.5, 0.5, 1.1)]),
         "UI Guide Panel": controller("Guide_Hidden_Animation", [
             state("Guide_Hidden_Animation", 0.1, [track("active", [key(0, False)], path=n) for n in guide_names]),

@@ -77,7 +77,7 @@ def ads_bonus_panel():
         card("Card", "Panel Ads Bonus", (1400, 820), extra=(animator("Dialog"),), children=[
             text_node("Title", "PLAY WITHOUT ADS", 80, rect(pos=(0, 320), size=(1300, 100)), bold=True),
             text_node("Caption", "Ad-free time left:", 40, rect(pos=(-150, 225), size=(600, 60)), align=5),
-            text_node("Collected Total", "0 h  0 min", 48, rect(pos=(230, 225), size=(400, 60)), bold=True,
+            text_node("Collected Total", "0 h  0 min", 48, rect(pos=(370, 225), size=(400, 60)), bold=True,
                       align=3, color="#ffcf3a"),
             node("Initial View", stretch(), children=[
                 text_node("Text", "Watch videos in a row: the more, the longer.", 40,

@@ -22,8 +22,8 @@ def creative(theme):
         node("Logo", rect(pos=(-420, 0), size=(620, 620)), image(PANELS + "Game Logo Theme " + theme, raycast=False,
                                                                  aspect=True)),
         text_node("Game", "TANK RAID", 120, rect(pos=(330, 240), size=(900, 150)), bold=True, align=MIDDLE_LEFT),
-        text_node("Episode", "EPISODE %d: %s" % (EPISODES[theme], THEME_NAMES[theme].upper()), 56,
-                  rect(pos=(330, 110), size=(900, 80)), bold=True, align=MIDDLE_LEFT, color="#ffcf3a"),
+        text_node("Episode", "EPISODE %d: %s" % (EPISODES[theme], THEME_NAMES[theme].upper()), 46,
+                  rect(pos=(380, 110), size=(1000, 70)), bold=True, align=MIDDLE_LEFT, color="#ffcf3a"),
         text_node("Blurb", BLURBS[theme], 44, rect(pos=(330, 10), size=(900, 120)), align=MIDDLE_LEFT),
         node("Play Now", rect(pos=(400, -170), size=(560, 160)), image(BUTTONS + "Button Primary", raycast=False),
              children=[text_node("Label", "PLAY NOW", 64, stretch(), bold=True, color=TEXT_DARK)]),
@@ -65,6 +65,6 @@ def house_ad_banner():
                 text_node("Label", "AD", 28, stretch(), bold=True, color=TEXT_DARK)]),
             node("Logo", rect((0, 0.5), (130, 0), (80, 80)), image(PANELS + "Game Logo Theme B", raycast=False,
                                                                    aspect=True)),
-            text_node("Text", "TANK RAID  -  Episode 2: Desert. New missions wait!", 38,
+            text_node("Text", "TANK RAID  -  Episode 2: Desert awaits you!", 34,
                       rect((0, 0.5), (650, 0), (960, 80)), bold=True, align=MIDDLE_LEFT),
         ])]}

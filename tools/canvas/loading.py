@@ -1,5 +1,5 @@
 """The loader: a canvas of its own above the scene's, kept across scene loads."""
-from widgets import PANELS, image, label, node, rect, stretch, text_node
+from widgets import PANELS, animator, image, label, node, rect, stretch, text_node
 
 LOADER_SORTING_ORDER = 100
 
@@ -16,7 +16,7 @@ def loading_manager():
         "children": [
             node("Loading Panel", stretch(), image(color="#1b1f16"), active=False, children=[
                 node("Logo Theme Image", rect(pos=(0, 110), size=(520, 520)),
-                     image(PANELS + "Game Logo Theme A", aspect=True)),
+                     image(PANELS + "Game Logo Theme A", aspect=True), animator("Loading Logo")),
                 text_node("Mission Caption", "MISSION", 54, rect(pos=(0, -230), size=(800, 70)), bold=True,
                           color="#d8cfa8"),
                 node("Mission Number", rect(pos=(0, -330), size=(800, 120)), label("", 100, bold=True)),

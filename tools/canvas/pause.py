@@ -1,10 +1,41 @@
 """The pause panel: its button strip and the settings sub-panel with the sound switches
 and the room for the control settings."""
-from widgets import (MIDDLE_LEFT, animator, card, dim_panel, icon_button, node, rect, sound_toggle, text_node)
+from widgets import (BUTTONS, MIDDLE_LEFT, animator, button_component, card, dim_panel, icon_button, image, node, rect,
+                     sound_toggle, stretch, text_node)
 
 PAUSE_BUTTONS = [("Button Unpause", "Icon Play", "RESUME"), ("Button Restart", "Icon Restart", "RESTART"),
                  ("Button Open Levels Menu", "Icon Levels", "LEVELS"), ("Button Settings", "Icon Settings", "SETTINGS"),
                  ("Button Quit Game", "Icon Quit", "QUIT")]
+
+
+def control_settings(path):
+    """Size and opacity of the joystick and fire field in steps, and the left-handed layout."""
+    panel = "ControlSettingsPanelScript"
+
+    def call(operation):
+        return [{"target": path, "component": panel, "operation": operation}]
+
+    def stepper(kind, caption, y):
+        return [
+            text_node(kind + " Caption", caption, 38, rect(pos=(-185, y), size=(190, 60)), align=MIDDLE_LEFT),
+            icon_button("Button Controls %s Down" % kind, "Icon Minus", rect(pos=(-35, y), size=(110, 110)),
+                        on_click=call("Decrease" + {"Size": "ControlsSize", "Opacity": "ControlsOpacity"}[kind])),
+            text_node(kind + " Value", "", 38, rect(pos=(90, y), size=(130, 60)), bold=True, wrap=False),
+            icon_button("Button Controls %s Up" % kind, "Icon Plus", rect(pos=(215, y), size=(110, 110)),
+                        on_click=call("Increase" + {"Size": "ControlsSize", "Opacity": "ControlsOpacity"}[kind])),
+        ]
+
+    return node("Control Settings", rect(pos=(310, 0), size=(560, 420)),
+                {"type": panel, "sizeValueLabel": path + "/Size Value", "opacityValueLabel": path + "/Opacity Value",
+                 "leftHandedValueLabel": path + "/Button Controls Left Handed/Value"}, children=[
+        text_node("Header", "CONTROLS", 44, rect(pos=(0, 178), size=(520, 60)), bold=True),
+        *stepper("Size", "Size", 85),
+        *stepper("Opacity", "Opacity", -30),
+        text_node("Left Handed Caption", "Left hand", 38, rect(pos=(-185, -150), size=(190, 60)), align=MIDDLE_LEFT),
+        node("Button Controls Left Handed", rect(pos=(152, -150), size=(230, 115)), image(BUTTONS + "Button Wide"),
+             button_component(call("ToggleLeftHanded")),
+             children=[text_node("Value", "OFF", 40, stretch(), bold=True)]),
+    ])
 
 
 def pause_panel():
@@ -14,7 +45,7 @@ def pause_panel():
     settings = card("Buttons Settings Panel", "Panel Settings", (1240, 460), pos=(0, -240),
                     extra=(animator("Buttons Settings Panel"),), children=[
         node("Sound Settings", rect(pos=(-310, 0), size=(560, 420)), children=[
-            text_node("Header", "SOUND", 44, rect(pos=(0, 165), size=(520, 60)), bold=True),
+            text_node("Header", "SOUND", 44, rect(pos=(0, 178), size=(520, 60)), bold=True),
             sound_toggle("Button Manage Sound", rect(pos=(-170, 45), size=(150, 150)), "Sound",
                          settings_path + "Button Manage Sound"),
             text_node("Sound Caption", "Effects", 40, rect(pos=(110, 45), size=(300, 60)), align=MIDDLE_LEFT),
@@ -22,10 +53,7 @@ def pause_panel():
                          settings_path + "Button Manage Music"),
             text_node("Music Caption", "Music", 40, rect(pos=(110, -125), size=(300, 60)), align=MIDDLE_LEFT),
         ]),
-        # The control settings (sizes, opacity, left-handed layout) go in here.
-        node("Control Settings", rect(pos=(310, 0), size=(560, 420)), children=[
-            text_node("Header", "CONTROLS", 44, rect(pos=(0, 165), size=(520, 60)), bold=True),
-        ]),
+        control_settings("Buttons Settings Panel/Control Settings"),
     ], )
     settings["active"] = False
     return dim_panel("Pause Menu Panel", [

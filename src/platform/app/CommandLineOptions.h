@@ -32,9 +32,12 @@ struct CommandLineOptions {
     std::optional<std::string> remoteConfig;
     // The self-test to run; the game names the kinds.
     std::string selftest;
-    // A range of levels for the self-test.
+    // A range of levels for the self-test or the built-in player.
     std::optional<int> from;
     std::optional<int> to;
+    bool autoplay = false;
+    // A switch for tests: the enemies never fire.
+    bool harmlessEnemies = false;
     // The desktop ad service: no connection, loads that fail, shows that fail with this error.
     bool adsOffline = false;
     bool adsFailLoads = false;

@@ -36,10 +36,11 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // The colliders, oldest first and each once, with a shape in the box that passes the test.
 template <class Test>
-std::vector<Collider2D*> Overlapping(const b2AABB& box, uint32_t mask, QueryTriggerInteraction triggers, Test&& test)
+std::vector<Collider2D*> Overlapping(b2World& world, const b2AABB& box, uint32_t mask, QueryTriggerInteraction triggers,
+    Test&& test)
 {
     std::vector<ColliderBinding*> found;
-    box2d::QueryFixtures(SyncedWorld(), box, [&](b2Fixture* f) {
+    box2d::QueryFixtures(world, box, [&](b2Fixture* f) {
         if (Accepts(f, mask, triggers) && test(f)) found.push_back(&BindingOf(f));
     });
     std::sort(found.begin(), found.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
@@ -47,6 +48,29 @@ std::vector<Collider2D*> Overlapping(const b2AABB& box, uint32_t mask, QueryTrig
     std::vector<Collider2D*> colliders;
     for (ColliderBinding* b : found) colliders.push_back(b->owner);
     return colliders;
+}
+
+template <class Test>
+std::vector<Collider2D*> Overlapping(const b2AABB& box, uint32_t mask, QueryTriggerInteraction triggers, Test&& test)
+{
+    return Overlapping(SyncedWorld(), box, mask, triggers, std::forward<Test>(test));
+}
+
+std::vector<Collider2D*> CircleOverlaps(b2World& world, Vector2 center, float radius, uint32_t layerMask,
+    QueryTriggerInteraction triggers)
+{
+    if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return {};
+    b2CircleShape circle;
+    circle.m_p = ToB2(center);
+    circle.m_radius = radius;
+    b2AABB box;
+    box.lowerBound = ToB2(center - Vector2{radius, radius});
+    box.upperBound = ToB2(center + Vector2{radius, radius});
+    b2Transform identity;
+    identity.SetIdentity();
+    return Overlapping(world, box, layerMask, triggers, [&](b2Fixture* f) {
+        return b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+    });
 }
 
 } // namespace
@@ -113,18 +137,17 @@ Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, uint32_t laye
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask,
                                                      QueryTriggerInteraction triggers)
 {
-    if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return {};
-    b2CircleShape circle;
-    circle.m_p = ToB2(center);
-    circle.m_radius = radius;
-    b2AABB box;
-    box.lowerBound = ToB2(center - Vector2{radius, radius});
-    box.upperBound = ToB2(center + Vector2{radius, radius});
-    b2Transform identity;
-    identity.SetIdentity();
-    return Overlapping(box, layerMask, triggers, [&](b2Fixture* f) {
-        return b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
-    });
+    return CircleOverlaps(SyncedWorld(), center, radius, layerMask, triggers);
+}
+
+std::vector<std::vector<Collider2D*>> Physics2D::OverlapCircleAllAt(std::span<const Vector2> centers, float radius,
+    uint32_t layerMask, QueryTriggerInteraction triggers)
+{
+    b2World& world = SyncedWorld();
+    std::vector<std::vector<Collider2D*>> found;
+    found.reserve(centers.size());
+    for (Vector2 center : centers) found.push_back(CircleOverlaps(world, center, radius, layerMask, triggers));
+    return found;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/physics/PhysicsLayers.h"
@@ -29,6 +30,11 @@ public:
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                      uint32_t layerMask = PhysicsLayers::ALL_LAYERS,
                                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    // OverlapCircleAll for many centres on one look at the world: for scanning an area,
+    // where a question per point would bring the world up to date each time.
+    static std::vector<std::vector<Collider2D*>> OverlapCircleAllAt(std::span<const Vector2> centers, float radius,
+        uint32_t layerMask = PhysicsLayers::ALL_LAYERS,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 };
 
 } // namespace engine

@@ -27,7 +27,8 @@ TEST(CommandLine, EveryOptionInBothSpellings)
     const char* argv[] = {"tankraid", "--level", "12", "--headless", "--frames=600", "--seed", "4294967295",
         "--data-dir=/tmp/d", "--cache-dir", "/tmp/c", "--size=800x600", "--screenshot", "shot.png",
         "--input=in.txt", "--log", "run.log", "--remote-config", "https://config.example.com/a.json",
-        "--selftest", "levels", "--from=3", "--to", "9", "--version", "-h"};
+        "--selftest", "levels", "--from=3", "--to", "9", "--ads-offline", "--ads-fail-loads",
+        "--ads-fail-shows=NOT_READY", "--autoplay", "--harmless-enemies", "--version", "-h"};
     const auto result = CommandLine::Parse(static_cast<int>(std::size(argv)), argv);
     ASSERT_TRUE(result.Ok()) << result.error;
     const CommandLineOptions& o = result.options;
@@ -46,6 +47,10 @@ TEST(CommandLine, EveryOptionInBothSpellings)
     EXPECT_EQ(o.selftest, "levels");
     EXPECT_EQ(o.from, 3);
     EXPECT_EQ(o.to, 9);
+    EXPECT_TRUE(o.adsOffline && o.adsFailLoads);
+    EXPECT_EQ(o.adsFailShows, "NOT_READY");
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.harmlessEnemies);
     EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.help);
 }
@@ -86,6 +91,8 @@ TEST(CommandLine, BadArgumentsAreNamedInTheError)
         {{"--from=0"}, "invalid value '0' for '--from': expected a whole number from 1 to 9999"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--help=1"}, "option '--help' takes no value"},
+        {{"--ads-fail-shows=not ready"},
+         "invalid value 'not ready' for '--ads-fail-shows': expected an error code such as NOT_READY (capitals, digits and _, at most 40)"},
     };
     for (const Case& c : cases) {
         const auto result = CommandLine::Parse(c.arguments);
@@ -98,7 +105,8 @@ TEST(CommandLine, HelpDocumentsEveryFlag)
     const std::string help = CommandLine::HelpText("tankraid");
     EXPECT_TRUE(help.starts_with("Usage: tankraid [OPTION]..."));
     for (const char* flag : {"--level N", "--headless", "--frames N", "--seed N", "--data-dir DIR", "--cache-dir DIR",
-             "--size WxH", "--screenshot FILE", "--input FILE", "--log FILE", "--selftest WHAT", "--from A", "--to B",
+             "--size WxH", "--screenshot FILE", "--input FILE", "--log FILE", "--selftest WHAT", "--autoplay",
+             "--harmless-enemies", "--from A", "--to B",
              "--version", "-h, --help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/services/AdPresenter.h"
@@ -213,4 +214,20 @@ TEST(DesktopAdSettingsTest, FileIsReadStrictlyAndDamageIsReportedAndIgnored)
     LogCapture quiet;
     EXPECT_FALSE(DesktopAdSettings::Load(file).offline);
     EXPECT_TRUE(quiet.Lines().empty()) << "a missing file is no fault";
+}
+
+TEST(DesktopAdSettingsTest, TheCommandLineAddsFailuresToTheFile)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tankraid-ad-settings-run";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / DesktopAdSettings::FILE_NAME, std::ios::binary) << R"({"offline": true, "failShows": "A"})";
+    Application::SetPersistentDataPath(folder);
+    DesktopAdSettings::SetCommandLine({false, true, "NOT_READY"});
+    const DesktopAdSettings run = DesktopAdSettings::ForThisRun();
+    DesktopAdSettings::SetCommandLine({});
+    Application::SetPersistentDataPath({});
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(run.offline) << "from the file";
+    EXPECT_TRUE(run.failLoads) << "from the command line";
+    EXPECT_EQ(run.failShows, "NOT_READY") << "the command line's code wins";
 }

@@ -1,0 +1,314 @@
+#include "selftest/AutoPlayerScript.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "core/GameManagerScript.h"
+#include "platform/app/Application.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/Mathf.h"
+#include "platform/scene/Runtime.h"
+#include "platform/time/Time.h"
+#include "player/PlayerControllerScript.h"
+#include "player/PlayerRotationRefScript.h"
+
+namespace {
+constexpr int PAD = 0;
+// Frames for the level to settle before its cells are scanned.
+constexpr int SETTLE_FRAMES = 10;
+// The vehicle's body is a circle of 0.37; a little more keeps the way clear of scraping.
+constexpr float SCAN_RADIUS = 0.4f;
+constexpr float REACHED_DISTANCE = 0.3f;
+constexpr float LOOK_AHEAD = 2.5f;
+// A stick at its rim runs while energy lasts, and drives at the plain speed after.
+constexpr float FULL_DEFLECTION = 1.0f;
+// Just past the stick's dead zone: turns the turret with hardly any movement.
+constexpr float AIMING_DEFLECTION = 0.3f;
+constexpr float AIM_TOLERANCE_DEGREES = 8.0f;
+constexpr float PROGRESS_PERIOD = 1.5f;
+constexpr float PROGRESS_DISTANCE = 0.4f;
+constexpr float ATTACK_MEMORY_SECONDS = 3.0f;
+constexpr float ATTACKER_RANGE = 7.0f;
+constexpr int MAX_STUCK_REPLANS = 12;
+constexpr int NO_LEVEL_FRAMES = 120;
+constexpr size_t NEAREST_WINDOW = 12;
+constexpr float MAX_AIMING_SECONDS = 4.0f;
+constexpr float GIVE_UP_RADIUS = 1.5f;
+
+std::string Seconds(float seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+} // namespace
+
+std::string AutoPlayerScript::LevelResult::Summary() const
+{
+    return "Level " + std::to_string(level) + ": " + result + ", awards " + std::to_string(awards) + "/3, " +
+        Seconds(seconds) + " s, health " + std::to_string(static_cast<int>(std::lround(health))) + ", shots " +
+        std::to_string(shots);
+}
+
+void AutoPlayerScript::Start() { _level = fromLevel; }
+
+engine::Vector2 AutoPlayerScript::PlayerPosition() const
+{
+    return engine::Vector2(_player->GetTransform().GetPosition());
+}
+
+void AutoPlayerScript::Update()
+{
+    if (_levelOver) return;
+    if (!_player && !BeginLevel()) {
+        if (++_framesWithoutPlayer > NO_LEVEL_FRAMES) EndLevel("no level built");
+        return;
+    }
+    _framesWithoutPlayer = 0;
+    if (++_framesInLevel == SETTLE_FRAMES) PlanRoute();
+    if (_framesInLevel < SETTLE_FRAMES) return;
+    const GameManagerScript* manager = _gameManager.Get();
+    if (!manager) return EndLevel("no game manager");
+    switch (manager->gameStatus) {
+    case gameStatusEnum::Succeded: return EndLevel("Succeded");
+    case gameStatusEnum::NotSucceded: return EndLevel("NotSucceded");
+    case gameStatusEnum::GameOver: return EndLevel("GameOver");
+    case gameStatusEnum::Play: break;
+    }
+    if (manager->playedTime > LEVEL_TIME_LIMIT) return EndLevel("timed out");
+    Drive();
+}
+
+bool AutoPlayerScript::BeginLevel()
+{
+    engine::Runtime& runtime = GetRuntime();
+    engine::GameObject* body = runtime.Find(PlayerControllerScript::PLAYER_BODY);
+    _player = body ? body->GetComponent<PlayerControllerScript>() : nullptr;
+    _gameManager = runtime.FindObjectOfType<GameManagerScript>();
+    _rotation = runtime.FindObjectOfType<PlayerRotationRefScript>();
+    if (!_player) return false;
+    _framesInLevel = 0;
+    _shots = 0;
+    _stuckCount = 0;
+    _attackedFor = 0.0f;
+    _aimingFor = 0.0f;
+    _lastHealth = _player->playerHealth;
+    _route.clear();
+    _path.clear();
+    return true;
+}
+
+void AutoPlayerScript::PlanRoute()
+{
+    engine::Runtime& runtime = GetRuntime();
+    const engine::GameObject* topLeft = runtime.Find("Camera Limit Top-Left");
+    const engine::GameObject* bottomRight = runtime.Find("Camera Limit Bottom-Right");
+    if (!topLeft || !bottomRight) return EndLevel("no camera limits");
+    const engine::Vector3 tl = topLeft->GetTransform().GetPosition();
+    const engine::Vector3 br = bottomRight->GetTransform().GetPosition();
+    _grid = AutoPlayerGrid::Scan({tl.x - 1.0f, br.y - 1.0f}, {br.x + 1.0f, tl.y + 1.0f}, _player->GetGameObject(),
+        SCAN_RADIUS);
+
+    // The awards in the order that makes the whole way, finish included, cheapest.
+    std::vector<Target> awards;
+    for (engine::GameObject* award : runtime.FindGameObjectsWithTag("Cheese"))
+        awards.push_back({award, engine::Vector2(award->GetTransform().GetPosition())});
+    engine::GameObject* finish = runtime.FindWithTag("Finish");
+    const auto start = _grid->NearestOpen(_grid->CellOf(PlayerPosition()));
+    std::vector<AutoPlayerGrid::Point> stops{start};
+    for (const Target& a : awards) stops.push_back(_grid->NearestOpen(_grid->CellOf(a.position)));
+    std::vector<std::vector<float>> costs;
+    for (const auto& stop : stops) costs.push_back(_grid->CostsFrom(stop));
+    std::vector<size_t> order(awards.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<size_t> best = order;
+    float bestCost = -1.0f;
+    do {
+        float total = 0.0f;
+        size_t from = 0;
+        for (size_t i : order) {
+            const float leg = _grid->CostAt(costs[from], stops[i + 1]);
+            total = leg < 0.0f || total < 0.0f ? -1.0f : total + leg;
+            from = i + 1;
+        }
+        if (total >= 0.0f && (bestCost < 0.0f || total < bestCost)) bestCost = total, best = order;
+    } while (std::next_permutation(order.begin(), order.end()));
+    for (size_t i : best) _route.push_back(awards[i]);
+    if (finish) _route.push_back({finish, engine::Vector2(finish->GetTransform().GetPosition())});
+    Replan();
+}
+
+void AutoPlayerScript::Replan()
+{
+    _path.clear();
+    _pathIndex = 0;
+    if (!_grid || _route.empty()) return;
+    const Target& target = _route.front();
+    _grid->SetFinishOpen(target.object && target.object->CompareTag("Finish"));
+    const auto from = _grid->NearestOpen(_grid->CellOf(PlayerPosition()));
+    const auto to = _grid->NearestOpen(_grid->CellOf(target.position));
+    _path = _grid->Path(from, to);
+    _path.push_back(target.position);
+    _progressMark = PlayerPosition();
+    _progressClock = 0.0f;
+}
+
+bool AutoPlayerScript::IsTargetReached(const Target& target) const
+{
+    // A pickup switches its collider off at once and goes a little later.
+    const engine::GameObject* object = target.object.Get();
+    const auto* collider = object ? object->GetComponentInChildren<engine::Collider2D>() : nullptr;
+    return !object || object->IsDestroying() || !object->GetActiveInHierarchy() || !collider || !collider->GetEnabled();
+}
+
+void AutoPlayerScript::Drive()
+{
+    const engine::Vector2 position = PlayerPosition();
+    // Awards go once they are picked up; the finish ends the level by itself.
+    while (!_route.empty() && IsTargetReached(_route.front())) {
+        _route.erase(_route.begin());
+        Replan();
+    }
+    if (_fireHeld) {
+        engine::Runtime::Current().GetSystem<engine::InputSystem>().InjectGamepadButton(PAD,
+            SDL_CONTROLLER_BUTTON_A, false);
+        _fireHeld = false;
+    }
+    if (_player->playerHealth < _lastHealth) _attackedFor = ATTACK_MEMORY_SECONDS;
+    _lastHealth = _player->playerHealth;
+    _attackedFor = std::max(0.0f, _attackedFor - engine::Time::DeltaTime());
+    if (_attackedFor > 0.0f) {
+        if (auto attacker = AttackerToShoot(position)) return Aim(position, *attacker);
+    }
+    if (_route.empty() || _path.empty()) return Steer({}, 0.0f);
+
+    // On from the point of the way nearest to the vehicle, which the physics may have carried
+    // past a point without touching it.
+    size_t nearest = _pathIndex;
+    for (size_t i = _pathIndex; i < std::min(_path.size(), _pathIndex + NEAREST_WINDOW); ++i)
+        if ((_path[i] - position).Magnitude() < (_path[nearest] - position).Magnitude()) nearest = i;
+    _pathIndex = nearest;
+    if (_pathIndex + 1 < _path.size() && (_path[_pathIndex] - position).Magnitude() < REACHED_DISTANCE) ++_pathIndex;
+    const engine::Vector2 aim = LookAhead(position);
+    const engine::Vector2 offset = aim - position;
+    if (offset.Magnitude() < 1e-3f) return Steer({}, 0.0f);
+    // Something that bullets clear stands in the way: face it and fire.
+    const auto next = _grid->CellOf(_path[_pathIndex]);
+    if (_grid->At(next.x, next.y) == AutoPlayerGrid::Cell::Shootable && (_path[_pathIndex] - position).Magnitude() < 1.5f) {
+        _aimingFor += engine::Time::DeltaTime();
+        if (_aimingFor < MAX_AIMING_SECONDS) return Aim(position, _path[_pathIndex]);
+        // It does not fall: treat it as a wall and go round.
+        _grid->BlockShootableAround(_path[_pathIndex], GIVE_UP_RADIUS);
+        _aimingFor = 0.0f;
+        return Replan();
+    }
+    _aimingFor = 0.0f;
+    Steer(offset / offset.Magnitude(), FULL_DEFLECTION);
+    CheckProgress(position);
+}
+
+engine::Vector2 AutoPlayerScript::LookAhead(engine::Vector2 position)
+{
+    size_t chosen = _pathIndex;
+    for (size_t i = _pathIndex + 1; i < _path.size(); ++i) {
+        if ((_path[i] - position).Magnitude() > LOOK_AHEAD) break;
+        if (_grid->IsClearLine(position, _path[i])) chosen = i;
+    }
+    return _path[chosen];
+}
+
+void AutoPlayerScript::CheckProgress(engine::Vector2 position)
+{
+    _progressClock += engine::Time::DeltaTime();
+    if ((position - _progressMark).Magnitude() > PROGRESS_DISTANCE) {
+        _progressMark = position;
+        _progressClock = 0.0f;
+        return;
+    }
+    if (_progressClock < PROGRESS_PERIOD) return;
+    // Held up by something the scan did not see: fire at it, then go round it.
+    PressFire();
+    if (++_stuckCount <= MAX_STUCK_REPLANS && _pathIndex < _path.size()) {
+        const auto blocking = _grid->CellOf(_path[_pathIndex]);
+        if (_grid->At(blocking.x, blocking.y) == AutoPlayerGrid::Cell::Free)
+            _grid->Set(blocking.x, blocking.y, AutoPlayerGrid::Cell::Shootable);
+    }
+    Replan();
+}
+
+std::optional<engine::Vector2> AutoPlayerScript::AttackerToShoot(engine::Vector2 position) const
+{
+    std::optional<engine::Vector2> nearest;
+    float nearestDistance = ATTACKER_RANGE;
+    for (engine::GameObject* enemy : GetRuntime().FindGameObjectsWithTag("Enemy")) {
+        const engine::Vector2 at(enemy->GetTransform().GetPosition());
+        const float distance = (at - position).Magnitude();
+        if (distance < nearestDistance) nearest = at, nearestDistance = distance;
+    }
+    return nearest;
+}
+
+void AutoPlayerScript::Aim(engine::Vector2 position, engine::Vector2 at)
+{
+    const engine::Vector2 offset = at - position;
+    if (offset.Magnitude() < 1e-3f) return;
+    Steer(offset / offset.Magnitude(), AIMING_DEFLECTION);
+    const engine::GameObject* turret = _rotation ? _rotation->groupTopContainer.Get() : nullptr;
+    const float bearing = std::atan2(offset.y, offset.x) * engine::Mathf::Rad2Deg;
+    const float facing = turret ? turret->GetTransform().GetRotation() : bearing;
+    if (std::abs(engine::Mathf::DeltaAngle(facing, bearing)) < AIM_TOLERANCE_DEGREES) PressFire();
+    _progressMark = position;
+    _progressClock = 0.0f;
+}
+
+void AutoPlayerScript::Steer(engine::Vector2 direction, float deflection)
+{
+    auto& input = GetRuntime().GetSystem<engine::InputSystem>();
+    input.InjectGamepadAxis(PAD, SDL_CONTROLLER_AXIS_LEFTX, direction.x * deflection);
+    // The stick's y grows downwards.
+    input.InjectGamepadAxis(PAD, SDL_CONTROLLER_AXIS_LEFTY, -direction.y * deflection);
+}
+
+void AutoPlayerScript::PressFire()
+{
+    if (_fireHeld) return;
+    GetRuntime().GetSystem<engine::InputSystem>().InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_A, true);
+    _fireHeld = true;
+    ++_shots;
+}
+
+void AutoPlayerScript::EndLevel(const std::string& result)
+{
+    Steer({}, 0.0f);
+    LevelResult r;
+    r.level = _level;
+    r.result = result;
+    if (const GameManagerScript* manager = _gameManager.Get()) {
+        r.awards = manager->collectedAwardsAmount;
+        r.seconds = manager->playedTime;
+    }
+    r.health = _player ? _player->playerHealth : 0.0f;
+    r.shots = _shots;
+    _results.push_back(r);
+    std::cout << r.Summary() << std::endl;
+    _player = nullptr;
+    if (_level < toLevel) return LoadLevel(_level + 1);
+    _levelOver = true;
+    const int won = static_cast<int>(std::count_if(_results.begin(), _results.end(), [](auto& x) { return x.IsWon(); }));
+    std::cout << "Won " << won << " of " << _results.size() << " levels" << std::endl;
+    engine::Application::Quit(won == static_cast<int>(_results.size()) ? 0 : EXIT_LOST);
+}
+
+void AutoPlayerScript::LoadLevel(int level)
+{
+    _level = level;
+    GameManagerScript::staticSelectedCurrentScene = std::to_string(level);
+    engine::Time::SetTimeScale(1.0f);
+    engine::SceneManager::Get().LoadScene(LEVEL_SCENE);
+}

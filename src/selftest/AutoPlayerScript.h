@@ -1,0 +1,90 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Vector2.h"
+#include "selftest/AutoPlayerGrid.h"
+
+class GameManagerScript;
+class PlayerControllerScript;
+class PlayerRotationRefScript;
+
+// The headless player: plays a range of levels through the gamepad a player would hold.
+// On each level it plans a way over the level's cells to the three awards, in the
+// cheapest order, and then to the finish; it drives along it under the real physics,
+// shoots what blocks the way and whoever hits it, and ends each level with its result and
+// a summary line. Lives on an object kept across scene loads; quits with 0 when every
+// level of the range was finished with all awards, otherwise with 1.
+class AutoPlayerScript : public engine::Component {
+public:
+    static constexpr const char* LEVEL_SCENE = "1";
+    // Game seconds a level may take before the player gives up on it.
+    static constexpr float LEVEL_TIME_LIMIT = 400.0f;
+    static constexpr int EXIT_LOST = 1;
+    static constexpr int EXIT_CANNOT_RUN = 2;
+
+    int fromLevel = 1;
+    int toLevel = 1;
+
+    // One line per level: "Level 5: Succeded, awards 3/3, 41.2 s, health 100, shots 3".
+    struct LevelResult {
+        int level = 0;
+        std::string result;
+        int awards = 0;
+        float seconds = 0.0f;
+        float health = 0.0f;
+        int shots = 0;
+        bool IsWon() const { return result == "Succeded" && awards == 3; }
+        std::string Summary() const;
+    };
+    const std::vector<LevelResult>& GetResults() const { return _results; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Target {
+        engine::Ref<engine::GameObject> object;
+        engine::Vector2 position;
+    };
+
+    bool BeginLevel();
+    void PlanRoute();
+    void Replan();
+    void Drive();
+    void Steer(engine::Vector2 direction, float deflection);
+    void PressFire();
+    bool IsTargetReached(const Target& target) const;
+    engine::Vector2 LookAhead(engine::Vector2 position);
+    void CheckProgress(engine::Vector2 position);
+    std::optional<engine::Vector2> AttackerToShoot(engine::Vector2 position) const;
+    void Aim(engine::Vector2 position, engine::Vector2 at);
+    void EndLevel(const std::string& result);
+    void LoadLevel(int level);
+    engine::Vector2 PlayerPosition() const;
+
+    int _level = 0;
+    engine::Ref<GameManagerScript> _gameManager;
+    engine::Ref<PlayerControllerScript> _player;
+    engine::Ref<PlayerRotationRefScript> _rotation;
+    std::optional<AutoPlayerGrid> _grid;
+    std::vector<Target> _route;
+    std::vector<engine::Vector2> _path;
+    size_t _pathIndex = 0;
+    int _framesInLevel = 0;
+    int _framesWithoutPlayer = 0;
+    int _shots = 0;
+    bool _fireHeld = false;
+    float _lastHealth = 0.0f;
+    float _attackedFor = 0.0f;
+    float _aimingFor = 0.0f;
+    engine::Vector2 _progressMark;
+    float _progressClock = 0.0f;
+    int _stuckCount = 0;
+    bool _levelOver = false;
+    std::vector<LevelResult> _results;
+};
