@@ -5,7 +5,11 @@
 #include "platform/app/BoundedFile.h"
 #include "platform/serial/AtomicFile.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <tuple>
+#include <vector>
 #include <exception>
 #include <filesystem>
 #include <span>
@@ -84,14 +88,38 @@ std::set<std::string>& GameDataStore::FilesLeftInPlace()
     return paths;
 }
 
+std::vector<GameDataStore::KeptFile> GameDataStore::KeptUnreadableFiles() const
+{
+    // "<file>.unreadable-<stamp>", then "-1", "-2"... within the same second.
+    const std::filesystem::path live(FilePath());
+    const std::string prefix = live.filename().string() + ".unreadable-";
+    std::vector<KeptFile> kept;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(live.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        const long number = dash == std::string::npos ? 0 : std::strtol(rest.c_str() + dash + 1, nullptr, 10);
+        kept.push_back({rest.substr(0, dash), number, entry.path()});
+    }
+    std::sort(kept.begin(), kept.end(), [](const KeptFile& a, const KeptFile& b) {
+        return std::tie(a.stamp, a.number) < std::tie(b.stamp, b.number);
+    });
+    return kept;
+}
+
 void GameDataStore::KeepUnreadableFile()
 {
-    const std::string stem = FilePath() + ".unreadable-" + UtcStamp();
-    std::string kept = stem;
-    std::error_code error;
-    for (int n = 1; std::filesystem::exists(kept, error); ++n) {
-        kept = stem + "-" + std::to_string(n);
+    const std::string stamp = UtcStamp();
+    std::vector<KeptFile> earlier = KeptUnreadableFiles();
+    std::string kept = FilePath() + ".unreadable-" + stamp;
+    if (!earlier.empty() && earlier.back().stamp == stamp) {
+        kept += "-" + std::to_string(earlier.back().number + 1);
     }
+    std::error_code error;
     std::filesystem::rename(FilePath(), kept, error);
     if (error) {
         FilesLeftInPlace().insert(FilePath());
@@ -100,4 +128,9 @@ void GameDataStore::KeepUnreadableFile()
         return;
     }
     Log::Warning("The unreadable save file was kept as '" + kept + "'");
+    earlier.push_back({stamp, 0, kept});
+    for (size_t i = 0; i + MAX_KEPT_UNREADABLE < earlier.size(); ++i) {
+        std::filesystem::remove(earlier[i].path, error);
+        Log::Message("Removed the oldest kept unreadable save '" + earlier[i].path.string() + "'");
+    }
 }

@@ -3,9 +3,11 @@
 #include "core/GameDataScript.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 // Reads and writes the save file for the game manager, reporting to the debug log. Writes
 // are crash-safe (the old file stays whole until the new one is complete), and a file
@@ -14,6 +16,8 @@ class GameDataStore {
 public:
     // Far above any real save (a few hundred bytes), small enough to read whole.
     static constexpr size_t MAX_FILE_BYTES = size_t{1} << 20;
+    // Unreadable saves kept beside the live one for a closer look; the oldest go first.
+    static constexpr size_t MAX_KEPT_UNREADABLE = 3;
 
     // The file is persistentDataFolder followed directly by dataFilePath ("/GameData.dat").
     GameDataStore(std::string persistentDataFolder, std::string dataFilePath);
@@ -25,11 +29,18 @@ public:
 
     // The stored record, or nothing when there is no file or it cannot be read; the
     // caller then resets to defaults. An unreadable file is first renamed to
-    // "<file>.unreadable-<UTC time>".
+    // "<file>.unreadable-<UTC time>[-n]", keeping the newest MAX_KEPT_UNREADABLE such files.
     std::optional<GameDataScript> Load();
 
 private:
+    struct KeptFile {
+        std::string stamp;
+        long number;
+        std::filesystem::path path;
+    };
     void KeepUnreadableFile();
+    // Unreadable files kept earlier, oldest first.
+    std::vector<KeptFile> KeptUnreadableFiles() const;
 
     // Unreadable files that could not be moved aside, by path: they are never overwritten.
     // Process-wide, because callers may make a store for each operation.

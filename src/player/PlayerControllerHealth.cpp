@@ -151,7 +151,7 @@ void PlayerControllerScript::StartDeadMode()
         text << position.x << ", " << position.y;
         gameManagerScriptRef->AnalyticsGameOver(text.str());
     }
-    if (auto* ui = GetRuntime().FindObjectOfType<CanvasUI_Script>()) ui->PreventUserClicksTemporarly(4.0f);
+    if (CanvasUI_Script* canvas = canvasUI_ScriptRef.Get()) canvas->PreventUserClicksTemporarly(4.0f);
     Spawn("Explosion Object Player", &self);
     Spawn("Exp Remains", &self);
     Spawn("Smoke Effect", &self);

@@ -244,3 +244,17 @@ TEST_F(GameDataStoreTest, AFolderThatCannotBeSearchedIsNoFirstStart)
     EXPECT_NE(lines[0].text.find("cannot be looked up"), std::string::npos) << lines[0].text;
     EXPECT_FALSE(store.Save(Record({4}))) << "defaults never replace a save that may still be there";
 }
+
+TEST_F(GameDataStoreTest, OnlyTheNewestUnreadableFilesAreKept)
+{
+    for (const char* contents : {"first", "second", "third", "fourth", "fifth"}) {
+        WriteContents(File(), contents);
+        Store().Load();
+    }
+    std::vector<std::string> kept;
+    for (const auto& name : Names()) {
+        kept.push_back(Contents(_folder / name));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"fifth", "fourth", "third"}));
+}

@@ -202,6 +202,9 @@ TEST_F(RemoteConfigOnlineTest, PlainHttpOnlyToTheLoopbackHost)
         const engine::HttpResponse refused = engine::HttpClient::Perform({.url = url});
         EXPECT_FALSE(refused.ok) << url;
     }
+    // A key in the link stays out of the log.
+    EXPECT_EQ(engine::HttpClient::ForLog("https://user:secret@config.example.com/a.json?key=secret#x"),
+              "https://config.example.com/a.json");
 }
 
 TEST_F(RemoteConfigOnlineTest, TheLastGoodAnswerServesOffline)

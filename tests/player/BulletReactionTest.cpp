@@ -5,6 +5,7 @@
 #include "level/LevelGeneratorScript.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/BulletScript.h"
 
 namespace {
@@ -166,6 +167,19 @@ TEST_F(BulletExplosionTest, ThePlayersBulletExplodesAfterItsWeaponAndTheRemainsL
     EXPECT_EQ(Spawned("Explosion Bullet Player C"), 1u);
     EXPECT_EQ(Spawned("Explosion Bullet Player D"), 1u);
     EXPECT_EQ(Spawned("Exp Remains"), 3u);
+    // Among the debris: drawn in the debris' band of orders, 10 to 19.
+    int remains = 0;
+    for (const auto& root : runtime->GetRoots())
+        root->VisitSubtree(true, [&](const engine::GameObject& o) {
+            if (o.name.rfind("Exp Remains", 0) != 0) return true;
+            const auto* sprite = o.GetComponentInChildren<engine::SpriteRenderer>(true);
+            if (!sprite) return true;
+            ++remains;
+            EXPECT_GE(sprite->sortingOrder, 10) << o.name;
+            EXPECT_LE(sprite->sortingOrder, 19) << o.name;
+            return true;
+        });
+    EXPECT_EQ(remains, 3);
 }
 
 TEST_F(BulletExplosionTest, AContainerOfNoKnownWeaponLogsAndStillEnds)

@@ -42,9 +42,15 @@ protected:
 
 TEST_F(InterfaceSoundsTest, BestScoreSoundOnlyWhenTheResultImproved)
 {
+    // The panel finds only an active manager; its start reads this test's empty data folder.
+    gm->GetGameObject().SetActive(true);
+    gm->isResultImproved = false;
     auto* sounds = Add<PlayUISounds_Script>("Panel");
     sounds->PlayBestScoreSound();
     EXPECT_FALSE(audio->IsPlaying("FX UI - Game - Win Best Score"));
+    gm->isResultImproved = true;
+    sounds->PlayBestScoreSound();
+    EXPECT_TRUE(audio->IsPlaying("FX UI - Game - Win Best Score"));
     sounds->PlayAwardUpdatingSound();
     EXPECT_TRUE(audio->IsPlaying("FX Award - Collected"));
 }

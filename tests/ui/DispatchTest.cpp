@@ -11,7 +11,7 @@
 namespace {
 
 class DispatchTest : public UiFixture {
-protected:
+public:
     void SetUp() override
     {
         StartScene("5");
@@ -26,6 +26,7 @@ protected:
         runtime->Destroy(button);
     }
     bool Blocked() const { return Shown("Inactive Panel"); }
+    PlayerControllerScript* Player() const { return runtime->FindObjectOfType<PlayerControllerScript>(); }
 };
 
 TEST_F(DispatchTest, EveryRowReachesItsAction)
@@ -81,11 +82,15 @@ TEST_F(DispatchTest, EveryRowReachesItsAction)
         {"Button Video Bonus Z Ads_04", true, bonus("Z Bonus_Ads_04")},
         {"Button Video Bonus Z Ads_05", true, bonus("Z Bonus_Ads_05")},
         {"Button Video Bonus Z Ads_06", true, bonus("Z Bonus_Ads_06")},
-        {"Not Continue Game", false, nothing},
         {"Button Restart", false, requested("5")},
         {"Button Start Next Level", true, requested("6")},
         // Requests inside the first second overwrite each other, so the level loads come last.
         {"Button Start Game", true, requested("1")},
+        // Declining the offer starts the vehicle's end, which blocks presses for its explosion.
+        {"Not Continue Game", true, [](DispatchTest& t) {
+             PlayerControllerScript* player = t.Player();
+             return player && player->playerMode == playerModeEnum::Dead;
+         }},
     };
     bool levelRequested = false;
     for (const Row& row : rows) {
@@ -149,8 +154,11 @@ TEST_F(DispatchTest, TheRatingGateAsksAfterEnoughFinishedLevels)
         Ui().RunRatingGate();
         EXPECT_EQ(panel->GetActiveSelf(), c.asks) << c.awards << " awards, counter " << c.counterBefore;
         EXPECT_EQ(GameManagerScript::staticSelectedCurrentScene, c.asks ? "5" : "6");
-        if (c.asks) EXPECT_EQ(counter, 0) << "showing the panel starts the count again";
-        if (!c.asks && c.awards > 2) EXPECT_EQ(counter, c.counterBefore + 1);
+        if (c.asks) {
+            EXPECT_EQ(counter, 0) << "showing the panel starts the count again";
+        } else if (c.awards > 2) {
+            EXPECT_EQ(counter, c.counterBefore + 1);
+        }
     }
     gm.wasGameRatedInGooglePlayStore = true;
     GameManagerScript::staticCounterAccomplishedLevelWithAwardsNr_3 = 6;

@@ -135,6 +135,7 @@ TEST_F(MenuFlowTest, SoundSwitchesAreSavedAtOnceAndComeBackAtTheNextStart)
     AudioManagerScript::currentInstance = nullptr;
     LoadingManagerScript::Instance = nullptr;
     runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / FPS));
+    SetScreen(1920, 1080);
     StartScene("0");
     EXPECT_EQ(Gm().soundEffectsVolume, 0.0f);
     EXPECT_EQ(Gm().musicVolume, 0.0f);

@@ -119,6 +119,7 @@ TEST_F(PauseTest, AnEmptyVehicleEndsPauseRequestsAndBlocksPressesForFourSeconds)
     Seconds(2.5f);
     auto* player = runtime->FindObjectOfType<PlayerControllerScript>();
     ASSERT_NE(player, nullptr);
+    Ui().wasContinueGameBonusPresentedAlready = true;  // straight to the end
     player->StartCoroutine(player->ModifyPlayerHealthByGivenValue(-1000.0f, 0.0f));
     Frames(1);
     EXPECT_FALSE(Ui().isAllowedToChangePauseStatusByPlayer);

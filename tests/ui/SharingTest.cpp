@@ -88,8 +88,8 @@ TEST_F(SharingTest, TheNoticeNeedsADifferentVersionWithAHigherBuild)
         EXPECT_FALSE(ui->infoUpdateGameMenuPanel->GetActiveSelf());
         EXPECT_EQ(NoticeShownAfterASecond(), c.shown);
         EXPECT_TRUE(log.Contains(LogLevel::Message,
-            "Application version 1.1\n  bundleVersionCode Android = 14 |  versionNumber PlayStore = " + c.store.version +
-                " |  bandleNumber PlayStore = " + std::to_string(c.store.build)));
+            "Application version 1.1\n  bundleVersionCode Android = 14 |  versionNumber PlayStore = " +
+                c.store.version + " |  bandleNumber PlayStore = " + std::to_string(c.store.build)));
     }
 }
 
@@ -140,7 +140,8 @@ TEST_F(SharingTest, OnIosTheCheckOnlyLogs)
     StartScene("3", {"1.2", 15}, true);
     EXPECT_FALSE(NoticeShownAfterASecond());
     EXPECT_TRUE(log.Contains(LogLevel::Message,
-        "Application version 1.1\n  bundleVersionCode iOS = 1 |  versionNumber AppStore = 1.2 |  bandleNumber AppStore = 15"));
+        "Application version 1.1\n  bundleVersionCode iOS = 1 |  versionNumber AppStore = 1.2 |  "
+        "bandleNumber AppStore = 15"));
 }
 
 TEST_F(SharingTest, TheRatingPanelsAnswers)

@@ -99,6 +99,6 @@ public:
         return audio && audio->IsPlaying(name);
     }
 
-    // The current runtime's: a test may start the program anew.
+    // The running runtime's (a test may start the program anew).
     engine::InputSystem& Input() const { return runtime->GetSystem<engine::InputSystem>(); }
 };

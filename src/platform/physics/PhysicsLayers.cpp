@@ -55,7 +55,8 @@ PhysicsLayers PhysicsLayers::Parse(std::string_view text, const std::string& fil
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only syntax: a number too large for any type is refused the same way.
         throw DataError(file, "", std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object()) throw DataError(file, "", "expected an object");

@@ -1,5 +1,7 @@
 #include "platform/serial/AtomicFile.h"
 
+#include "platform/serial/FileCalls.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -28,14 +30,14 @@ public:
     ~FileDescriptor()
     {
         if (_fd >= 0) {
-            ::close(_fd);
+            FileCalls::Current().Close(_fd);
         }
     }
     int Get() const { return _fd; }
     // Returns close's own result: on some file systems a failed write shows only here.
     int Close()
     {
-        const int result = ::close(_fd);
+        const int result = FileCalls::Current().Close(_fd);
         _fd = -1;
         return result;
     }
@@ -48,7 +50,7 @@ void WriteAll(int fd, std::span<const uint8_t> bytes, const std::filesystem::pat
 {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t written = FileCalls::Current().Write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -63,9 +65,10 @@ void WriteAll(int fd, std::span<const uint8_t> bytes, const std::filesystem::pat
 // name, so a folder that cannot be synced (some file systems refuse) is not a failure.
 void SyncFolder(const std::filesystem::path& folder)
 {
-    const FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor dir(
+        FileCalls::Current().Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
     if (dir.Get() >= 0) {
-        ::fsync(dir.Get());
+        FileCalls::Current().Sync(dir.Get());
     }
 }
 
@@ -76,23 +79,24 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const ui
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     // A leftover from an interrupted write is simply overwritten.
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    FileCalls& calls = FileCalls::Current();
+    FileDescriptor file(calls.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.Get() < 0) {
         throw FileError(temporary, "create");
     }
     try {
         WriteAll(file.Get(), bytes, temporary);
-        if (::fsync(file.Get()) != 0) {
+        if (calls.Sync(file.Get()) != 0) {
             throw FileError(temporary, "flush");
         }
         if (file.Close() != 0) {
             throw FileError(temporary, "close");
         }
-        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (calls.Rename(temporary.c_str(), path.c_str()) != 0) {
             throw FileError(path, "replace");
         }
     } catch (...) {
-        ::unlink(temporary.c_str());
+        calls.Unlink(temporary.c_str());
         throw;
     }
     SyncFolder(path.parent_path());
@@ -100,7 +104,7 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const ui
 
 void WriteFileWhole(const std::filesystem::path& path, std::span<const uint8_t> bytes)
 {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    FileDescriptor file(FileCalls::Current().Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.Get() < 0) {
         throw FileError(path, "create");
     }
@@ -114,7 +118,7 @@ void WriteFileWhole(const std::filesystem::path& path, std::span<const uint8_t> 
         }
     } catch (...) {
         if (regular) {
-            ::unlink(path.c_str());
+            FileCalls::Current().Unlink(path.c_str());
         }
         throw;
     }

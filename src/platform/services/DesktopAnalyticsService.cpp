@@ -105,7 +105,9 @@ void DesktopAnalyticsService::SendLoop()
             request.cancel = &_stop;
             const HttpResponse response = HttpClient::Perform(request);
             failed = !response.ok;
-            if (failed && !_stop) problems.push_back("the collector " + request.url + " did not take events: " + response.error);
+            if (failed && !_stop)
+                problems.push_back("the collector " + HttpClient::ForLog(request.url) +
+                                   " did not take events: " + response.error);
         }
         const bool advanced = !failed && !(batch.end == _log.Sent());
         if (advanced) _log.Confirm(batch);

@@ -182,10 +182,10 @@ void DesktopRemoteConfigService::FinishDownload(Outcome outcome, const std::stri
 {
     if (!outcome.cacheError.empty()) ReportOnce(outcome.cacheError);
     if (outcome.parsed.values) {
-        Deliver(std::move(outcome.parsed), url);
+        Deliver(std::move(outcome.parsed), HttpClient::ForLog(url));
         return;
     }
-    ReportOnce(url + ": " + outcome.error);
+    ReportOnce(HttpClient::ForLog(url) + ": " + outcome.error);
     CompleteFromCache(outcome.error);
 }
 

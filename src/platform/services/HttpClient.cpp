@@ -76,6 +76,16 @@ bool HttpClient::IsAllowedUrl(const std::string& url, std::string& why)
     return false;
 }
 
+std::string HttpClient::ForLog(const std::string& url)
+{
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "(a link that is not valid)";
+    for (CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT})
+        curl_url_set(parsed.get(), part, nullptr, 0);
+    const std::string shown = Part(parsed.get(), CURLUPART_URL);
+    return shown.empty() ? "(a link that is not valid)" : shown;
+}
+
 HttpResponse HttpClient::Perform(const HttpRequest& request)
 {
     HttpResponse response;

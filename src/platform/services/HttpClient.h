@@ -36,6 +36,9 @@ public:
     static HttpResponse Perform(const HttpRequest& request);
     // Whether the link may be fetched at all: https, or http to the loopback host.
     static bool IsAllowedUrl(const std::string& url, std::string& why);
+    // The link as the log may show it: without a user, password, query or fragment, which
+    // may carry a key.
+    static std::string ForLog(const std::string& url);
 };
 
 } // namespace engine
