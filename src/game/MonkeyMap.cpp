@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/physics/ShapeOutline.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -35,13 +35,26 @@ bool MonkeyMap::Build(const engine::Runtime& runtime, const engine::GameObject& 
     const engine::GameObject* root = &vehicle;
     while (root->GetParent()) root = root->GetParent();
     _open.assign(static_cast<size_t>(_width * _height), true);
-    for (int cell = 0; cell < _width * _height; ++cell) {
-        for (const engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(CentreOf(cell), CLEARANCE,
-                 engine::PhysicsLayers::ALL_LAYERS, engine::QueryTriggerInteraction::Ignore))
-            if (!c->GetGameObject().GetTransform().IsChildOf(root->GetTransform())) {
-                _open[static_cast<size_t>(cell)] = false;
-                break;
-            }
+    // From the colliders' own outlines: a physics query would bring the physics world up to
+    // date in the middle of a frame and so change the game it watches.
+    for (const engine::Collider2D* c : runtime.FindObjectsOfType<engine::Collider2D>()) {
+        if (c->isTrigger || !c->IsActiveAndEnabled() || c->GetGameObject().GetTransform().IsChildOf(root->GetTransform()))
+            continue;
+        engine::ShapeOutline outline;
+        c->DescribeShape(outline);
+        const engine::Transform& t = c->GetGameObject().GetTransform();
+        engine::Vector2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
+        auto extend = [&](engine::Vector2 world, float reach) {
+            low = {std::min(low.x, world.x - reach), std::min(low.y, world.y - reach)};
+            high = {std::max(high.x, world.x + reach), std::max(high.y, world.y + reach)};
+        };
+        if (outline.kind == engine::ShapeOutline::Kind::Circle) {
+            const engine::Vector3 scale = t.GetLossyScale();
+            extend(t.TransformPoint(c->offset), outline.radius * std::max(std::abs(scale.x), std::abs(scale.y)));
+        } else {
+            for (const engine::Vector2& p : outline.points) extend(t.TransformPoint(p + c->offset), 0.0f);
+        }
+        Close(low, high);
     }
     return true;
 }
@@ -87,6 +100,18 @@ std::optional<engine::Vector2> MonkeyMap::NextWaypoint(engine::Vector2 from, eng
     int cell = start;
     for (int step = 0; step < LOOK_AHEAD && cell != goal; ++step) cell = towardsGoal[static_cast<size_t>(cell)];
     return cell == goal ? to : CentreOf(cell);
+}
+
+void MonkeyMap::Close(engine::Vector2 low, engine::Vector2 high)
+{
+    if (low.x > high.x || low.y > high.y) return;
+    // Every cell whose centre lies within the clearance of the box.
+    const int x0 = std::max(0, static_cast<int>(std::ceil((low.x - CLEARANCE - _origin.x) / CELL - 0.5f)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil((low.y - CLEARANCE - _origin.y) / CELL - 0.5f)));
+    const int x1 = std::min(_width - 1, static_cast<int>(std::floor((high.x + CLEARANCE - _origin.x) / CELL - 0.5f)));
+    const int y1 = std::min(_height - 1, static_cast<int>(std::floor((high.y + CLEARANCE - _origin.y) / CELL - 0.5f)));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) _open[static_cast<size_t>(y * _width + x)] = false;
 }
 
 int MonkeyMap::CellAt(engine::Vector2 point) const
