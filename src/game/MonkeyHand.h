@@ -35,8 +35,7 @@ public:
     // Both sticks' axes or a trigger: `values` for the hold, then back to rest.
     void PadAxes(int64_t frame, const std::string& xName, float x, const std::string& yName, float y, int holdFrames);
 
-    // The random source of the session, shared with the player that decides.
-    std::mt19937& Random() { return _random; }
+    // Draws from the session's own generator, shared with the player that decides.
     int Between(int minimum, int maximum);
     float Between(float minimum, float maximum);
     bool Chance(float probability) { return Between(0.0f, 1.0f) < probability; }

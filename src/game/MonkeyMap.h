@@ -10,9 +10,9 @@ class Runtime;
 } // namespace engine
 
 // The random player's picture of a level: which cells of the ground between the camera
-// limits the vehicle fits into (no solid collider but its own there), sampled once per
-// level, and the shortest open way across them, so that it drives round rivers and walls
-// towards an award or the finish. Asking only reads the physics.
+// limits the vehicle fits into (clear of every solid collider's bounds but its own),
+// sampled once per level, and the shortest open way across them, so that it drives round rivers and walls
+// towards an award or the finish. Building and asking only read the colliders.
 class MonkeyMap {
 public:
     static constexpr float CELL = 0.5f;
@@ -28,6 +28,8 @@ public:
     std::optional<engine::Vector2> NextWaypoint(engine::Vector2 from, engine::Vector2 to) const;
 
 private:
+    // Closes the cells a box in world units reaches into.
+    void Close(engine::Vector2 low, engine::Vector2 high);
     int CellAt(engine::Vector2 point) const;
     engine::Vector2 CentreOf(int cell) const;
     // The open cell nearest to `cell` (itself when open); -1 when none is.

@@ -34,13 +34,6 @@ constexpr int ONWARD_WEIGHT = 4;
 constexpr float FRAMES_PER_UNIT = 12.0f;
 constexpr int TURN_FRAMES = 4;
 
-bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancestor)
-{
-    for (; object; object = object->GetParent())
-        if (object == ancestor) return true;
-    return false;
-}
-
 bool IsOnward(const std::string& name)
 {
     for (const std::string* onward : {&LocalizationScript::BUTTON_START_GAME, &LocalizationScript::BUTTON_LEVEL_ICON,
@@ -203,7 +196,11 @@ void MonkeyScript::Finish()
 
 std::string MonkeyScript::Summary() const
 {
-    return _stats.Summary(engine::Time::UnscaledTime() - _startTime, _frame, _realSeconds,
+    // A session stopped by a signal has not finished.
+    const double realSeconds = _finished
+        ? _realSeconds
+        : std::chrono::duration<double>(std::chrono::steady_clock::now() - _realStart).count();
+    return _stats.Summary(engine::Time::UnscaledTime() - _startTime, _frame, realSeconds,
         engine::ProcessMemory::PeakResidentKilobytes());
 }
 
@@ -223,7 +220,8 @@ std::vector<MonkeyScript::Target> MonkeyScript::VisibleButtons() const
         const engine::ScreenRect& r = rect->GetScreenRect();
         const engine::Vector2 centre{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
         // Only what a finger can reach: the button itself is on top there.
-        if (!IsWithin(events->RaycastObject(centre), &button->GetGameObject())) continue;
+        const engine::GameObject* hit = events->RaycastObject(centre);
+        if (!hit || !hit->GetTransform().IsChildOf(button->GetGameObject().GetTransform())) continue;
         targets.push_back({ToWindow(centre), IsOnward(name) ? ONWARD_WEIGHT : 1});
     }
     return targets;

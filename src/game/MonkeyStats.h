@@ -19,7 +19,6 @@ public:
     // Samples of resident memory: the first after the warm-up, the last at the end.
     void SampleMemory(int64_t residentKilobytes);
 
-    const std::set<int>& Levels() const { return _levels; }
     int PanelsOpened() const;
     std::string Summary(double gameSeconds, int64_t frames, double realSeconds, int64_t peakKilobytes) const;
 

@@ -10,6 +10,7 @@
 #include "core/LocalizationScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/BoundedFile.h"
+#include "platform/app/Random.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/Runtime.h"
 #include "player/PlayerControllerScript.h"
@@ -63,5 +64,7 @@ std::string SessionDigest::Describe(const engine::Runtime& runtime)
             text += place;
         }
     }
-    return text + ", save " + SaveFingerprint();
+    char random[32];
+    std::snprintf(random, sizeof random, ", random %08x", engine::Random::StateFingerprint());
+    return text + random + ", save " + SaveFingerprint();
 }

@@ -26,6 +26,9 @@ file(STRINGS "${recording}" seedLine REGEX "^# seed ${SEED}$")
 if(NOT ended OR NOT seedLine)
   message(FATAL_ERROR "the recording names no seed or no end:\n${ended}")
 endif()
+if(NOT REPLAY)
+  return()
+endif()
 string(REGEX REPLACE "[^0-9]" "" frames "${ended}")
 execute_process(COMMAND "${TANKRAID}" --headless --input "${recording}" --frames ${frames} --digest
     --data-dir "${OUT}/replayed" --cache-dir "${OUT}/cache"

@@ -26,6 +26,8 @@ void Random::InitState(uint32_t seed)
     if ((state[0] | state[1] | state[2] | state[3]) == 0) state[0] = 1;
 }
 
+uint32_t Random::StateFingerprint() { return state[0] ^ Rotl(state[1], 8) ^ Rotl(state[2], 16) ^ Rotl(state[3], 24); }
+
 uint32_t Random::Next()
 {
     const uint32_t result = Rotl(state[1] * 5, 7) * 9;

@@ -14,6 +14,9 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // A real number in [0, 1].
     static float Value();
+    // A summary of the state, without drawing: two runs that drew the same from the same
+    // seed agree on it.
+    static uint32_t StateFingerprint();
 
 private:
     static uint32_t Next();
