@@ -82,6 +82,8 @@ private:
     float _lastHealth = 0.0f;
     float _attackedFor = 0.0f;
     float _aimingFor = 0.0f;
+    float _fightingFor = 0.0f;
+    float _restFromFightFor = 0.0f;
     engine::Vector2 _progressMark;
     float _progressClock = 0.0f;
     int _stuckCount = 0;
