@@ -43,6 +43,9 @@ constexpr float FIGHT_REST_SECONDS = 6.0f;
 constexpr int MAX_STUCK_REPLANS = 12;
 constexpr int NO_LEVEL_FRAMES = 120;
 constexpr size_t NEAREST_WINDOW = 12;
+// Frame limits that hold while the game's time stands still.
+constexpr int LEVEL_FRAME_LIMIT = static_cast<int>(AutoPlayerScript::LEVEL_TIME_LIMIT * 60 * 1.5f);
+constexpr int DEAD_FRAMES = 15 * 60;
 constexpr float MAX_AIMING_SECONDS = 4.0f;
 constexpr float GIVE_UP_RADIUS = 1.5f;
 
@@ -86,7 +89,10 @@ void AutoPlayerScript::Update()
     case gameStatusEnum::GameOver: return EndLevel("GameOver");
     case gameStatusEnum::Play: break;
     }
-    if (manager->playedTime > LEVEL_TIME_LIMIT) return EndLevel("timed out");
+    if (manager->playedTime > LEVEL_TIME_LIMIT || _framesInLevel > LEVEL_FRAME_LIMIT) return EndLevel("timed out");
+    // Out of health, the game may wait on the continue offer with its time frozen.
+    _framesWithoutHealth = _player->playerHealth > 0.0f ? 0 : _framesWithoutHealth + 1;
+    if (_framesWithoutHealth > DEAD_FRAMES) return EndLevel("GameOver");
     Drive();
 }
 
@@ -99,6 +105,7 @@ bool AutoPlayerScript::BeginLevel()
     _rotation = runtime.FindObjectOfType<PlayerRotationRefScript>();
     if (!_player) return false;
     _framesInLevel = 0;
+    _framesWithoutHealth = 0;
     _shots = 0;
     _stuckCount = 0;
     _attackedFor = 0.0f;

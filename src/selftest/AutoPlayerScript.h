@@ -77,6 +77,7 @@ private:
     size_t _pathIndex = 0;
     int _framesInLevel = 0;
     int _framesWithoutPlayer = 0;
+    int _framesWithoutHealth = 0;
     int _shots = 0;
     bool _fireHeld = false;
     float _lastHealth = 0.0f;
