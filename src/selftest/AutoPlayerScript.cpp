@@ -36,7 +36,7 @@ constexpr float AIM_TOLERANCE_DEGREES = 8.0f;
 constexpr float PROGRESS_PERIOD = 1.5f;
 constexpr float PROGRESS_DISTANCE = 0.4f;
 constexpr float ATTACK_MEMORY_SECONDS = 3.0f;
-constexpr float ATTACKER_RANGE = 7.0f;
+constexpr float ATTACKER_RANGE = 12.0f;
 constexpr float SIGHT_SHORTFALL = 1.0f;
 constexpr float MAX_FIGHT_SECONDS = 6.0f;
 constexpr float FIGHT_REST_SECONDS = 6.0f;
@@ -265,12 +265,16 @@ void AutoPlayerScript::CheckProgress(engine::Vector2 position)
 
 std::optional<engine::Vector2> AutoPlayerScript::AttackerToShoot(engine::Vector2 position) const
 {
-    // The nearest enemy in sight that attacks, or, once the vehicle is hit, any in sight.
+    // The nearest enemy in sight that has noticed the vehicle or attacks it, or, once the
+    // vehicle is hit, any in sight.
     std::optional<engine::Vector2> nearest;
     float nearestDistance = ATTACKER_RANGE;
     for (const EnemyBodyScript* enemy : GetRuntime().FindObjectsOfType<EnemyBodyScript>()) {
         if (enemy->enemyMode == enemyModeEnum::Dead) continue;
-        if (enemy->enemyMode != enemyModeEnum::Attack && _attackedFor <= 0.0f) continue;
+        // Harmless enemies attack nobody, however they look.
+        const bool hostile = !EnemyBodyScript::staticHarmlessForTests &&
+            (enemy->enemyMode == enemyModeEnum::Attack || enemy->enemyMode == enemyModeEnum::Focus);
+        if (!hostile && _attackedFor <= 0.0f) continue;
         const engine::Vector2 at(enemy->GetTransform().GetPosition());
         const engine::Vector2 offset = at - position;
         const float distance = offset.Magnitude();
