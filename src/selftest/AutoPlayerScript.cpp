@@ -33,6 +33,7 @@ constexpr float FULL_DEFLECTION = 1.0f;
 // smaller push puts the vehicle's target inside its reverse sensor and backs it up.
 constexpr float AIMING_DEFLECTION = 0.85f;
 constexpr float AIM_TOLERANCE_DEGREES = 8.0f;
+constexpr float MAX_TURN_DEGREES = 60.0f;
 constexpr float PROGRESS_PERIOD = 1.5f;
 constexpr float PROGRESS_DISTANCE = 0.4f;
 constexpr float ATTACK_MEMORY_SECONDS = 3.0f;
@@ -291,9 +292,15 @@ void AutoPlayerScript::Aim(engine::Vector2 position, engine::Vector2 at)
 {
     const engine::Vector2 offset = at - position;
     if (offset.Magnitude() < 1e-3f) return;
-    Steer(offset / offset.Magnitude(), AIMING_DEFLECTION);
-    const engine::GameObject* turret = _rotation ? _rotation->groupTopContainer.Get() : nullptr;
     const float bearing = std::atan2(offset.y, offset.x) * engine::Mathf::Rad2Deg;
+    // Steering far behind the hull backs the vehicle up with the turret to the front, so
+    // the hull is turned round a little at a time.
+    const float hull = _rotation ? _rotation->GetTransform().GetRotation() : bearing;
+    const float heading =
+        (hull + engine::Mathf::Clamp(engine::Mathf::DeltaAngle(hull, bearing), -MAX_TURN_DEGREES, MAX_TURN_DEGREES)) *
+        engine::Mathf::Deg2Rad;
+    Steer({std::cos(heading), std::sin(heading)}, AIMING_DEFLECTION);
+    const engine::GameObject* turret = _rotation ? _rotation->groupTopContainer.Get() : nullptr;
     const float facing = turret ? turret->GetTransform().GetRotation() : bearing;
     if (std::abs(engine::Mathf::DeltaAngle(facing, bearing)) < AIM_TOLERANCE_DEGREES) PressFire();
     _progressMark = position;
