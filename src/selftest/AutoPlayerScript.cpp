@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "core/GameManagerScript.h"
+#include "enemies/EnemyBodyScript.h"
 #include "platform/app/Application.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/input/InputSystem.h"
@@ -28,16 +29,24 @@ constexpr float REACHED_DISTANCE = 0.3f;
 constexpr float LOOK_AHEAD = 2.5f;
 // A stick at its rim runs while energy lasts, and drives at the plain speed after.
 constexpr float FULL_DEFLECTION = 1.0f;
-// Just past the stick's dead zone: turns the turret with hardly any movement.
-constexpr float AIMING_DEFLECTION = 0.3f;
+// Short of running, and far enough for the turret to turn the way the stick points: a
+// smaller push puts the vehicle's target inside its reverse sensor and backs it up.
+constexpr float AIMING_DEFLECTION = 0.85f;
 constexpr float AIM_TOLERANCE_DEGREES = 8.0f;
+constexpr float MAX_TURN_DEGREES = 60.0f;
 constexpr float PROGRESS_PERIOD = 1.5f;
 constexpr float PROGRESS_DISTANCE = 0.4f;
 constexpr float ATTACK_MEMORY_SECONDS = 3.0f;
-constexpr float ATTACKER_RANGE = 7.0f;
+constexpr float ATTACKER_RANGE = 12.0f;
+constexpr float SIGHT_SHORTFALL = 1.0f;
+constexpr float MAX_FIGHT_SECONDS = 6.0f;
+constexpr float FIGHT_REST_SECONDS = 6.0f;
 constexpr int MAX_STUCK_REPLANS = 12;
 constexpr int NO_LEVEL_FRAMES = 120;
 constexpr size_t NEAREST_WINDOW = 12;
+// Frame limits that hold while the game's time stands still.
+constexpr int LEVEL_FRAME_LIMIT = static_cast<int>(AutoPlayerScript::LEVEL_TIME_LIMIT * 60 * 1.5f);
+constexpr int DEAD_FRAMES = 15 * 60;
 constexpr float MAX_AIMING_SECONDS = 4.0f;
 constexpr float GIVE_UP_RADIUS = 1.5f;
 
@@ -81,7 +90,10 @@ void AutoPlayerScript::Update()
     case gameStatusEnum::GameOver: return EndLevel("GameOver");
     case gameStatusEnum::Play: break;
     }
-    if (manager->playedTime > LEVEL_TIME_LIMIT) return EndLevel("timed out");
+    if (manager->playedTime > LEVEL_TIME_LIMIT || _framesInLevel > LEVEL_FRAME_LIMIT) return EndLevel("timed out");
+    // Out of health, the game may wait on the continue offer with its time frozen.
+    _framesWithoutHealth = _player->playerHealth > 0.0f ? 0 : _framesWithoutHealth + 1;
+    if (_framesWithoutHealth > DEAD_FRAMES) return EndLevel("GameOver");
     Drive();
 }
 
@@ -94,10 +106,13 @@ bool AutoPlayerScript::BeginLevel()
     _rotation = runtime.FindObjectOfType<PlayerRotationRefScript>();
     if (!_player) return false;
     _framesInLevel = 0;
+    _framesWithoutHealth = 0;
     _shots = 0;
     _stuckCount = 0;
     _attackedFor = 0.0f;
     _aimingFor = 0.0f;
+    _fightingFor = 0.0f;
+    _restFromFightFor = 0.0f;
     _lastHealth = _player->playerHealth;
     _route.clear();
     _path.clear();
@@ -183,9 +198,16 @@ void AutoPlayerScript::Drive()
     if (_player->playerHealth < _lastHealth) _attackedFor = ATTACK_MEMORY_SECONDS;
     _lastHealth = _player->playerHealth;
     _attackedFor = std::max(0.0f, _attackedFor - engine::Time::DeltaTime());
-    if (_attackedFor > 0.0f) {
-        if (auto attacker = AttackerToShoot(position)) return Aim(position, *attacker);
+    // A fight has a time limit, so that a foe out of reach does not hold the vehicle forever.
+    _restFromFightFor = std::max(0.0f, _restFromFightFor - engine::Time::DeltaTime());
+    if (_restFromFightFor <= 0.0f) {
+        if (auto attacker = AttackerToShoot(position)) {
+            _fightingFor += engine::Time::DeltaTime();
+            if (_fightingFor > MAX_FIGHT_SECONDS) _restFromFightFor = FIGHT_REST_SECONDS, _fightingFor = 0.0f;
+            return Aim(position, *attacker);
+        }
     }
+    _fightingFor = 0.0f;
     if (_route.empty() || _path.empty()) return Steer({}, 0.0f);
 
     // On from the point of the way nearest to the vehicle, which the physics may have carried
@@ -244,12 +266,24 @@ void AutoPlayerScript::CheckProgress(engine::Vector2 position)
 
 std::optional<engine::Vector2> AutoPlayerScript::AttackerToShoot(engine::Vector2 position) const
 {
+    // The nearest enemy in sight that has noticed the vehicle or attacks it, or, once the
+    // vehicle is hit, any in sight.
     std::optional<engine::Vector2> nearest;
     float nearestDistance = ATTACKER_RANGE;
-    for (engine::GameObject* enemy : GetRuntime().FindGameObjectsWithTag("Enemy")) {
+    for (const EnemyBodyScript* enemy : GetRuntime().FindObjectsOfType<EnemyBodyScript>()) {
+        if (enemy->enemyMode == enemyModeEnum::Dead) continue;
+        // Harmless enemies attack nobody, however they look.
+        const bool hostile = !EnemyBodyScript::staticHarmlessForTests &&
+            (enemy->enemyMode == enemyModeEnum::Attack || enemy->enemyMode == enemyModeEnum::Focus);
+        if (!hostile && _attackedFor <= 0.0f) continue;
         const engine::Vector2 at(enemy->GetTransform().GetPosition());
-        const float distance = (at - position).Magnitude();
-        if (distance < nearestDistance) nearest = at, nearestDistance = distance;
+        const engine::Vector2 offset = at - position;
+        const float distance = offset.Magnitude();
+        if (distance >= nearestDistance || distance < 1e-3f) continue;
+        // Clear up to the enemy's own cells.
+        if (!_grid->IsClearLine(position, at - offset / distance * SIGHT_SHORTFALL)) continue;
+        nearest = at;
+        nearestDistance = distance;
     }
     return nearest;
 }
@@ -258,9 +292,15 @@ void AutoPlayerScript::Aim(engine::Vector2 position, engine::Vector2 at)
 {
     const engine::Vector2 offset = at - position;
     if (offset.Magnitude() < 1e-3f) return;
-    Steer(offset / offset.Magnitude(), AIMING_DEFLECTION);
-    const engine::GameObject* turret = _rotation ? _rotation->groupTopContainer.Get() : nullptr;
     const float bearing = std::atan2(offset.y, offset.x) * engine::Mathf::Rad2Deg;
+    // Steering far behind the hull backs the vehicle up with the turret to the front, so
+    // the hull is turned round a little at a time.
+    const float hull = _rotation ? _rotation->GetTransform().GetRotation() : bearing;
+    const float heading =
+        (hull + engine::Mathf::Clamp(engine::Mathf::DeltaAngle(hull, bearing), -MAX_TURN_DEGREES, MAX_TURN_DEGREES)) *
+        engine::Mathf::Deg2Rad;
+    Steer({std::cos(heading), std::sin(heading)}, AIMING_DEFLECTION);
+    const engine::GameObject* turret = _rotation ? _rotation->groupTopContainer.Get() : nullptr;
     const float facing = turret ? turret->GetTransform().GetRotation() : bearing;
     if (std::abs(engine::Mathf::DeltaAngle(facing, bearing)) < AIM_TOLERANCE_DEGREES) PressFire();
     _progressMark = position;

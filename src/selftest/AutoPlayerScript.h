@@ -77,11 +77,14 @@ private:
     size_t _pathIndex = 0;
     int _framesInLevel = 0;
     int _framesWithoutPlayer = 0;
+    int _framesWithoutHealth = 0;
     int _shots = 0;
     bool _fireHeld = false;
     float _lastHealth = 0.0f;
     float _attackedFor = 0.0f;
     float _aimingFor = 0.0f;
+    float _fightingFor = 0.0f;
+    float _restFromFightFor = 0.0f;
     engine::Vector2 _progressMark;
     float _progressClock = 0.0f;
     int _stuckCount = 0;

@@ -44,8 +44,12 @@ void CanvasUI_Script::ReflectSharing(engine::FieldVisitor& v)
 
 engine::Routine CanvasUI_Script::TakeScreenshot()
 {
+    // Headless runs draw only the frames whose picture is asked for.
+    engine::RenderSystem& render = GetRuntime().GetSystem<engine::RenderSystem>();
+    render.RequestDraw();
     co_await engine::WaitForEndOfFrame{};
-    engine::RenderBackend* screen = GetRuntime().GetSystem<engine::RenderSystem>().GetBackend();
+    if (!render.IsPictureCurrent()) render.DrawNow();
+    engine::RenderBackend* screen = render.GetBackend();
     Log::Message("Screenshot shaved to filePath = " + gameScreenShotImagefilePath);
     std::string error;
     if (!screen || !screen->SaveScreenshot(gameScreenShotImagefilePath, &error)) Log::Message("Screenshot NOT created");

@@ -1,6 +1,10 @@
 # Runs a headless self-test and checks that it prints its summary and exits 0 exactly when
-# the summary says PASSED; with -DMUST_PASS=ON it must pass.
+# the summary says PASSED; with -DMUST_PASS=ON it must pass. REMOTE_CONFIG, when given, is
+# what the desktop remote configuration answers.
 separate_arguments(args UNIX_COMMAND "${ARGS}")
+if(DEFINED REMOTE_CONFIG)
+  file(WRITE "${OUT}/data/remote-config.json" "${REMOTE_CONFIG}")
+endif()
 execute_process(COMMAND "${TANKRAID}" --headless ${args} --data-dir "${OUT}/data" --cache-dir "${OUT}/cache"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(REGEX MATCH "--- Final Result : (PASSED|FAILED) ---" summary "${out}")

@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "selftest/ComponentFieldText.h"
+#include "services/AdsManagerScript.h"
 
 using engine::LogLevel;
 
@@ -152,6 +153,30 @@ TEST_F(BuildChecksTest, RunningTwiceReportsCumulativeTotals)
         "------- Testing of ATC_ProductionBuild Again on Platform ANDROID result: ------- \n testsTotal = 92\n"
         " testsPassed = " + std::to_string(ATC_ProductionBuildScript::testsPassed) + "\n testsFailed = " +
         std::to_string(ATC_ProductionBuildScript::testsFailed) + "\n --- Final Result : FAILED ---"));
+}
+
+TEST_F(BuildChecksTest, AdOccurrencesMustMatchInLengthAsWellAsInValues)
+{
+    auto* ads = runtime->CreateGameObject("Ads Manager")->AddComponent<AdsManagerScript>();
+    ads->adsOccurancyArray = {true, false};
+    SwitchOn();
+    struct Case {
+        std::vector<bool> expected;
+        const char* error;
+    } cases[] = {
+        {{true, false}, nullptr},
+        {{true, false, true}, "ATC_Check_AdsOccuranceArray FAILED. Expected True, False, True, but is True, False"},
+        {{true}, "ATC_Check_AdsOccuranceArray FAILED. Expected True, but is True, False"},
+        {{false, false}, "ATC_Check_AdsOccuranceArray FAILED. Expected False, False, but is True, False"},
+    };
+    for (const Case& c : cases) {
+        checker->adsOccurancyArray = c.expected;
+        log.Clear();
+        checker->ExecuteTests();
+        if (c.error) EXPECT_TRUE(Logged(c.error)) << c.error;
+        else EXPECT_FALSE(Logged("ATC_Check_AdsOccuranceArray FAILED. Expected True, False, but is True, False"));
+        EXPECT_EQ(FailuresBesideAds(), c.error ? 1 : 0);
+    }
 }
 
 // A component the checker knows only by its registered name, as it knows the ad front end.

@@ -215,6 +215,19 @@ TEST_F(SharingTest, ScreenshotWritesTheFrameOrSaysItCouldNot)
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, 64);
     EXPECT_EQ(shot->height, 36);
+
+    // A headless run that draws on request only still captures the frame as it is now.
+    auto& render = runtime->GetSystem<engine::RenderSystem>();
+    render.SetBackend(std::make_shared<engine::OffscreenBackend>(64, 36));
+    render.SetDrawOnRequestOnly(true);
+    Frames(3);
+    ui->InvokeOperation("TakeScreenshot");
+    Frames(1);
+    const auto drawn = engine::PixelImage::LoadPng(ui->gameScreenShotImagefilePath);
+    ASSERT_TRUE(drawn);
+    const auto pixel = drawn->GetPixel(32, 18);
+    EXPECT_EQ(pixel[3], 255);
+    EXPECT_GT(pixel[0] + pixel[1] + pixel[2], 0);
 }
 
 } // namespace
