@@ -159,9 +159,24 @@ void PlayerControllerScript::OnCollisionEnter2D(const engine::Collision2D& colli
 {
     if (!collision.gameObject) return;
     const std::string& name = collision.gameObject->name;
-    if (Contains(name, "Explosion Bullet Enemy")) StartHitRoutine(-10.0f);
-    else if (Contains(name, "Explosion Object")) StartHitRoutine(-20.0f);
-    else if (Contains(name, "Bullet A")) StartHitRoutine(-30.0f);
+    if (Contains(name, "Explosion Bullet Enemy")) {
+        if (IsFirstTouchOf(*collision.gameObject)) StartHitRoutine(-10.0f);
+    } else if (Contains(name, "Explosion Object")) {
+        if (IsFirstTouchOf(*collision.gameObject)) StartHitRoutine(-20.0f);
+    } else if (Contains(name, "Bullet A")) {
+        StartHitRoutine(-30.0f);
+    }
+}
+
+bool PlayerControllerScript::IsFirstTouchOf(engine::GameObject& blast)
+{
+    // A blast stays a quarter of a second while the vehicle drives on and its colliders
+    // leave and touch it again: each new contact would take the health once more.
+    std::erase_if(_blastsThatHit, [](const engine::Ref<engine::GameObject>& seen) { return !seen; });
+    for (const auto& seen : _blastsThatHit)
+        if (seen.Get() == &blast) return false;
+    _blastsThatHit.emplace_back(&blast);
+    return true;
 }
 
 void PlayerControllerScript::OnTriggerEnter2D(engine::Collider2D& other)

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -169,6 +170,9 @@ private:
     void ShowHitEffect();
     // The move of this frame, handed to the physics body so walls stop it at any frame rate.
     engine::Vector2 _frameVelocity;
+    // Blasts that already hurt the vehicle: each hurts it once (they are spawned, never reused).
+    std::vector<engine::Ref<engine::GameObject>> _blastsThatHit;
+    bool IsFirstTouchOf(engine::GameObject& blast);
 
     float _fireDelayWeapon_A = 0.5f;
     float _fireDelayWeapon_B = 0.9f;

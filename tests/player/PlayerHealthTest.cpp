@@ -88,6 +88,27 @@ TEST_F(PlayerHealthTest, ThreeHitsInOneFrameEachTakeTheirOwnAmount)
     EXPECT_EQ(SoundsPlayed("FX Player - Hit"), 3u);
 }
 
+// The vehicle drives off a blast and back onto it while the blast lasts: one hit only.
+TEST_F(PlayerHealthTest, ABlastTouchedAgainHurtsOnlyOnce)
+{
+    const char* blasts[] = {"Explosion Bullet Enemy A Blast", "Explosion Object Enemy Blast"};
+    const float damage[] = {10.0f, 20.0f};
+    for (int i = 0; i < 2; ++i) {
+        player->playerHealth = 100.0f;
+        auto* blast = runtime->CreateGameObject(blasts[i]);
+        blast->AddComponent<engine::CircleCollider2D>()->radius = 0.4f;
+        for (int touch = 0; touch < 3; ++touch) {
+            blast->GetTransform().SetPosition(Position());
+            RunFor(0.2);
+            blast->GetTransform().SetPosition({Position().x + 10.0f, Position().y});
+            RunFor(0.2);
+        }
+        EXPECT_FLOAT_EQ(player->playerHealth, 100.0f - damage[i]) << blasts[i];
+        runtime->Destroy(blast);
+        Frames(1);
+    }
+}
+
 TEST_F(PlayerHealthTest, EmptyHealthStartsTheDeadSequenceAndGameOverFollowsSixSecondsLater)
 {
     auto* camera = runtime->CreateGameObject("Main Camera")->AddComponent<CameraControllerScript>();
