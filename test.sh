@@ -15,4 +15,5 @@ fi
 read -r -a extra <<< "${TANKRAID_CMAKE_ARGS:-}"
 "$root/scripts/setup.sh" "$build" "${args[@]}" "${extra[@]}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cd "$build" && ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 600
+# The sweep over all levels with the built-in player is left out here: `ctest -L sweep` runs it.
+cd "$build" && ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 600 -LE sweep
