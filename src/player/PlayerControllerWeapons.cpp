@@ -16,6 +16,12 @@
 
 namespace {
 
+// Beside the red, a shape says the same to players who cannot tell red from white or green.
+void ShowEmptyMark(engine::GameObject& signal, bool isEmpty)
+{
+    if (engine::Transform* mark = signal.GetTransform().Find("Empty Mark")) mark->GetGameObject().SetActive(isEmpty);
+}
+
 // One bullet's launch velocity in the muzzle's axes: along the barrel and to its left.
 struct LaunchVelocity {
     float alongBarrel;
@@ -163,9 +169,7 @@ void PlayerControllerScript::RefreshAmmunitionText()
     label->text = std::to_string(bulletsAmount);
     const bool isEmpty = bulletsAmount <= 0;
     label->color = isEmpty ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f} : engine::Color::White();
-    // Beside the red, a shape says the same to players who cannot tell red from white.
-    if (engine::Transform* mark = label->GetGameObject().GetTransform().Find("Empty Mark"))
-        mark->GetGameObject().SetActive(isEmpty);
+    ShowEmptyMark(label->GetGameObject(), isEmpty);
 }
 
 void PlayerControllerScript::PlayReloadSound(weaponTypeEnum weapon)
@@ -181,9 +185,14 @@ void PlayerControllerScript::AdvanceFireCounter()
 
 void PlayerControllerScript::UpdateWeaponIndicators()
 {
-    if (buttonActiveFieldImage) buttonActiveFieldImage->color = bulletsAmount <= 0 ? RED : engine::Color::White();
+    const bool isEmpty = bulletsAmount <= 0;
+    if (buttonActiveFieldImage) {
+        buttonActiveFieldImage->color = isEmpty ? RED : engine::Color::White();
+        ShowEmptyMark(buttonActiveFieldImage->GetGameObject(), isEmpty);
+    }
     if (!_weaponReadinessIndicatSpriteRef) return;
-    if (bulletsAmount <= 0) _weaponReadinessIndicatSpriteRef->color = RED;
+    ShowEmptyMark(_weaponReadinessIndicatSpriteRef->GetGameObject(), isEmpty);
+    if (isEmpty) _weaponReadinessIndicatSpriteRef->color = RED;
     else _weaponReadinessIndicatSpriteRef->color = fireCounter >= fireDelay ? GREEN : engine::Color::White();
 }
 

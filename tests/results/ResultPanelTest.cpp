@@ -103,19 +103,28 @@ TEST_F(ResultPanelTest, HudFollowsTheVehicle)
     player->UpdateAmountOfWeaponBullets(weaponTypeEnum::Weapon_A, -player->bulletsAmountWeapon_A);
     EXPECT_EQ(Text(ui->textBulletsAmountLabel), "0");
     EXPECT_EQ(ui->textBulletsAmountLabel->color.g, 0.0f) << "red at 0";
-    engine::Transform* mark = ui->textBulletsAmountLabel->GetGameObject().GetTransform().Find("Empty Mark");
-    ASSERT_TRUE(mark);
-    EXPECT_TRUE(mark->GetGameObject().GetActiveSelf()) << "a shape besides the colour";
+    // Every red signal also shows a shape: the ammunition count, the fire field, the readiness light.
+    ASSERT_TRUE(player->buttonActiveFieldImage);
+    ASSERT_TRUE(player->weaponReadinessIndicator);
+    std::vector<engine::GameObject*> marks;
+    for (engine::GameObject* signal : {&ui->textBulletsAmountLabel->GetGameObject(),
+                                       &player->buttonActiveFieldImage->GetGameObject(),
+                                       player->weaponReadinessIndicator.Get()}) {
+        engine::Transform* mark = signal->GetTransform().Find("Empty Mark");
+        ASSERT_TRUE(mark) << signal->name;
+        marks.push_back(&mark->GetGameObject());
+    }
     player->fireCounter = player->fireDelay;
     Seconds(0.2f);
+    for (engine::GameObject* mark : marks)
+        EXPECT_TRUE(mark->GetActiveSelf()) << "a shape besides the colour: " << mark->GetParent()->name;
     auto* reload = runtime->Find("Reload Bar", true)->GetTransform().Find("Fill")->GetGameObject().GetComponent<engine::Image>();
     EXPECT_EQ(reload->fillAmount, 0.0f) << "no bullets, no reload, whatever the counter says";
-    ASSERT_TRUE(player->buttonActiveFieldImage);
     EXPECT_EQ(player->buttonActiveFieldImage->color.g, 0.0f) << "the fire field turns red";
     player->UpdateAmountOfWeaponBullets(weaponTypeEnum::Weapon_A, 5);
-    EXPECT_FALSE(mark->GetGameObject().GetActiveSelf());
     player->fireCounter = player->fireDelay;
     Seconds(0.2f);
+    for (engine::GameObject* mark : marks) EXPECT_FALSE(mark->GetActiveSelf());
     EXPECT_GT(reload->fillAmount, 0.9f);
     EXPECT_EQ(player->buttonActiveFieldImage->color.g, 1.0f) << "and white again";
     player->SelectNextWeaponType();

@@ -27,6 +27,8 @@ def start_menu():
         wide_button("Button Open Levels Menu", "LEVELS", rect(pos=(0, -230), size=(400, 130)), icon="Icon Levels"),
         icon_button("Button Info", "Icon Info", rect((0, 0), (corner, corner), (150, 150), safe=True)),
         share_button(rect((0, 0), (corner + 190, corner), (150, 150), safe=True)),
+        icon_button("Button Open Ads Bonuse Menu Start", "Icon Ads Free",
+                    rect((0, 0), (corner + 380, corner), (150, 150), safe=True)),
         icon_button("Button Quit Game", "Icon Quit", rect((1, 0), (-corner, corner), (150, 150), safe=True)),
         sound_toggle("Button Manage Sound", rect((1, 0), (-corner - 190, corner), (150, 150), safe=True), "Sound",
                      "Button Manage Sound"),

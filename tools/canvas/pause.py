@@ -5,7 +5,7 @@ from widgets import (BUTTONS, MIDDLE_LEFT, animator, button_component, card, dim
 
 PAUSE_BUTTONS = [("Button Unpause", "Icon Play", "RESUME"), ("Button Restart", "Icon Restart", "RESTART"),
                  ("Button Open Levels Menu", "Icon Levels", "LEVELS"), ("Button Settings", "Icon Settings", "SETTINGS"),
-                 ("Button Quit Game", "Icon Quit", "QUIT")]
+                 ("Button Open Ads Bonuse Menu Pause", "Icon Ads Free", "NO ADS"), ("Button Quit Game", "Icon Quit", "QUIT")]
 
 
 def control_settings(path):
@@ -39,7 +39,9 @@ def control_settings(path):
 
 
 def pause_panel():
-    strip = [icon_button(name, icon, rect(pos=(-460 + i * 230, 30), size=(150, 150)), caption=caption)
+    step = 205
+    strip = [icon_button(name, icon, rect(pos=((i - (len(PAUSE_BUTTONS) - 1) / 2) * step, 30), size=(150, 150)),
+                         caption=caption)
              for i, (name, icon, caption) in enumerate(PAUSE_BUTTONS)]
     settings_path = "Buttons Settings Panel/Sound Settings/"
     settings = card("Buttons Settings Panel", "Panel Settings", (1240, 460), pos=(0, -200),

@@ -29,6 +29,7 @@ ANIMATIONS = "Animations/Player/"
 LAYER_HIT_BOX, LAYER_SENSORS, LAYER_REVERSE, LAYER_PLAYER_BULLETS, LAYER_ENEMY_BULLETS, LAYER_BODY = 8, 9, 10, 11, 12, 13
 
 # Drawing orders of the art guide.
+EMPTY_MARK = "Art/_Mandatory Elements/_Canvas_UI/_UI_Icons/Icon Empty"
 ORDER_SHADOW, ORDER_VEHICLE, ORDER_VEHICLE_TOP, ORDER_BULLET, ORDER_SMOKE, ORDER_INDICATOR = 20, 50, 52, 70, 90, 95
 
 # weapon letter -> (bullets in its magazine, collider radius, health taken from an enemy).
@@ -130,7 +131,10 @@ def vehicle(cat):
         node("Player Top Sprite", [sprite(VEHICLE + "Turret", ORDER_VEHICLE_TOP)]),
         node("Cannon A", position=rounded(muzzle + [0])),
         node("Weapon Readiness Container", children=[
-            node("Weapon Readiness Indicator", [sprite(VEHICLE + "Weapon Readiness Indicator", ORDER_INDICATOR)]),
+            # The crossed ring over the red light tells an empty magazine by shape as well.
+            node("Weapon Readiness Indicator", [sprite(VEHICLE + "Weapon Readiness Indicator", ORDER_INDICATOR)], [
+                node("Empty Mark", [sprite(EMPTY_MARK, ORDER_INDICATOR + 1)], scale=[0.3, 0.3, 1], active=False),
+            ]),
         ], position=[-0.12, 0, 0]),
     ])
     controller = {
