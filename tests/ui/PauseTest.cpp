@@ -5,6 +5,7 @@
 #include "platform/app/Log.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerControllerScript.h"
+#include "world/CollectableObjectScript.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -179,6 +180,33 @@ TEST_F(PauseTest, TheIntroAndTheGuidesOfTheFirstLevelRunOnGameTime)
     Tap("Pause Menu Panel/Buttons Panel Pause/Button Unpause");
     Seconds(4.5f);
     EXPECT_TRUE(Shown("UI Guide Panel/Guide Button Fire"));
+}
+
+} // namespace
+
+namespace {
+
+// The first level teaches each supply once the vehicle picks it up.
+TEST_F(PauseTest, TheFirstLevelShowsTheGuideOfAPickedUpSupply)
+{
+    auto* player = runtime->FindObjectOfType<PlayerControllerScript>();
+    ASSERT_NE(player, nullptr);
+    const struct {
+        const char* supply;
+        const char* guide;
+    } cases[] = {{"Energy", "UI Guide Panel/Guide Collected Energy"}, {"Health", "UI Guide Panel/Guide Collected Health"}};
+    Seconds(12.0f);
+    for (const auto& c : cases) {
+        CollectableObjectScript* supply = nullptr;
+        for (auto* s : runtime->FindObjectsOfType<CollectableObjectScript>())
+            if (s->GetGameObject().name.find(c.supply) != std::string::npos) supply = s;
+        ASSERT_NE(supply, nullptr) << c.supply;
+        EXPECT_FALSE(Shown(c.guide));
+        player->GetTransform().SetPosition(supply->GetTransform().GetPosition());
+        Frames(10);
+        EXPECT_TRUE(Shown(c.guide)) << c.guide;
+        Seconds(4.5f);
+    }
 }
 
 } // namespace
