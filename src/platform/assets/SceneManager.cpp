@@ -1,5 +1,6 @@
 #include "platform/assets/SceneManager.h"
 
+#include <map>
 #include <optional>
 
 #include "platform/app/Application.h"
@@ -12,16 +13,24 @@
 namespace engine {
 
 namespace {
-std::vector<SceneManager::Preparer>& Preparers()
+// By id, in the order they were added.
+std::map<size_t, SceneManager::Preparer>& Preparers()
 {
-    static std::vector<SceneManager::Preparer> preparers;
+    static std::map<size_t, SceneManager::Preparer> preparers;
     return preparers;
 }
 } // namespace
 
 SceneManager& SceneManager::Get() { return Runtime::Current().GetSystem<SceneManager>(); }
 
-void SceneManager::AddPreparer(Preparer preparer) { Preparers().push_back(std::move(preparer)); }
+size_t SceneManager::AddPreparer(Preparer preparer)
+{
+    static size_t lastId = 0;
+    Preparers().emplace(++lastId, std::move(preparer));
+    return lastId;
+}
+
+void SceneManager::RemovePreparer(size_t id) { Preparers().erase(id); }
 
 std::optional<std::vector<std::unique_ptr<GameObject>>> SceneManager::Read(std::string_view name)
 {
@@ -44,7 +53,7 @@ SceneManager::Work SceneManager::Preparation(const std::vector<std::unique_ptr<G
 {
     Work work;
     for (const auto& root : roots) work.push_back([tree = root.get()] { AssetWarmer::Warm(*tree); });
-    for (const Preparer& preparer : Preparers()) preparer(roots, work);
+    for (const auto& [id, preparer] : Preparers()) preparer(roots, work);
     return work;
 }
 

@@ -38,7 +38,9 @@ public:
 
     // Current runtime's manager.
     static SceneManager& Get();
-    static void AddPreparer(Preparer preparer);
+    // Returns an id for RemovePreparer.
+    static size_t AddPreparer(Preparer preparer);
+    static void RemovePreparer(size_t id);
 
     void LoadScene(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
