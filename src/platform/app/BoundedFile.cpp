@@ -1,5 +1,6 @@
 #include "platform/app/BoundedFile.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace engine {
@@ -28,15 +29,21 @@ BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t 
         result.error = file.string() + ": cannot be opened";
         return result;
     }
-    // Read one byte past the limit instead of trusting the size the folder reports.
+    // Read up to one byte past the limit instead of trusting the size the folder reports,
+    // growing the buffer by chunks: a limit of megabytes must not cost megabytes for every
+    // small file.
+    constexpr size_t CHUNK = 64 * 1024;
     std::string bytes;
-    bytes.resize(maxBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    size_t got = 0;
+    while (in && got <= maxBytes) {
+        bytes.resize(std::min(maxBytes + 1, got + CHUNK));
+        in.read(bytes.data() + got, static_cast<std::streamsize>(bytes.size() - got));
+        got += static_cast<size_t>(in.gcount());
+    }
     if (in.bad()) {
         result.error = file.string() + ": read error";
         return result;
     }
-    const auto got = static_cast<size_t>(in.gcount());
     if (got > maxBytes) {
         result.error = file.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
         return result;
