@@ -243,9 +243,9 @@ std::vector<GameObject*> Runtime::AddRoots(std::vector<std::unique_ptr<GameObjec
 
 void Runtime::Register(Component& c)
 {
+    _byType.Add(c);
     c._runtimeIndex = _components.size();
     _components.push_back(&c);
-    _byType.Add(c);
 }
 
 void Runtime::OnComponentAttached(Component& c)
@@ -400,9 +400,9 @@ void Runtime::TearDown(Component& c)
 void Runtime::Unregister(Component& c)
 {
     if (c._runtimeIndex < _components.size() && _components[c._runtimeIndex] == &c) {
+        _byType.Remove(c);
         _components[c._runtimeIndex] = nullptr;
         _componentsDirty = true;
-        _byType.Remove(c);
     }
     c._runtimeIndex = static_cast<size_t>(-1);
 }

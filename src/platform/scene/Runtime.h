@@ -159,7 +159,6 @@ private:
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components;
-    mutable ComponentTypeIndex _byType;
     std::vector<Ref<Component>> _pendingStart;
     struct PendingDestroy {
         Ref<GameObject> object;
@@ -171,6 +170,7 @@ private:
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
     Runtime* _previousCurrent;
     bool _componentsDirty = false;
+    mutable ComponentTypeIndex _byType;
 };
 
 } // namespace engine
