@@ -42,6 +42,7 @@ PANEL_SIZES = {
     "Panel Levels": (1360, 820),
     "Panel Intro": (900, 260),
     "Panel Guide": (620, 150),
+    "Panel Notice": (900, 150),
 }
 BUTTON_SIZES = {"Button Wide": (400, 130), "Button Primary": (560, 160), "Button Round": (150, 150),
                 "Level Icon": (210, 210)}

@@ -45,7 +45,7 @@ def reward_info_panel():
 
 def network_info_panel():
     return node("Network Info Menu Panel", rect((0.5, 1), (0, -200), (900, 150), safe=True),
-                image("Art/_Mandatory Elements/_Canvas_UI/_UI_Menu_Panels/Panel Guide"),
+                image("Art/_Mandatory Elements/_Canvas_UI/_UI_Menu_Panels/Panel Notice"),
                 animator("Network Info Menu Panel"), active=False, children=[
                     node("Icon", rect(pos=(-370, 0), size=(90, 90)), image(ICONS + "Icon Video", raycast=False)),
                     text_node("Text", "Loading a video... try again in a moment", 38,

@@ -25,8 +25,13 @@ def creative(theme):
         text_node("Episode", "EPISODE %d: %s" % (EPISODES[theme], THEME_NAMES[theme].upper()), 46,
                   rect(pos=(380, 110), size=(1000, 70)), bold=True, align=MIDDLE_LEFT, color="#ffcf3a"),
         text_node("Blurb", BLURBS[theme], 44, rect(pos=(330, 10), size=(900, 120)), align=MIDDLE_LEFT),
-        node("Play Now", rect(pos=(400, -170), size=(560, 160)), image(BUTTONS + "Button Primary", raycast=False),
+        # The call to action: the ad plays on, and its episode's level page opens after it.
+        node("Play Now", rect(pos=(400, -170), size=(560, 160)), image(BUTTONS + "Button Primary"),
+             {"type": "Button", "onClick": [{"target": ".", "component": "AdsHouseCardScript",
+                                             "operation": "PressPlayNow"}]},
              children=[text_node("Label", "PLAY NOW", 64, stretch(), bold=True, color=TEXT_DARK)]),
+        text_node("Play Now Note", "Episode %d opens when the ad ends" % EPISODES[theme], 38,
+                  rect(pos=(400, -300), size=(900, 60)), bold=True) | {"active": False},
     ])
 
 
@@ -38,6 +43,7 @@ def house_ad_card():
     return {"name": "House Ad Card", "components": [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1.0, "sortingOrder": 300},
         {"type": "AdsHouseCardScript", "arrayOfCreatives": ["Creative Theme " + t for t in "ABCDE"],
+         "arrayOfEpisodes": [EPISODES[t] for t in "ABCDE"],
          "countdownLabel": "Top Bar/Countdown", "closeButton": "Button Close Ad",
          "rewardedMark": "Top Bar/Rewarded"}],
         "children": [
