@@ -43,6 +43,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
         Log::Warning("Sound file " + key + " cannot be decoded: " + Mix_GetError());
         return nullptr;
     }
+    // The mixer's conversion leaves the buffer at its working size, several times the
+    // converted sound; give the rest back.
+    if (chunk->allocated && chunk->alen > 0) {
+        if (auto* shrunk = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = shrunk;
+    }
     const double duration = static_cast<double>(chunk->alen) / AudioDevice::BytesPerSecond();
     auto clip = std::make_shared<AudioClip>(file.stem().string(), chunk, duration);
     cache.emplace(key, clip);
