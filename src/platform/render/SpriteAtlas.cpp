@@ -117,7 +117,7 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string_view text, con
 
 const SpriteAtlas::Placement* SpriteAtlas::Find(std::string_view path, uint64_t sourceHash, float pixelsPerUnit) const
 {
-    auto it = _sprites.find(std::string(path));
+    auto it = _sprites.find(path);
     if (it == _sprites.end() || it->second.hash != sourceHash) return nullptr;
     for (const Placement& p : it->second.placements)
         if (_variants[p.variant].density * (1.0f + UPSCALE_SLACK) >= pixelsPerUnit) return &p;

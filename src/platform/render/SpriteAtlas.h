@@ -68,8 +68,13 @@ private:
         uint64_t hash = 0;
         std::vector<Placement> placements;
     };
+    // Looked up by string_view without making a string: Find runs for every sprite drawn.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
     std::vector<Variant> _variants;
-    std::unordered_map<std::string, Entry> _sprites;
+    std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> _sprites;
 };
 
 } // namespace engine

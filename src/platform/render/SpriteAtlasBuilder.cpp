@@ -76,7 +76,7 @@ void PackFolder(const std::vector<Source>& sources, size_t first, size_t last, i
     double area = 0.0;
     int widest = 0;
     for (size_t i = first; i < last; ++i) {
-        RasterSize r = sources[i].sprite->GetRasterSize(density);
+        RasterSize r = sources[i].sprite->GetRasterSizeAt(density);
         const int w = r.width + SLOT_EXTRA, h = r.height + SLOT_EXTRA;
         if (w > maxSide || h > maxSide) {
             ++tooLarge;

@@ -9,17 +9,16 @@ namespace engine {
 
 TextureCache::~TextureCache() { Clear(); }
 
-template <class Make>
-const TextureCache::Entry& TextureCache::Find(std::string key, const std::string& failure, Make&& make)
+template <class Make, class Failure>
+const TextureCache::Entry& TextureCache::Use(Entry& e, Make&& make, Failure&& failure)
 {
-    auto [it, added] = _entries.try_emplace(std::move(key));
-    Entry& e = it->second;
     e.lastUsed = _frame;
-    if (!added) return e;
+    if (e.tried) return e;
+    e.tried = true;
     SurfacePtr surface = make();
     if (surface) e.texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
     if (!e.texture) {
-        Log::Error(failure + SDL_GetError());
+        Log::Error(failure() + SDL_GetError());
         return e;
     }
     e.width = surface->w;
@@ -28,13 +27,17 @@ const TextureCache::Entry& TextureCache::Find(std::string key, const std::string
     return e;
 }
 
+void TextureCache::AdoptAtlas(const std::shared_ptr<const SpriteAtlas>& atlas)
+{
+    Clear();
+    _atlas = atlas;
+    if (!_atlas) return;
+    for (const SpriteAtlas::Variant& v : _atlas->GetVariants()) _pages.emplace_back(v.pages.size());
+}
+
 TextureRegion TextureCache::Get(const Sprite& sprite, float pixelsPerUnit)
 {
-    std::shared_ptr<const SpriteAtlas> atlas = SpriteLibrary::GetAtlas();
-    if (atlas != _atlas) {
-        Clear();
-        _atlas = std::move(atlas);
-    }
+    if (const std::shared_ptr<const SpriteAtlas>& atlas = SpriteLibrary::GetAtlas(); atlas != _atlas) AdoptAtlas(atlas);
     if (const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(sprite.GetPath(), sprite.GetSourceHash(), pixelsPerUnit) : nullptr)
         if (SDL_Texture* page = GetPage(*p).texture) return {page, p->rect};
     const Entry& raster = GetRaster(sprite, sprite.GetRasterSize(pixelsPerUnit));
@@ -46,41 +49,67 @@ const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& p
 {
     const SpriteAtlas::Page& page = _atlas->GetPage(placement.variant, placement.page);
     // On failure its sprites are drawn from their sources.
-    const std::string name = page.file.string();
-    return Find('@' + name, "Sprite atlas page " + name + " not loaded: ", [&] {
-        SurfacePtr surface(IMG_Load(name.c_str())); if (surface)
-        if (surface && (surface->w != page.width || surface->h != page.height)) {
-            SDL_SetError("the page is %dx%d, not %dx%d", surface->w, surface->h, page.width, page.height);
-            surface.reset();
-        }
-        return surface;
-    });
+    return Use(
+        _pages[placement.variant][placement.page],
+        [&] {
+            SurfacePtr surface(IMG_Load(page.file.string().c_str()));
+            if (surface && (surface->w != page.width || surface->h != page.height)) {
+                SDL_SetError("the page is %dx%d, not %dx%d", surface->w, surface->h, page.width, page.height);
+                surface.reset();
+            }
+            return surface;
+        },
+        [&] { return "Sprite atlas page " + page.file.string() + " not loaded: "; });
 }
 
 const TextureCache::Entry& TextureCache::GetRaster(const Sprite& sprite, RasterSize size)
 {
-    std::string key = sprite.GetPath() + '#' + std::to_string(size.width) + 'x' + std::to_string(size.height);
-    return Find(std::move(key), "Sprite '" + sprite.GetPath() + "' cannot be drawn: ", [&] { return sprite.Rasterise(size); });
+    return Use(
+        _rasters[{sprite.GetSerial(), size}], [&] { return sprite.Rasterise(size); },
+        [&] { return "Sprite '" + sprite.GetPath() + "' cannot be drawn: "; });
+}
+
+void TextureCache::Drop(Entry& e)
+{
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e = {};
 }
 
 void TextureCache::EndFrame()
 {
     ++_frame;
     if (_frame % 60 != 0) return;
-    std::erase_if(_entries, [&](const auto& item) {
-        // Failures stay, so a broken sprite is reported once.
-        const Entry& e = item.second;
-        if (!e.texture || _frame - e.lastUsed < EVICT_AFTER_FRAMES) return false;
-        SDL_DestroyTexture(e.texture);
-        return true;
-    });
+    // Failures stay, so a broken sprite is reported once.
+    auto unused = [&](const Entry& e) { return e.texture && _frame - e.lastUsed >= EVICT_AFTER_FRAMES; };
+    for (std::vector<Entry>& variant : _pages)
+        for (Entry& e : variant)
+            if (unused(e)) Drop(e);
+    for (auto it = _rasters.begin(); it != _rasters.end();) {
+        if (!unused(it->second)) {
+            ++it;
+            continue;
+        }
+        Drop(it->second);
+        it = _rasters.erase(it);
+    }
 }
 
 void TextureCache::Clear()
 {
-    for (auto& [key, e] : _entries)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    _entries.clear();
+    for (std::vector<Entry>& variant : _pages)
+        for (Entry& e : variant) Drop(e);
+    _pages.clear();
+    for (auto& [key, e] : _rasters) Drop(e);
+    _rasters.clear();
+    _atlas.reset();
+}
+
+size_t TextureCache::GetCount() const
+{
+    size_t count = _rasters.size();
+    for (const std::vector<Entry>& variant : _pages)
+        for (const Entry& e : variant) count += e.texture ? 1 : 0;
+    return count;
 }
 
 } // namespace engine

@@ -72,7 +72,7 @@ TEST_F(SpriteAtlasTest, PagesHoldEverySpriteAsItsOwnRasterWithRepeatedEdges)
             engine::SurfacePtr page(IMG_Load(atlas->GetPage(p->variant, p->page).file.string().c_str()));
             ASSERT_NE(page, nullptr);
             page.reset(SDL_ConvertSurfaceFormat(page.get(), SDL_PIXELFORMAT_RGBA32, 0));
-            engine::SurfacePtr own = sprite->Rasterise(sprite->GetRasterSize(density));
+            engine::SurfacePtr own = sprite->Rasterise(sprite->GetRasterSizeAt(density));
             ASSERT_EQ((std::pair{p->rect.w, p->rect.h}), (std::pair{own->w, own->h}));
             for (int y = 0; y < own->h; ++y)
                 for (int x = 0; x < own->w; ++x)
