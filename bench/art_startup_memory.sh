@@ -14,6 +14,7 @@ restore() { if [ -f "$work/atlas.txt" ]; then mv "$work/atlas.txt" "$manifest"; 
 trap restore EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 [ -f "$manifest" ] || { echo "no atlas in $build: build the sprite_atlas target" >&2; exit 1; }
+cc -shared -fPIC -O2 -o "$work/first_present.so" "$root/bench/first_present.c" -ldl
 
 run() { rm -rf "$work/d" "$work/c"; "$game" --data-dir "$work/d" --cache-dir "$work/c" "$@" > /dev/null 2>&1; }
 # Median over the runs of wall seconds and CPU (user + system) seconds of one command.
@@ -23,6 +24,17 @@ timed() {
     /usr/bin/time -f "%e %U %S" -o "$work/t" "$game" --data-dir "$work/d" --cache-dir "$work/c" "$@" > /dev/null 2>&1
     awk '{printf "%.3f %.3f\n", $1, $2 + $3}' "$work/t"
   done | sort -n | awk '{w[NR] = $1; c[NR] = $2} END {m = int((NR + 1) / 2); printf "%.0f ms wall, %.0f ms CPU", w[m] * 1000, c[m] * 1000}'
+}
+# Median over the runs of the wall time from the start of the program to its first frame
+# presented in a window (SDL's dummy video driver), through the preloaded first_present.c.
+first_frame() {
+  for _ in $(seq "$runs"); do
+    rm -rf "$work/d" "$work/c"
+    local start
+    start=$(date +%s%N)
+    LD_PRELOAD="$work/first_present.so" "$game" --data-dir "$work/d" --cache-dir "$work/c" --frames 1 2>&1 >/dev/null |
+      awk -v s="$start" '/^first-present/ {printf "%.0f\n", ($2 - s) / 1e6}'
+  done | sort -n | awk '{v[NR] = $1} END {printf "%d ms", v[int((NR + 1) / 2)]}'
 }
 peak() {
   rm -rf "$work/d" "$work/c"
@@ -36,7 +48,8 @@ cat > "$work/drive.txt" <<'SCRIPT'
 SCRIPT
 measure() {
   local mode=$1
-  echo "[$mode] start to the first drawn frame of the start menu, windowed: $(timed --frames 1)"
+  echo "[$mode] start to the first drawn frame of the start menu, windowed: $(first_frame)"
+  echo "[$mode] the same run to its end:                                   $(timed --frames 1)"
   echo "[$mode] the same, headless with a screenshot:                  $(timed --headless --frames 1 --screenshot "$work/x.png")"
   echo "[$mode] peak memory, start menu windowed:            $(peak --frames 60)"
   echo "[$mode] peak memory, level 95 headless (120 frames): $(peak --headless --level 95 --frames 120)"

@@ -1,11 +1,63 @@
 #include "platform/render/TextureCache.h"
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <SDL_image.h>
 
 #include "platform/app/Log.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace engine {
+
+namespace {
+// One surface of the page; a page in bands is decoded on several threads, since one large
+// page (a level's ground) was most of the time to the first frame.
+SurfacePtr LoadPage(const SpriteAtlas::Page& page)
+{
+    if (page.strips == 1) {
+        SurfacePtr surface(IMG_Load(page.file.string().c_str()));
+        if (surface && (surface->w != page.width || surface->h != page.height)) {
+            SDL_SetError("the page is %dx%d, not %dx%d", surface->w, surface->h, page.width, page.height);
+            return nullptr;
+        }
+        return surface;
+    }
+    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!whole) return nullptr;
+    std::vector<std::string> errors(static_cast<size_t>(page.strips));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < page.strips; i = next++) {
+            const std::string file = page.GetStripFile(i).string();
+            const int rows = page.GetStripHeight(i);
+            SurfacePtr band(IMG_Load(file.c_str()));
+            if (!band) errors[i] = SDL_GetError();
+            else if (band->w != page.width || band->h != rows)
+                errors[i] = file + " is " + std::to_string(band->w) + "x" + std::to_string(band->h) + ", not " +
+                            std::to_string(page.width) + "x" + std::to_string(rows);
+            else if (SDL_ConvertPixels(page.width, rows, band->format->format, band->pixels, band->pitch,
+                                       SDL_PIXELFORMAT_ARGB8888,
+                                       static_cast<Uint8*>(whole->pixels) + page.GetStripTop(i) * whole->pitch,
+                                       whole->pitch) != 0)
+                errors[i] = SDL_GetError();
+        }
+    };
+    const int helpers = std::min(page.strips, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) - 1;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (const std::string& e : errors)
+        if (!e.empty()) {
+            SDL_SetError("%s", e.c_str());
+            return nullptr;
+        }
+    return whole;
+}
+} // namespace
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -51,14 +103,7 @@ const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& p
     // On failure its sprites are drawn from their sources.
     return Use(
         _pages[placement.variant][placement.page],
-        [&] {
-            SurfacePtr surface(IMG_Load(page.file.string().c_str()));
-            if (surface && (surface->w != page.width || surface->h != page.height)) {
-                SDL_SetError("the page is %dx%d, not %dx%d", surface->w, surface->h, page.width, page.height);
-                surface.reset();
-            }
-            return surface;
-        },
+        [&] { return LoadPage(page); },
         [&] { return "Sprite atlas page " + page.file.string() + " not loaded: "; });
 }
 
