@@ -191,6 +191,8 @@ void RenderPage(Page& page, const std::vector<Source>& sources, const std::files
 void RenderPages(std::vector<Page>& pages, const std::vector<Source>& sources,
                  const std::filesystem::path& output, int jobs)
 {
+    // The writer sets itself up on first use, which is not safe to race.
+    IMG_Init(IMG_INIT_PNG);
     std::vector<std::exception_ptr> failures(pages.size());
     std::atomic<size_t> next{0};
     auto work = [&] {

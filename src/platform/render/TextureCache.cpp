@@ -45,6 +45,8 @@ SurfacePtr LoadPage(const SpriteAtlas::Page& page)
                 errors[i] = SDL_GetError();
         }
     };
+    // The reader sets itself up on first use, which is not safe to race.
+    IMG_Init(IMG_INIT_PNG);
     const int helpers = std::min(page.strips, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) - 1;
     std::vector<std::thread> threads;
     for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
