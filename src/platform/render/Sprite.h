@@ -51,6 +51,10 @@ public:
     // The raster to use when drawn at the given density (screen pixels per world unit):
     // never coarser than asked for vectors, stepped so nearby densities share a raster.
     RasterSize GetRasterSize(float pixelsPerUnit) const;
+    // The raster at exactly this density (within the side limits).
+    RasterSize GetRasterSizeAt(float pixelsPerUnit) const;
+    // Unique to this load of the sprite, so caches never mistake a later sprite for it.
+    uint64_t GetSerial() const { return _serial; }
     // A new surface with the image; null (SDL_GetError says why) on failure.
     SurfacePtr Rasterise(RasterSize size) const;
 
@@ -66,6 +70,7 @@ private:
     float _pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
     RasterSize _native;
     uint64_t _sourceHash = 0;
+    uint64_t _serial = 0;
 };
 
 } // namespace engine

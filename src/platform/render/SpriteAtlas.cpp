@@ -1,5 +1,6 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/assets/DataError.h"
@@ -33,6 +34,19 @@ bool IsPlainFileName(std::string_view name)
            name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 } // namespace
+
+std::filesystem::path SpriteAtlas::Page::GetStripFile(int strip) const
+{
+    if (strip == 0) return file;
+    std::filesystem::path band = file;
+    band.replace_extension();
+    return band.string() + "." + std::to_string(strip) + file.extension().string();
+}
+
+int SpriteAtlas::Page::GetStripHeight(int strip) const
+{
+    return std::max(0, std::min(GetStripRows(), height - GetStripTop(strip)));
+}
 
 uint64_t SpriteAtlas::Digest(std::string_view bytes)
 {
@@ -82,6 +96,9 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string_view text, con
             if (!Number(Word(line), page.width) || !Number(Word(line), page.height) || page.width <= 0 ||
                 page.height <= 0 || page.width > MAX_PAGE_SIDE || page.height > MAX_PAGE_SIDE)
                 fail("expected a page size from 1 to " + std::to_string(MAX_PAGE_SIDE));
+            if (!Number(Word(line), page.strips) || page.strips < 1 || page.strips > MAX_STRIPS ||
+                page.strips > page.height)
+                fail("expected from 1 to " + std::to_string(MAX_STRIPS) + " strips, at most one per row");
             page.set = std::string(Word(line));
             if (!line.empty()) fail("unexpected text after the page's set");
             page.file = folder / std::string(file);
@@ -117,7 +134,7 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string_view text, con
 
 const SpriteAtlas::Placement* SpriteAtlas::Find(std::string_view path, uint64_t sourceHash, float pixelsPerUnit) const
 {
-    auto it = _sprites.find(std::string(path));
+    auto it = _sprites.find(path);
     if (it == _sprites.end() || it->second.hash != sourceHash) return nullptr;
     for (const Placement& p : it->second.placements)
         if (_variants[p.variant].density * (1.0f + UPSCALE_SLACK) >= pixelsPerUnit) return &p;

@@ -15,8 +15,10 @@ namespace engine {
 // The folder holds the pages and a manifest, MANIFEST_NAME, of lines:
 //   sprite-atlas 1
 //   density D                    starts a variant; variants come in rising density
-//   page FILE W H [SET]          a page of the variant, FILE a name in the folder; pages
-//                                of one SET are wanted together
+//   page FILE W H STRIPS [SET]   a page of the variant, FILE a name in the folder; a large
+//                                page is stored as STRIPS bands of rows, decoded side by
+//                                side: FILE, then FILE's stem + ".1.png", ".2.png"...;
+//                                pages of one SET are wanted together
 //   sprite HASH PAGE X Y W H PATH  where the sprite PATH sits in page PAGE of the variant;
 //                                HASH is its source file's digest, so a stale entry is
 //                                never used
@@ -25,6 +27,7 @@ public:
     static constexpr const char* MANIFEST_NAME = "atlas.txt";
     static constexpr const char* HEADER = "sprite-atlas 1";
     static constexpr int MAX_PAGE_SIDE = 8192;
+    static constexpr int MAX_STRIPS = 64;
     // A variant this much less dense than asked for still serves: a 2 % stretch is not
     // seen, and it spares rasterising a sprite drawn a hair larger than a variant.
     static constexpr float UPSCALE_SLACK = 0.02f;
@@ -33,7 +36,14 @@ public:
         std::filesystem::path file;
         int width = 0;
         int height = 0;
+        int strips = 1;
         std::string set;
+
+        // The file of band `strip` and its first row and height; bands are equal but the last.
+        std::filesystem::path GetStripFile(int strip) const;
+        int GetStripTop(int strip) const { return strip * GetStripRows(); }
+        int GetStripHeight(int strip) const;
+        int GetStripRows() const { return (height + strips - 1) / strips; }
     };
     struct Variant {
         float density = 0.0f;
@@ -68,8 +78,13 @@ private:
         uint64_t hash = 0;
         std::vector<Placement> placements;
     };
+    // Looked up by string_view without making a string: Find runs for every sprite drawn.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
     std::vector<Variant> _variants;
-    std::unordered_map<std::string, Entry> _sprites;
+    std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> _sprites;
 };
 
 } // namespace engine

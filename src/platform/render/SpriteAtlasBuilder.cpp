@@ -50,6 +50,15 @@ struct Page {
     int width = 0;
     int height = 0;
     std::vector<Placement> placements;
+    int64_t stripPixels = SpriteAtlasBuilder::STRIP_PIXELS;
+
+    SpriteAtlas::Page Bands() const
+    {
+        const int64_t pixels = static_cast<int64_t>(width) * height;
+        const int strips = static_cast<int>(
+            std::min<int64_t>({(pixels + stripPixels - 1) / stripPixels, SpriteAtlas::MAX_STRIPS, height}));
+        return {file, width, height, std::max(strips, 1), ""};
+    }
 };
 
 std::vector<Source> CollectSources(const std::filesystem::path& content)
@@ -76,7 +85,7 @@ void PackFolder(const std::vector<Source>& sources, size_t first, size_t last, i
     double area = 0.0;
     int widest = 0;
     for (size_t i = first; i < last; ++i) {
-        RasterSize r = sources[i].sprite->GetRasterSize(density);
+        RasterSize r = sources[i].sprite->GetRasterSizeAt(density);
         const int w = r.width + SLOT_EXTRA, h = r.height + SLOT_EXTRA;
         if (w > maxSide || h > maxSide) {
             ++tooLarge;
@@ -167,15 +176,23 @@ void RenderPage(Page& page, const std::vector<Source>& sources, const std::files
         p.actual = {raster->w, raster->h};
         Blit(*raster, *surface, p.x, p.y);
     }
-    const std::filesystem::path file = output / page.file;
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0)
-        throw std::runtime_error("atlas page not written to " + file.string() + ": " + SDL_GetError());
+    const SpriteAtlas::Page bands = page.Bands();
+    for (int i = 0; i < bands.strips; ++i) {
+        const std::filesystem::path file = output / bands.GetStripFile(i);
+        SDL_Rect rows{0, bands.GetStripTop(i), page.width, bands.GetStripHeight(i)};
+        SurfacePtr band(SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(surface->pixels) + rows.y * surface->pitch,
+                                                           rows.w, rows.h, 32, surface->pitch, SDL_PIXELFORMAT_RGBA32));
+        if (!band || IMG_SavePNG(band.get(), file.string().c_str()) != 0)
+            throw std::runtime_error("atlas page not written to " + file.string() + ": " + SDL_GetError());
+    }
 }
 
 // Renders the pages on `jobs` threads; the first failure in page order is thrown.
 void RenderPages(std::vector<Page>& pages, const std::vector<Source>& sources,
                  const std::filesystem::path& output, int jobs)
 {
+    // The writer sets itself up on first use, which is not safe to race.
+    IMG_Init(IMG_INIT_PNG);
     std::vector<std::exception_ptr> failures(pages.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
@@ -221,7 +238,8 @@ std::string Manifest(const std::vector<Page>& pages, const std::vector<Source>& 
         std::snprintf(density, sizeof density, "%.6g", pages[i].density);
         out << "density " << density << '\n';
         for (size_t j = i; j < pages.size() && pages[j].variant == variant; ++j)
-            out << "page " << pages[j].file << ' ' << pages[j].width << ' ' << pages[j].height << '\n';
+            out << "page " << pages[j].file << ' ' << pages[j].width << ' ' << pages[j].height << ' '
+                << pages[j].Bands().strips << '\n';
     }
     return out.str();
 }
@@ -259,8 +277,10 @@ SpriteAtlasBuilder::Summary SpriteAtlasBuilder::Build(const Options& options)
             PackFolder(sources, first, last, static_cast<int>(v), densities[v], maxSide, pages, summary.tooLarge);
             first = last;
         }
-        for (size_t i = firstPage; i < pages.size(); ++i)
+        for (size_t i = firstPage; i < pages.size(); ++i) {
             pages[i].file = std::to_string(v) + "-" + std::to_string(i - firstPage) + ".png";
+            pages[i].stripPixels = std::max<int64_t>(options.stripPixels, 1);
+        }
     }
     summary.pages = pages.size();
 
@@ -268,7 +288,8 @@ SpriteAtlasBuilder::Summary SpriteAtlasBuilder::Build(const Options& options)
     RenderPages(pages, sources, options.output, options.jobs);
     WriteFile(options.output / SpriteAtlas::MANIFEST_NAME, Manifest(pages, sources));
     std::set<std::string> written;
-    for (const Page& p : pages) written.insert(p.file);
+    for (const Page& p : pages)
+        for (int i = 0; i < p.Bands().strips; ++i) written.insert(p.Bands().GetStripFile(i).string());
     for (const auto& item : std::filesystem::directory_iterator(options.output))
         if (item.path().extension() == ".png" && !written.count(item.path().filename().string()))
             std::filesystem::remove(item.path());

@@ -17,6 +17,8 @@ public:
     static constexpr int GUTTER = 2;
     // Rasters of at least this many pixels get a page of their own.
     static constexpr int64_t OWN_PAGE_PIXELS = 256 * 256;
+    // A page of more pixels is stored in bands of rows that a loader decodes side by side.
+    static constexpr int64_t STRIP_PIXELS = 1024 * 1024;
 
     struct Options {
         std::filesystem::path content;
@@ -24,6 +26,7 @@ public:
         std::vector<float> densities;
         int jobs = 1;
         int maxPageSide = 4096;
+        int64_t stripPixels = STRIP_PIXELS;
     };
     struct Summary {
         size_t sprites = 0;

@@ -59,7 +59,7 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view resourcePath)
 
 bool SpriteLibrary::Exists(std::string_view resourcePath) { return FindSpriteFile(resourcePath).has_value(); }
 
-std::shared_ptr<const SpriteAtlas> SpriteLibrary::GetAtlas()
+const std::shared_ptr<const SpriteAtlas>& SpriteLibrary::GetAtlas()
 {
     LibraryState& s = State();
     if (!s.atlas) {

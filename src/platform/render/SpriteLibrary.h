@@ -18,7 +18,7 @@ public:
     // The pages built ahead of time from the shipped sprites (null when there are none).
     // Entries are checked against each sprite's source, so sprites of another content
     // folder, or changed since the build, are drawn from their own files.
-    static std::shared_ptr<const SpriteAtlas> GetAtlas();
+    static const std::shared_ptr<const SpriteAtlas>& GetAtlas();
     // Reads the atlas from `folder` from now on (empty: none); the build's folder by default.
     static void SetAtlasFolder(std::filesystem::path folder);
     static const std::filesystem::path& GetAtlasFolder();

@@ -31,7 +31,7 @@ void WriteContent(const TempFolder& content)
 
 SpriteAtlasBuilder::Options Options(const TempFolder& content, const std::filesystem::path& out)
 {
-    return {content.Path(), out, {8.0f, 32.0f}, 2, 4096};
+    return {content.Path(), out, {8.0f, 32.0f}, 2, 4096, SpriteAtlasBuilder::STRIP_PIXELS};
 }
 
 Uint32 Pixel(const SDL_Surface& s, int x, int y)
@@ -72,7 +72,7 @@ TEST_F(SpriteAtlasTest, PagesHoldEverySpriteAsItsOwnRasterWithRepeatedEdges)
             engine::SurfacePtr page(IMG_Load(atlas->GetPage(p->variant, p->page).file.string().c_str()));
             ASSERT_NE(page, nullptr);
             page.reset(SDL_ConvertSurfaceFormat(page.get(), SDL_PIXELFORMAT_RGBA32, 0));
-            engine::SurfacePtr own = sprite->Rasterise(sprite->GetRasterSize(density));
+            engine::SurfacePtr own = sprite->Rasterise(sprite->GetRasterSizeAt(density));
             ASSERT_EQ((std::pair{p->rect.w, p->rect.h}), (std::pair{own->w, own->h}));
             for (int y = 0; y < own->h; ++y)
                 for (int x = 0; x < own->w; ++x)
@@ -124,10 +124,42 @@ TEST_F(SpriteAtlasTest, BadSourceIsReportedByName)
     EXPECT_FALSE(std::filesystem::exists(out.Path() / SpriteAtlas::MANIFEST_NAME));
 }
 
+TEST_F(SpriteAtlasTest, PageInBandsDrawsLikeOnePicture)
+{
+    TempFolder banded;
+    SpriteAtlasBuilder::Build(Options(content, out.Path()));
+    SpriteAtlasBuilder::Options bands = Options(content, banded.Path());
+    bands.stripPixels = 600;
+    SpriteAtlasBuilder::Build(bands);
+    engine::Resources::SetContentRoot(content.Path());
+    engine::SpriteLibrary::ClearCache();
+    auto picture = [&](const std::filesystem::path& folder, bool inBands) {
+        engine::SpriteLibrary::SetAtlasFolder(folder);
+        EXPECT_EQ(engine::SpriteLibrary::GetAtlas()->GetVariants()[1].pages[1].strips > 1, inBands) << folder;
+        engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 96, 32, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+        std::string pixels;
+        {
+            engine::TextureCache textures(renderer);
+            const engine::TextureRegion r = textures.Get(*engine::SpriteLibrary::Load("Sprites/Units/Bar"), 32.0f);
+            EXPECT_TRUE(r);
+            SDL_Rect all{0, 0, 96, 32};
+            SDL_RenderCopy(renderer, r.texture, &r.source, &all);
+            SDL_RenderFlush(renderer);
+            pixels.assign(static_cast<const char*>(target->pixels), static_cast<size_t>(target->pitch) * target->h);
+        }
+        SDL_DestroyRenderer(renderer);
+        return pixels;
+    };
+    const std::string whole = picture(out.Path(), false), inBands = picture(banded.Path(), true);
+    EXPECT_EQ(inBands, whole);
+    EXPECT_NE(whole.find('\xff'), std::string::npos);
+}
+
 TEST(SpriteAtlasManifest, PicksTheLeastDenseVariantThatIsDenseEnoughForThisSource)
 {
-    auto atlas = SpriteAtlas::Parse("sprite-atlas 1\ndensity 10\npage a.png 8 8 A\nsprite ff 0 1 1 4 4 S/x y\n"
-                                    "density 20\npage b.png 16 16\nsprite ff 0 0 0 8 8 S/x y\n",
+    auto atlas = SpriteAtlas::Parse("sprite-atlas 1\ndensity 10\npage a.png 8 8 1 A\nsprite ff 0 1 1 4 4 S/x y\n"
+                                    "density 20\npage b.png 16 16 1\nsprite ff 0 0 0 8 8 S/x y\n",
                                     "/atlas", "atlas.txt");
     struct Case {
         float density;
@@ -150,15 +182,16 @@ TEST(SpriteAtlasManifest, MalformedLinesAreReportedWithFileAndLine)
         const char* text;
         const char* line;
     };
-    const std::string good = "sprite-atlas 1\ndensity 10\npage a.png 8 8\n";
-    for (Case c : {Case{"sprite-atlas 2\n", "line 1"}, {"sprite-atlas 1\npage a.png 8 8\n", "line 2"},
+    const std::string good = "sprite-atlas 1\ndensity 10\npage a.png 8 8 2\n";
+    for (Case c : {Case{"sprite-atlas 2\n", "line 1"}, {"sprite-atlas 1\npage a.png 8 8 1\n", "line 2"},
                    {"sprite-atlas 1\ndensity 10\ndensity 5\n", "line 3"},
-                   {"sprite-atlas 1\ndensity 10\npage ../a.png 8 8\n", "line 3"},
-                   {"sprite-atlas 1\ndensity 10\npage a.png 0 8\n", "line 3"},
-                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8\nsprite ff 1 0 0 4 4 S/x\n", "line 4"},
-                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8\nsprite ff 0 5 0 4 4 S/x\n", "line 4"},
-                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8\nsprite ff 0 0 0 4 4 ../x\n", "line 4"},
-                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8\nsprite zz 0 0 0 4 4 S/x\n", "line 4"},
+                   {"sprite-atlas 1\ndensity 10\npage ../a.png 8 8 1\n", "line 3"},
+                   {"sprite-atlas 1\ndensity 10\npage a.png 0 8 1\n", "line 3"},
+                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8 9\n", "line 3"},
+                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8 1\nsprite ff 1 0 0 4 4 S/x\n", "line 4"},
+                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8 1\nsprite ff 0 5 0 4 4 S/x\n", "line 4"},
+                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8 1\nsprite ff 0 0 0 4 4 ../x\n", "line 4"},
+                   {"sprite-atlas 1\ndensity 10\npage a.png 8 8 1\nsprite zz 0 0 0 4 4 S/x\n", "line 4"},
                    {"sprite-atlas 1\nframe 3\n", "line 2"}}) {
         try {
             SpriteAtlas::Parse(c.text, "/atlas", "atlas.txt");
