@@ -92,9 +92,9 @@ def info_panel():
     return dim_panel("Info Menu Panel", [
         card("Card", "Panel Info", (1200, 760), extra=(animator("Dialog"),), children=[
             text_node("Title", "TANK RAID", 80, rect(pos=(0, 280), size=(900, 100)), bold=True),
-            text_node("About", text, 36, rect(pos=(0, 40), size=(1000, 330))),
-            node("Links", rect(pos=(0, -170), size=(1000, 130)), children=link_buttons()),
-            node("Version", rect(pos=(0, -300), size=(900, 50)), label("Version:", 32, color="#d8cfa8")),
+            text_node("About", text, 36, rect(pos=(0, 52), size=(1000, 340))),
+            node("Links", rect(pos=(0, -182), size=(1000, 130)), children=link_buttons()),
+            node("Version", rect(pos=(0, -315), size=(900, 50)), label("Version:", 32, color="#d8cfa8")),
             icon_button("Button Close IMP", "Icon Close", rect(pos=(505, 285), size=(150, 150))),
         ]),
     ])

@@ -32,7 +32,7 @@ def control_settings(path):
         *stepper("Size", "Size", 85),
         *stepper("Opacity", "Opacity", -30),
         text_node("Left Handed Caption", "Left hand", 38, rect(pos=(-185, -150), size=(190, 60)), align=MIDDLE_LEFT),
-        node("Button Controls Left Handed", rect(pos=(152, -150), size=(230, 115)), image(BUTTONS + "Button Wide"),
+        node("Button Controls Left Handed", rect(pos=(152, -150), size=(230, 115)), image(BUTTONS + "Button Switch"),
              button_component(call("ToggleLeftHanded")),
              children=[text_node("Value", "OFF", 40, stretch(), bold=True)]),
     ])

@@ -10,25 +10,26 @@ BONUS_ICONS = {"A": "Icon Energy", "B": "Icon Health", "C": "Icon Ammo", "D": "I
 BONUS_CAPTIONS = {"A": "+100", "B": "+100", "C": "A +60", "D": "B +30", "E": "C +20", "F": "D +40"}
 
 
-def bar(name, icon, colour, kind, r, path):
+def bar(name, icon, colour, kind, r, path, frame="Bar Frame"):
     """A progress bar: frame, a fill tinted by its kind, and its icon on the left."""
     children = [node("Fill", rect((0, 0), (0, 0), (-20, -16), anchor_max=(1, 1)),
                      {"type": "Image", "sprite": BARS + "Bar Fill", "color": colour, "raycastTarget": False,
                       "imageType": 1, "fillMethod": 0, "fillAmount": 0.0})]
     if icon:
         children.append(node("Icon", rect((0, 0.5), (-36, 0), (76, 76)), image(ICONS + icon, raycast=False)))
-    return node(name, r, image(BARS + "Bar Frame", raycast=False), {
+    return node(name, r, image(BARS + frame, raycast=False), {
         "type": "UI_EnergyBar", "currentWeaponType": kind, "_progressFilling": path + "/Fill"}, children=children)
 
 
 def bonus_button(letter, i):
-    """A small round bonus button with its gain below and the video mark in its corner."""
+    """A small round bonus button with its gain below and the video mark in its corner; just
+    big enough for a thumb, and clear of the award count on a 4:3 screen."""
     button = icon_button("Button Video Bonus " + letter, BONUS_ICONS[letter],
-                         rect((1, 1), (-300 - (2 - i % 3) * 124, -80 - (i // 3) * 150), (104, 104), safe=True))
+                         rect((1, 1), (-300 - (2 - i % 3) * 124, -80 - (i // 3) * 150), (114, 114), safe=True))
     button["children"] = [
-        node("Icon", rect(size=(70, 70)), image(ICONS + BONUS_ICONS[letter], raycast=False)),
-        node("Video", rect((1, 0), (6, -6), (46, 46), (1, 0)), image(ICONS + "Icon Video", raycast=False)),
-        text_node("Caption", BONUS_CAPTIONS[letter], 26, rect(pos=(0, -74), size=(130, 36)), bold=True),
+        node("Icon", rect(size=(76, 76)), image(ICONS + BONUS_ICONS[letter], raycast=False)),
+        node("Video", rect((1, 0), (6, -6), (48, 48), (1, 0)), image(ICONS + "Icon Video", raycast=False)),
+        text_node("Caption", BONUS_CAPTIONS[letter], 26, rect(pos=(0, -77), size=(124, 36)), bold=True),
     ]
     return button
 
@@ -49,7 +50,8 @@ def hud_children():
                  children=[node("Empty Mark", rect(pos=(50, 0), size=(60, 60)),
                                 image(ICONS + "Icon Empty", raycast=False), active=False)]),
         ]),
-        bar("Reload Bar", None, RELOAD, 2, rect((1, 0), (-110, 540), (200, 30), safe=True), "HUD/Reload Bar"),
+        bar("Reload Bar", None, RELOAD, 2, rect((1, 0), (-110, 540), (200, 30), safe=True), "HUD/Reload Bar",
+            frame="Bar Frame Small"),
         *[bonus_button(letter, i) for i, letter in enumerate(BONUS_BUTTONS)],
     ]
 
@@ -57,27 +59,29 @@ def hud_children():
 def strip(name, buttons, controller):
     children = [icon_button(n, icon, rect(pos=((i - (len(buttons) - 1) / 2) * 250, 20), size=(150, 150)), caption=c)
                 for i, (n, icon, c) in enumerate(buttons)]
-    return node(name, rect(pos=(0, -300), size=(1100, 220)), animator(controller), children=children)
+    # The captions stay above the card's bottom rim.
+    return node(name, rect(pos=(0, -265), size=(1100, 220)), animator(controller), children=children)
 
 
 def succeded_panel():
     awards = [node("Award %d" % (i + 1), rect(pos=(x, y), size=(170, 170)), image(ICONS + "Icon Award",
                                                                                  raycast=False), active=False)
-              for i, (x, y) in enumerate([(-220, 160), (0, 190), (220, 160)])]
+              for i, (x, y) in enumerate([(-220, 185), (0, 205), (220, 185)])]
     slots = [node("Award Slot %d" % (i + 1), rect(pos=(x, y), size=(150, 150)),
                   image(ICONS + "Icon Award", color="#00000060", raycast=False))
-             for i, (x, y) in enumerate([(-220, 160), (0, 190), (220, 160)])]
+             for i, (x, y) in enumerate([(-220, 185), (0, 205), (220, 185)])]
     panel = dim_panel("Succeded Menu Panel", [
         card("Card", "Panel Result", (1300, 820), children=[
-            text_node("Headline", "", 58, rect(pos=(0, 330), size=(1200, 90)), bold=True),
+            text_node("Headline", "", 58, rect(pos=(0, 335), size=(1200, 80)), bold=True),
             *slots, *awards,
-            text_node("Status", "", 80, rect(pos=(0, 20), size=(1000, 100)), bold=True, color="#ffcf3a"),
-            text_node("Level Points Caption", "points now:", 44, rect(pos=(-230, -85), size=(420, 70)),
+            text_node("Status", "", 80, rect(pos=(0, 45), size=(1000, 95)), bold=True, color="#ffcf3a"),
+            text_node("Level Points Caption", "points now:", 44, rect(pos=(-230, -55), size=(420, 70)),
                       align=5),
-            text_node("Level Points", "0", 66, rect(pos=(190, -85), size=(340, 80)), bold=True, align=MIDDLE_LEFT),
-            text_node("Total Points Caption", "in total:", 44, rect(pos=(-230, -165), size=(420, 70)), align=5),
-            text_node("Total Points", "0", 56, rect(pos=(190, -165), size=(340, 80)), align=MIDDLE_LEFT),
-            node("Best Score", rect(pos=(470, 250), size=(220, 220)), image(PANELS + "Badge Best Score",
+            text_node("Level Points", "0", 66, rect(pos=(190, -55), size=(340, 76)), bold=True, align=MIDDLE_LEFT),
+            text_node("Total Points Caption", "in total:", 44, rect(pos=(-230, -125), size=(420, 64)), align=5),
+            text_node("Total Points", "0", 56, rect(pos=(190, -125), size=(340, 64)), align=MIDDLE_LEFT),
+            # Beside the awards, clear of the headline of a three-digit mission.
+            node("Best Score", rect(pos=(485, 150), size=(200, 200)), image(PANELS + "Badge Best Score",
                                                                            raycast=False), active=False),
             strip("Buttons Panel Succeded", [("Button Open Levels Menu Succeded", "Icon Levels", "LEVELS"),
                                              ("Button Restart Succeded", "Icon Restart", "AGAIN"),
