@@ -14,6 +14,9 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/TextImage.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/assets/Resources.h"
+#include "services/AdsHouseAdPresenter.h"
+#include "services/AdsHouseCardScript.h"
 
 namespace {
 
@@ -98,6 +101,23 @@ TEST_P(EveryScreen, FitsEveryShape)
 
 void Show(UiFixture& f, const std::string& path) { f.Ui(path).SetActive(true); }
 
+// The desktop ad service's pictures, as its presenter puts them up.
+engine::GameObject& Instantiate(const char* path)
+{
+    const engine::GameObject* original = engine::Resources::LoadTemplate(path);
+    if (!original) throw std::runtime_error(std::string("no template ") + path);
+    return *engine::Runtime::Current().Instantiate(*original);
+}
+std::function<void(UiFixture&)> AdCard(int creative)
+{
+    return [creative](UiFixture& f) {
+        auto* card = Instantiate(AdsHouseAdPresenter::CARD_TEMPLATE).GetComponent<AdsHouseCardScript>();
+        card->Begin(engine::AdFormat::Rewarded, 10.0, [](bool) {});
+        for (size_t i = 0; i < card->arrayOfCreatives.size(); ++i)
+            card->arrayOfCreatives[i]->SetActive(static_cast<int>(i) == creative);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, EveryScreen,
     ::testing::Values(
@@ -135,7 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                    f.Ui().bonusTypeUsed = "Z Bonus_Ads_06";
                    f.Ui().OpenRewardInfoMenuAndDisplayRequestedBonusInfo();
                }},
-        Screen{"ad-notice", "1", [](UiFixture& f) { Show(f, "Network Info Menu Panel"); }}),
+        Screen{"ad-notice", "1", [](UiFixture& f) { Show(f, "Network Info Menu Panel"); }},
+        Screen{"ad-card-1", "1", AdCard(0)}, Screen{"ad-card-2", "1", AdCard(1)}, Screen{"ad-card-3", "1", AdCard(2)},
+        Screen{"ad-card-4", "1", AdCard(3)}, Screen{"ad-card-5", "1", AdCard(4)},
+        Screen{"banner", "1",
+               [](UiFixture& f) {
+                   f.Ui().ActivatePauseLevel(false);
+                   Instantiate(AdsHouseAdPresenter::BANNER_TEMPLATE);
+               }}),
     [](const ::testing::TestParamInfo<Screen>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
