@@ -35,8 +35,8 @@ LINE = 0.07
 
 # Panels and the sizes they are shown at (reference pixels).
 PANEL_SIZES = {
-    "Panel Pause": (1240, 300),
-    "Panel Settings": (1240, 460),
+    "Panel Pause": (1360, 300),
+    "Panel Settings": (1360, 460),
     "Panel Dialog": (960, 480),
     "Panel Info": (1200, 760),
     "Panel Levels": (1360, 820),

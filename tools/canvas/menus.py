@@ -75,10 +75,10 @@ def level_page(episode):
 def levels_menus():
     panel = dim_panel("Levels Menus Panel", [
         card("Card", "Panel Levels", (1360, 820)),
-        icon_button("Button Navigate Previous Level Menu", "Icon Arrow Left", rect(pos=(-470, -318), size=(150, 150))),
-        wide_button("Button Navigate Back From Levels Menu", "BACK", rect(pos=(0, -318), size=(400, 130)),
+        icon_button("Button Navigate Previous Level Menu", "Icon Arrow Left", rect(pos=(-470, -305), size=(150, 150))),
+        wide_button("Button Navigate Back From Levels Menu", "BACK", rect(pos=(0, -305), size=(400, 130)),
                     icon="Icon Back"),
-        icon_button("Button Navigate Next Level Menu", "Icon Arrow Right", rect(pos=(470, -318), size=(150, 150))),
+        icon_button("Button Navigate Next Level Menu", "Icon Arrow Right", rect(pos=(470, -305), size=(150, 150))),
     ], controller="Levels Menus Panel", active=True)
     pages = [level_page(e) for e in range(1, EPISODES + 1)]
     return node("Levels Menus Container", stretch(), active=False, children=[panel, *pages])
