@@ -29,6 +29,7 @@ def bonus_button(letter, i):
     button["children"] = [
         node("Icon", rect(size=(76, 76)), image(ICONS + BONUS_ICONS[letter], raycast=False)),
         node("Video", rect((1, 0), (6, -6), (48, 48), (1, 0)), image(ICONS + "Icon Video", raycast=False)),
+        node("Caption Plate", rect(pos=(0, -77), size=(112, 36)), image(BARS + "Plate Caption", raycast=False)),
         text_node("Caption", BONUS_CAPTIONS[letter], 26, rect(pos=(0, -77), size=(124, 36)), bold=True),
     ]
     return button
@@ -38,12 +39,14 @@ def hud_children():
     return [
         bar("Energy Bar", "Icon Energy", ENERGY, 0, rect((0, 1), (300, -70), (460, 52), safe=True), "HUD/Energy Bar"),
         bar("Health Bar", "Icon Health", HEALTH, 1, rect((0, 1), (300, -140), (460, 52), safe=True), "HUD/Health Bar"),
-        node("Award Score", rect((0.5, 1), (0, -70), (240, 100), safe=True), children=[
+        node("Award Score", rect((0.5, 1), (0, -70), (240, 100), safe=True),
+             image(BARS + "Plate Award", raycast=False), children=[
             node("Icon", rect(pos=(-50, 0), size=(90, 90)), image(ICONS + "Icon Award", raycast=False)),
             text_node("Award Count", "0", 72, rect(pos=(50, 0), size=(110, 100)), bold=True, align=MIDDLE_LEFT),
         ]),
         # Beside the weapon-change button: what is left of the selected weapon and its reload.
-        node("Ammunition", rect((1, 0), (-280, 640), (180, 90), safe=True), children=[
+        node("Ammunition", rect((1, 0), (-280, 640), (180, 90), safe=True),
+             image(BARS + "Plate Ammo", raycast=False), children=[
             node("Icon", rect(pos=(-55, 0), size=(70, 70)), image(ICONS + "Icon Ammo", raycast=False)),
             # At 0 the count turns red and the crossed ring shows beside it, for colour-blind players.
             node("Bullets Amount", rect(pos=(30, 0), size=(110, 80)), label("0", 56, bold=True, align=MIDDLE_LEFT),
