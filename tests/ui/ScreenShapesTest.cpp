@@ -108,11 +108,13 @@ engine::GameObject& Instantiate(const char* path)
     if (!original) throw std::runtime_error(std::string("no template ") + path);
     return *engine::Runtime::Current().Instantiate(*original);
 }
-std::function<void(UiFixture&)> AdCard(int creative)
+std::function<void(UiFixture&)> AdCard(int creative, bool isPlayNowPressed = false)
 {
-    return [creative](UiFixture& f) {
+    return [creative, isPlayNowPressed](UiFixture& f) {
         auto* card = Instantiate(AdsHouseAdPresenter::CARD_TEMPLATE).GetComponent<AdsHouseCardScript>();
         card->Begin(engine::AdFormat::Rewarded, 10.0, [](bool) {});
+        // The call to action marks the creative that the card chose itself.
+        if (isPlayNowPressed) return card->PressPlayNow();
         for (size_t i = 0; i < card->arrayOfCreatives.size(); ++i)
             card->arrayOfCreatives[i]->SetActive(static_cast<int>(i) == creative);
     };
@@ -158,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"ad-notice", "1", [](UiFixture& f) { Show(f, "Network Info Menu Panel"); }},
         Screen{"ad-card-1", "1", AdCard(0)}, Screen{"ad-card-2", "1", AdCard(1)}, Screen{"ad-card-3", "1", AdCard(2)},
         Screen{"ad-card-4", "1", AdCard(3)}, Screen{"ad-card-5", "1", AdCard(4)},
+        Screen{"ad-card-play-now", "1", AdCard(0, true)},
         Screen{"banner", "1",
                [](UiFixture& f) {
                    f.Ui().ActivatePauseLevel(false);
