@@ -93,7 +93,7 @@ TEST_P(EveryScreen, FitsEveryShape)
 {
     const Screen& screen = GetParam();
     StartScene(screen.scene);
-    Seconds(2.5f);
+    if (std::string(screen.scene) != "0") Seconds(2.1f);  // a level may be paused after 2 s
     screen.open(*this);
     Seconds(1.0f);  // panels animate in, points count up
     Check(screen);
