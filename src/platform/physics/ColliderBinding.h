@@ -49,6 +49,11 @@ struct ColliderBinding {
     b2Body* body = nullptr;
     bool ownsBody = false;
     std::vector<b2Fixture*> fixtures;
+    // The fixtures' proxies in the overlap index, in the same order, and their tree.
+    std::vector<int32_t> proxies;
+    int indexedLayer = -1;
+    // Equal to the contact finder's pass while the body carrying it is one of the moving.
+    uint64_t mobileMark = 0;
     bool attachDirty = true;
     unsigned long long seenVersion = ~0ull;
     // As last read and built.

@@ -9,6 +9,8 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include "platform/physics/Box2DAccess.h"
+#include "platform/physics/OverlapIndex.h"
+#include "platform/physics/PhysicsLayers.h"
 
 namespace engine {
 
@@ -76,9 +78,15 @@ bool Touching(b2Fixture* fa, b2Fixture* fb, b2WorldManifold& world, int& count)
 
 } // namespace
 
-void ContactFinder::Collect(b2World& world, const std::vector<b2Body*>& mobile, const std::vector<b2Body*>& continuous,
+void ContactFinder::Collect(b2World& world, OverlapIndex& index, const PhysicsLayers& layers,
+                            const std::vector<b2Body*>& mobile, const std::vector<b2Body*>& continuous,
                             b2ContactFilter& filter, std::vector<ContactRecord>& out)
 {
+    ++_pass;
+    for (b2Body* body : mobile) {
+        index.Follow(*body);
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) BindingOf(f).mobileMark = _pass;
+    }
     out.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
@@ -86,22 +94,22 @@ void ContactFinder::Collect(b2World& world, const std::vector<b2Body*>& mobile, 
         c->GetWorldManifold(&manifold);
         Append(out, c->GetFixtureA(), c->GetFixtureB(), &manifold, c->GetManifold()->pointCount);
     }
-    for (b2Body* body : mobile) OverlapPass(world, *body, mobile, filter, out);
+    for (b2Body* body : mobile) OverlapPass(index, layers, *body, filter, out);
     for (b2Body* body : continuous) SweepPass(world, *body, filter, out);
     MergePairs(out);
 }
 
-void ContactFinder::OverlapPass(b2World& world, b2Body& body, const std::vector<b2Body*>& mobile,
+void ContactFinder::OverlapPass(const OverlapIndex& index, const PhysicsLayers& layers, b2Body& body,
                                 b2ContactFilter& filter, std::vector<ContactRecord>& out)
 {
     for (b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
-        uint64_t ownSerial = BindingOf(own).serial;
-        box2d::QueryFixtures(world, own->GetAABB(0), [&](b2Fixture* other) {
+        const ColliderBinding& ownBinding = BindingOf(own);
+        index.Query(OverlapIndex::BoxOf(*own), layers.CollisionMask(ownBinding.layer), [&](b2Fixture* other) {
             b2Body* otherBody = other->GetBody();
-            if (otherBody == &body || otherBody->GetType() == b2_dynamicBody) return;
+            if (otherBody == &body || otherBody->GetType() == b2_dynamicBody || !otherBody->IsEnabled()) return;
             // Between two moving bodies, the pass of the older collider makes the test.
-            if (BindingOf(other).serial < ownSerial && std::binary_search(mobile.begin(), mobile.end(), otherBody))
-                return;
+            const ColliderBinding& otherBinding = BindingOf(other);
+            if (otherBinding.serial < ownBinding.serial && otherBinding.mobileMark == _pass) return;
             if (!filter.ShouldCollide(own, other)) return;
             b2WorldManifold manifold;
             int count = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/assets/DataError.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SvgHeader.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string resourcePath, const std::
     s->_isVector = file.extension() == ".svg";
     if (s->_isVector) {
         s->_svgText = Resources::ReadDataFile(file);
+        s->_sourceHash = SpriteAtlas::Digest(s->_svgText);
         SvgHeader h = SvgHeader::Parse(s->_svgText, name);
         if (h.viewBox) {
             Vector2 box = h.viewBox->GetSize();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ public:
     Vector2 GetPivot() const { return _pivot; }
     // Density of the file's own pixels.
     float GetPixelsPerUnit() const { return _pixelsPerUnit; }
+    // Digest of the source file (SpriteAtlas::Digest); 0 for bitmaps.
+    uint64_t GetSourceHash() const { return _sourceHash; }
     // The sprite's area in world units around its pivot, before any transform.
     Rect GetLocalRect() const;
 
@@ -62,6 +65,7 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     float _pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
     RasterSize _native;
+    uint64_t _sourceHash = 0;
 };
 
 } // namespace engine

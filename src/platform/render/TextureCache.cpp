@@ -1,26 +1,66 @@
 #include "platform/render/TextureCache.h"
 
+#include <SDL_image.h>
+
 #include "platform/app/Log.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace engine {
 
 TextureCache::~TextureCache() { Clear(); }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite, RasterSize size)
+template <class Make>
+const TextureCache::Entry& TextureCache::Find(std::string key, const std::string& failure, Make&& make)
 {
-    std::string key = sprite.GetPath() + '#' + std::to_string(size.width) + 'x' + std::to_string(size.height);
     auto [it, added] = _entries.try_emplace(std::move(key));
     Entry& e = it->second;
     e.lastUsed = _frame;
-    if (!added) return e.texture;
-    SurfacePtr surface = sprite.Rasterise(size);
+    if (!added) return e;
+    SurfacePtr surface = make();
     if (surface) e.texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
     if (!e.texture) {
-        Log::Error("Sprite '" + sprite.GetPath() + "' cannot be drawn: " + SDL_GetError());
-        return nullptr;
+        Log::Error(failure + SDL_GetError());
+        return e;
     }
+    e.width = surface->w;
+    e.height = surface->h;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    return e.texture;
+    return e;
+}
+
+TextureRegion TextureCache::Get(const Sprite& sprite, float pixelsPerUnit)
+{
+    std::shared_ptr<const SpriteAtlas> atlas = SpriteLibrary::GetAtlas();
+    if (atlas != _atlas) {
+        Clear();
+        _atlas = std::move(atlas);
+    }
+    if (const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(sprite.GetPath(), sprite.GetSourceHash(), pixelsPerUnit) : nullptr)
+        if (SDL_Texture* page = GetPage(*p).texture) return {page, p->rect};
+    const Entry& raster = GetRaster(sprite, sprite.GetRasterSize(pixelsPerUnit));
+    if (!raster.texture) return {};
+    return {raster.texture, {0, 0, raster.width, raster.height}};
+}
+
+const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& placement)
+{
+    const SpriteAtlas::Page& page = _atlas->GetPage(placement.variant, placement.page);
+    // On failure its sprites are drawn from their sources.
+    const std::string name = page.file.string();
+    return Find('@' + name, "Sprite atlas page " + name + " not loaded: ", [&] {
+        SurfacePtr surface(IMG_Load(name.c_str())); if (surface)
+        if (surface && (surface->w != page.width || surface->h != page.height)) {
+            SDL_SetError("the page is %dx%d, not %dx%d", surface->w, surface->h, page.width, page.height);
+            surface.reset();
+        }
+        return surface;
+    });
+}
+
+const TextureCache::Entry& TextureCache::GetRaster(const Sprite& sprite, RasterSize size)
+{
+    std::string key = sprite.GetPath() + '#' + std::to_string(size.width) + 'x' + std::to_string(size.height);
+    return Find(std::move(key), "Sprite '" + sprite.GetPath() + "' cannot be drawn: ", [&] { return sprite.Rasterise(size); });
 }
 
 void TextureCache::EndFrame()

@@ -245,6 +245,7 @@ void Runtime::Register(Component& c)
 {
     c._runtimeIndex = _components.size();
     _components.push_back(&c);
+    _byType.Add(c);
 }
 
 void Runtime::OnComponentAttached(Component& c)
@@ -401,6 +402,7 @@ void Runtime::Unregister(Component& c)
     if (c._runtimeIndex < _components.size() && _components[c._runtimeIndex] == &c) {
         _components[c._runtimeIndex] = nullptr;
         _componentsDirty = true;
+        _byType.Remove(c);
     }
     c._runtimeIndex = static_cast<size_t>(-1);
 }
