@@ -10,6 +10,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/ui/TextLabel.h"
@@ -35,18 +36,44 @@ void AdsHouseCardScript::Begin(engine::AdFormat format, double seconds, std::fun
     _endsAt = engine::Time::RealtimeSinceStartup() + seconds;
     _onClosed = std::move(onClosed);
     _onClicked = std::move(onClicked);
+    shown = this;
     if (!arrayOfCreatives.empty()) {
         _chosen = engine::Random::Range(0, static_cast<int>(arrayOfCreatives.size()));
         for (size_t i = 0; i < arrayOfCreatives.size(); ++i)
             if (arrayOfCreatives[i]) arrayOfCreatives[i]->SetActive(static_cast<int>(i) == _chosen);
     }
     if (rewardedMark) rewardedMark->SetActive(format == engine::AdFormat::Rewarded);
-    Update();
+    _shownFrame = engine::Time::FrameCount();
+    RefreshCountdown();
 }
 
 bool AdsHouseCardScript::IsWatchedToEnd() const { return engine::Time::RealtimeSinceStartup() >= _endsAt; }
 
+void AdsHouseCardScript::ReadKeys()
+{
+    const engine::InputSystem& input = GetRuntime().GetSystem<engine::InputSystem>();
+    auto pad = [&](SDL_GameControllerButton button) {
+        for (const engine::GamepadState& g : input.GetGamepads())
+            if (g.GetButtonDown(button)) return true;
+        return false;
+    };
+    const auto& keys = input.GetKeys();
+    if (keys.Down(SDL_SCANCODE_ESCAPE) || keys.Down(SDL_SCANCODE_AC_BACK) || pad(SDL_CONTROLLER_BUTTON_B) ||
+        pad(SDL_CONTROLLER_BUTTON_BACK)) {
+        if (closeButton && closeButton->GetActiveInHierarchy()) CloseCard();
+        return;
+    }
+    if (keys.Down(SDL_SCANCODE_RETURN) || keys.Down(SDL_SCANCODE_KP_ENTER) || pad(SDL_CONTROLLER_BUTTON_A)) PressPlayNow();
+}
+
 void AdsHouseCardScript::Update()
+{
+    // The key that asked for the ad is not an answer to it.
+    if (engine::Time::FrameCount() > _shownFrame) ReadKeys();
+    if (_onClosed) RefreshCountdown();
+}
+
+void AdsHouseCardScript::RefreshCountdown()
 {
     const bool rewarded = _format == engine::AdFormat::Rewarded;
     const int left = static_cast<int>(std::ceil(_endsAt - engine::Time::RealtimeSinceStartup()));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,9 @@ class AdsHouseCardScript : public engine::Component {
 public:
     static constexpr const char* PLAY_NOW_LABEL_PATH = "Play Now/Label";
     static constexpr const char* PLAY_NOW_NOTE_PATH = "Play Now Note";
+
+    // The card on the screen, if any: the menus under it leave keys and pads to it.
+    static inline engine::Ref<AdsHouseCardScript> shown;
 
     std::vector<engine::Ref<engine::GameObject>> arrayOfCreatives;
     // The episode each creative advertises.
@@ -41,11 +45,15 @@ public:
 
 private:
     void Finish(bool watchedToEnd);
+    // Back closes a card that may be closed, Enter or the pad's A is the call to action.
+    void ReadKeys();
+    void RefreshCountdown();
     engine::GameObject* ChosenCreative() const;
 
     engine::AdFormat _format = engine::AdFormat::Interstitial;
     double _endsAt = 0.0;
     int _chosen = -1;
+    int64_t _shownFrame = 0;
     bool _isPlayNowPressed = false;
     std::function<void(bool)> _onClosed;
     std::function<void()> _onClicked;

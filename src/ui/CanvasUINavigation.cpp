@@ -164,7 +164,7 @@ void CanvasUI_Script::UpdateNavigation()
         _focusedButton = nullptr;
         ShowFocus();
     }
-    if (IsLoaderBusy() || isSceneLoadingProcessOngoing || IsActive(inactivePanel)) return;
+    if (IsLoaderBusy() || isSceneLoadingProcessOngoing || IsActive(inactivePanel) || AdsHouseCardScript::shown) return;
 
     if (KeyDown(input, {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) ||
         PadDown(input, {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK})) {
@@ -236,7 +236,7 @@ void CanvasUI_Script::ExecuteBackAction()
 void CanvasUI_Script::OpenRequestedEpisodePageWhenFree()
 {
     if (staticRequestedEpisodePage <= 0) return;
-    if (GetRuntime().FindObjectOfType<AdsHouseCardScript>() || IsLoaderBusy() || isSceneLoadingProcessOngoing) return;
+    if (AdsHouseCardScript::shown || IsLoaderBusy() || isSceneLoadingProcessOngoing) return;
     // A dialog waiting for an answer, or an ads-bonus sequence under way, comes first.
     for (const ObjectRef* panel : {&quitMenuPanel, &infoMenuPanel, &rateGameGPSPanel, &infoUpdateGameMenuPanel,
                                    &rewardInfoMenuPanel, &continueGameMenuPanel, &removeAdsMenuPanel})

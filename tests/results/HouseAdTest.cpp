@@ -155,6 +155,37 @@ TEST_F(HouseAdTest, PlayNowOnAnInterstitialOpensTheEpisodeInTheLevelLoadedBehind
     EXPECT_EQ(CanvasUI_Script::staticRequestedEpisodePage, 0);
 }
 
+TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
+{
+    StartLive(5);
+    auto key = [&](SDL_Scancode k) {
+        runtime->GetSystem<engine::InputSystem>().InjectKey(k, true);
+        Live(0.05f);
+        runtime->GetSystem<engine::InputSystem>().InjectKey(k, false);
+        Live(0.05f);
+    };
+    Press("Button Video Bonus A");
+    Live(1.0f); // past the click blocker
+    ASSERT_TRUE(Card());
+    key(SDL_SCANCODE_ESCAPE);
+    Live(0.5f);
+    EXPECT_FALSE(Card()) << "back closes a card that may be closed";
+    EXPECT_FALSE(Shown(ui->pauseMenuPanel)) << "and does not reach the level under it";
+    Live(1.0f);
+    ui->RestartCurrentLevel();
+    Live(1.2f);
+    ASSERT_TRUE(Card());
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(Card()) << "an interstitial stays until its countdown ends";
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(CanvasUI_Script::staticRequestedEpisodePage, 0);
+    Live(5.0f);
+    key(SDL_SCANCODE_ESCAPE);
+    Live(3.0f);
+    ui = runtime->FindObjectOfType<CanvasUI_Script>();
+    EXPECT_GE(ShownLevelPage(), 1) << "Enter was the call to action";
+}
+
 TEST_F(HouseAdTest, ThePauseShowsTheBannerStripAndUnpausingHidesIt)
 {
     StartLive(5);
