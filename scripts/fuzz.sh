@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-fuzz/ (libraries instrumented too) and runs each target on its seed corpus.
-#   scripts/fuzz.sh [--time SECONDS | --runs N] [--jobs J] [-LIBFUZZER_FLAG=VALUE...] [TARGET...]
+#   scripts/fuzz.sh [--quick] [--time SECONDS | --runs N] [--jobs J] [-LIBFUZZER_FLAG=VALUE...] [TARGET...]
+# --quick builds without optimisation or debug information, for a short run such as CI's: it
+# compiles in little more than half the time, and a finding's input is kept all the same.
 # Default: every target for 30 seconds, two at a time. New inputs collect in
 # build-fuzz/corpus/<target>/ beside the committed seeds in fuzz/corpus/<target>/; a finding
 # leaves its input in build-fuzz/findings/<target>/ and the script ends non-zero.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build-fuzz"
+build=${TANKRAID_FUZZ_BUILD:-$root/build-fuzz}
 limit=(-max_total_time=30)
 jobs=2
 targets=()
 flags=()
+build_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKRAID_SANITIZE_OPTIMIZE=-O1 -DTANKRAID_LINE_TABLES_ONLY=ON)
 while (($#)); do
   case $1 in
+    --quick) build_args=(-DCMAKE_BUILD_TYPE=Release -DTANKRAID_SANITIZE_OPTIMIZE=-O0 -DTANKRAID_LINE_TABLES_ONLY=OFF); shift ;;
     --time) limit=(-max_total_time="$2"); shift 2 ;;
     --runs) limit=(-runs="$2"); shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
@@ -22,8 +26,8 @@ while (($#)); do
   esac
 done
 command -v clang++ >/dev/null || { echo "fuzz.sh: needs clang (Debian package clang)" >&2; exit 2; }
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKRAID_FUZZ_LIBFUZZER=ON \
-  -DTANKRAID_SANITIZE=ON -DTANKRAID_TESTS=OFF -DTANKRAID_BENCH=OFF -DTANKRAID_LINE_TABLES_ONLY=ON >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${build_args[@]}" -DTANKRAID_FUZZ_LIBFUZZER=ON \
+  -DTANKRAID_SANITIZE=ON -DTANKRAID_TESTS=OFF -DTANKRAID_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${TANKRAID_BUILD_JOBS:-$(nproc)}" --target fuzz_targets >/dev/null
 if ((${#targets[@]} == 0)); then
   for source in "$root"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
