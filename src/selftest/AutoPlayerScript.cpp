@@ -328,7 +328,7 @@ EnemyBodyScript* AutoPlayerScript::FoeToFight(engine::Vector2 position) const
         const float distance = offset.Magnitude();
         if (distance >= FOE_RANGE || distance < 1e-3f) continue;
         // Clear up to the enemy's own cells.
-        if (!_grid->IsClearLine(position, at - offset / distance * SIGHT_SHORTFALL)) continue;
+        if (!_grid->IsClearShot(position, at - offset / distance * SIGHT_SHORTFALL)) continue;
         // Harmless enemies attack nobody, however they look, and are left alone unless they hurt.
         const bool harmless = EnemyBodyScript::staticHarmlessForTests;
         const bool hostile =
