@@ -217,10 +217,16 @@ void AutoPlayerScript::Drive()
     // A fight has a time limit, so that a foe out of reach does not hold the vehicle forever.
     _restFromFightFor = std::max(0.0f, _restFromFightFor - engine::Time::DeltaTime());
     if (_restFromFightFor <= 0.0f) {
-        if (auto foe = FoeToFight(position)) {
+        if (EnemyBodyScript* foe = FoeToFight(position)) {
+            if (foe != _foe.Get()) _foe = foe, _fightingFor = 0.0f, _foeHealth = foe->enemyHealth;
             _fightingFor += engine::Time::DeltaTime();
-            if (_fightingFor > MAX_FIGHT_SECONDS) _restFromFightFor = FIGHT_REST_SECONDS, _fightingFor = 0.0f;
-            return Fight(position, *foe);
+            if (_fightingFor > MAX_FIGHT_SECONDS) {
+                // A foe the shots wear down is fought on; one they do not reach is left a while.
+                if (foe->enemyHealth >= _foeHealth) _restFromFightFor = FIGHT_REST_SECONDS;
+                _fightingFor = 0.0f;
+                _foeHealth = foe->enemyHealth;
+            }
+            return Fight(position, engine::Vector2(foe->GetTransform().GetPosition()));
         }
     }
     _fightingFor = 0.0f;
@@ -307,13 +313,13 @@ void AutoPlayerScript::CheckProgress(engine::Vector2 position)
     Replan();
 }
 
-std::optional<engine::Vector2> AutoPlayerScript::FoeToFight(engine::Vector2 position) const
+EnemyBodyScript* AutoPlayerScript::FoeToFight(engine::Vector2 position) const
 {
     // Any enemy on screen with a clear line to it, those that attack or look out first: the
     // bullets fly as far as the view, and one shot first is one that does not shoot back.
-    std::optional<engine::Vector2> chosen;
+    EnemyBodyScript* chosen = nullptr;
     float best = 0.0f;
-    for (const EnemyBodyScript* enemy : GetRuntime().FindObjectsOfType<EnemyBodyScript>()) {
+    for (EnemyBodyScript* enemy : GetRuntime().FindObjectsOfType<EnemyBodyScript>()) {
         if (enemy->enemyMode == enemyModeEnum::Dead || !enemy->enemyRendererRef ||
             !enemy->enemyRendererRef->IsVisible())
             continue;
@@ -322,14 +328,14 @@ std::optional<engine::Vector2> AutoPlayerScript::FoeToFight(engine::Vector2 posi
         const float distance = offset.Magnitude();
         if (distance >= FOE_RANGE || distance < 1e-3f) continue;
         // Clear up to the enemy's own cells.
-        if (!_grid->IsClearLine(position, at - offset / distance * SIGHT_SHORTFALL)) continue;
+        if (!_grid->IsClearShot(position, at - offset / distance * SIGHT_SHORTFALL)) continue;
         // Harmless enemies attack nobody, however they look, and are left alone unless they hurt.
         const bool harmless = EnemyBodyScript::staticHarmlessForTests;
         const bool hostile =
             !harmless && (enemy->enemyMode == enemyModeEnum::Attack || enemy->enemyMode == enemyModeEnum::Focus);
         if (!hostile && _attackedFor <= 0.0f && (harmless || distance > CALM_FOE_RANGE)) continue;
         const float score = distance - (hostile ? HOSTILE_PREFERENCE : 0.0f);
-        if (!chosen || score < best) chosen = at, best = score;
+        if (!chosen || score < best) chosen = enemy, best = score;
     }
     return chosen;
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/Vector2.h"
 #include "selftest/AutoPlayerGrid.h"
 
+class EnemyBodyScript;
 class GameManagerScript;
 class PlayerControllerScript;
 class PlayerRotationRefScript;
@@ -61,7 +62,7 @@ private:
     bool IsTargetReached(const Target& target) const;
     engine::Vector2 LookAhead(engine::Vector2 position);
     void CheckProgress(engine::Vector2 position);
-    std::optional<engine::Vector2> FoeToFight(engine::Vector2 position) const;
+    EnemyBodyScript* FoeToFight(engine::Vector2 position) const;
     void Fight(engine::Vector2 position, engine::Vector2 foe);
     void SeekHealthWhenLow(engine::Vector2 position);
     static bool IsHealth(const engine::GameObject& pickup);
@@ -90,6 +91,8 @@ private:
     float _aimingFor = 0.0f;
     float _fightingFor = 0.0f;
     float _restFromFightFor = 0.0f;
+    engine::Ref<EnemyBodyScript> _foe;
+    float _foeHealth = 0.0f;
     engine::Vector2 _progressMark;
     float _progressClock = 0.0f;
     int _stuckCount = 0;

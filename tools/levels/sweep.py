@@ -50,13 +50,15 @@ def main():
     with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(args.jobs) as pool:
         # Larger, later levels first, so that the pool ends evenly.
         runs = sorted(((l, s) for l in levels for s in seeds), reverse=True)
-        results = list(pool.map(lambda r: play(game, r[0], r[1], scratch), runs))
+        results = []
+        for r in pool.map(lambda r: play(game, r[0], r[1], scratch), runs):
+            results.append(r)
+            if args.verbose:
+                print("level %3d seed %d: %-12s awards %d %6.1f s shots %d" % r, flush=True)
     won = {}
     for level, seed, result, awards, seconds, shots in sorted(results):
         ok = result == "Succeded" and awards == 3
         won.setdefault(level, []).append(ok)
-        if args.verbose:
-            print("level %3d seed %d: %-12s awards %d %6.1f s shots %d" % (level, seed, result, awards, seconds, shots))
     print("episode  won/played  rate")
     for e in sorted({(l - 1) // LEVELS_PER_EPISODE + 1 for l in won}):
         games = [ok for l, oks in won.items() if (l - 1) // LEVELS_PER_EPISODE + 1 == e for ok in oks]
