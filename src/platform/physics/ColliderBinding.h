@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/ContactRecord.h"
 #include "platform/physics/ShapeOutline.h"
 
 class b2Body;
@@ -54,6 +55,18 @@ struct ColliderBinding {
     int indexedLayer = -1;
     // Equal to the contact finder's pass while the body carrying it is one of the moving.
     uint64_t mobileMark = 0;
+    // What its last overlap query found, and where its body was then. While the body rests
+    // and the index holds the same fixtures, these are handed on instead of a new query.
+    struct Found {
+        ContactRecord record;
+        b2Fixture* own;
+        b2Fixture* other;
+    };
+    std::vector<Found> found;
+    uint64_t foundPass = 0;
+    Vector2 foundAt;
+    float foundAngle = 0.0f;
+    bool resting = false;
     bool attachDirty = true;
     unsigned long long seenVersion = ~0ull;
     // As last read and built.

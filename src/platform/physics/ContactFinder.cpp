@@ -83,9 +83,17 @@ void ContactFinder::Collect(b2World& world, OverlapIndex& index, const PhysicsLa
                             b2ContactFilter& filter, std::vector<ContactRecord>& out)
 {
     ++_pass;
+    bool steady = index.GetChanges() == _indexChangesSeen;
+    _indexChangesSeen = index.GetChanges();
     for (b2Body* body : mobile) {
         index.Follow(*body);
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) BindingOf(f).mobileMark = _pass;
+        Vector2 at = FromB2(body->GetPosition());
+        float angle = body->GetAngle();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            ColliderBinding& cb = BindingOf(f);
+            cb.mobileMark = _pass;
+            cb.resting = steady && cb.foundPass + 1 == _pass && cb.foundAt == at && cb.foundAngle == angle;
+        }
     }
     out.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
@@ -103,18 +111,47 @@ void ContactFinder::OverlapPass(const OverlapIndex& index, const PhysicsLayers& 
                                 b2ContactFilter& filter, std::vector<ContactRecord>& out)
 {
     for (b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
-        const ColliderBinding& ownBinding = BindingOf(own);
+        ColliderBinding& ownBinding = BindingOf(own);
+        if (ownBinding.resting) {
+            if (ownBinding.foundPass != _pass) HandOn(ownBinding, out);
+            continue;
+        }
+        if (ownBinding.foundPass != _pass) {
+            ownBinding.found.clear();
+            ownBinding.foundPass = _pass;
+            ownBinding.foundAt = FromB2(body.GetPosition());
+            ownBinding.foundAngle = body.GetAngle();
+        }
         index.Query(OverlapIndex::BoxOf(*own), layers.CollisionMask(ownBinding.layer), [&](b2Fixture* other) {
             b2Body* otherBody = other->GetBody();
             if (otherBody == &body || otherBody->GetType() == b2_dynamicBody || !otherBody->IsEnabled()) return;
-            // Between two moving bodies, the pass of the older collider makes the test.
+            // Between two moving bodies, the pass of the older collider makes the test; one
+            // at rest makes none.
             const ColliderBinding& otherBinding = BindingOf(other);
-            if (otherBinding.serial < ownBinding.serial && otherBinding.mobileMark == _pass) return;
+            if (otherBinding.serial < ownBinding.serial && otherBinding.mobileMark == _pass && !otherBinding.resting)
+                return;
             if (!filter.ShouldCollide(own, other)) return;
             b2WorldManifold manifold;
             int count = 0;
-            if (Touching(own, other, manifold, count)) Append(out, own, other, &manifold, count);
+            if (!Touching(own, other, manifold, count)) return;
+            Append(out, own, other, &manifold, count);
+            ownBinding.found.push_back({out.back(), own, other});
         });
+    }
+}
+
+void ContactFinder::HandOn(ColliderBinding& binding, std::vector<ContactRecord>& out) const
+{
+    binding.foundPass = _pass;
+    std::erase_if(binding.found, [&](const ColliderBinding::Found& f) {
+        const ColliderBinding& other = BindingOf(f.other);
+        return other.mobileMark == _pass && !other.resting;
+    });
+    for (const ColliderBinding::Found& f : binding.found) {
+        ContactRecord& r = out.emplace_back(f.record);
+        bool ownIsA = binding.serial == r.serialA;
+        r.velocityA = box2d::VelocityBeforeStep((ownIsA ? f.own : f.other)->GetBody());
+        r.velocityB = box2d::VelocityBeforeStep((ownIsA ? f.other : f.own)->GetBody());
     }
 }
 

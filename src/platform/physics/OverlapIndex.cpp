@@ -18,13 +18,14 @@ b2AABB OverlapIndex::BoxOf(const b2Fixture& fixture)
 void OverlapIndex::Insert(ColliderBinding& cb)
 {
     Remove(cb);
-    if (!cb.body || cb.body->GetType() == b2_dynamicBody || cb.fixtures.empty()) return;
+    if (!cb.body || cb.body->GetType() == b2_dynamicBody || !cb.body->IsEnabled() || cb.fixtures.empty()) return;
     auto layer = static_cast<size_t>(cb.layer);
     if (layer >= _trees.size()) return;
     for (b2Fixture* f : cb.fixtures) cb.proxies.push_back(_trees[layer].CreateProxy(BoxOf(*f), f));
     cb.indexedLayer = cb.layer;
     _counts[layer] += static_cast<int>(cb.proxies.size());
     _occupied |= 1u << layer;
+    ++_changes;
 }
 
 void OverlapIndex::Remove(ColliderBinding& cb)
@@ -36,6 +37,7 @@ void OverlapIndex::Remove(ColliderBinding& cb)
     if (_counts[layer] == 0) _occupied &= ~(1u << layer);
     cb.proxies.clear();
     cb.indexedLayer = -1;
+    ++_changes;
 }
 
 void OverlapIndex::Follow(b2Body& body)

@@ -24,9 +24,12 @@ public:
     OverlapIndex(const OverlapIndex&) = delete;
     OverlapIndex& operator=(const OverlapIndex&) = delete;
 
-    // Lists the collider's fixtures again (its body type, layer or shapes changed).
+    // Lists the collider's fixtures again (its body type, simulation, layer or shapes
+    // changed); those of dynamic and switched-off bodies are not listed.
     void Insert(ColliderBinding& cb);
     void Remove(ColliderBinding& cb);
+    // Counts the fixtures listed and taken out, not the moves.
+    uint64_t GetChanges() const { return _changes; }
     // The body's fixtures are where the body now is.
     void Follow(b2Body& body);
 
@@ -60,6 +63,7 @@ private:
     std::array<b2DynamicTree, PhysicsLayers::LAYER_COUNT> _trees;
     std::array<int, PhysicsLayers::LAYER_COUNT> _counts{};
     uint32_t _occupied = 0;
+    uint64_t _changes = 0;
 };
 
 } // namespace engine

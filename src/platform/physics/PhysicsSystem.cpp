@@ -268,6 +268,7 @@ void PhysicsSystem::ApplySettings(Rigidbody2D& rb, bool all)
     if (all || s.mode != b.applied.mode) body.SetBullet(s.mode == CollisionDetectionMode2D::Continuous);
     if (all || s.simulated != b.applied.simulated) {
         body.SetEnabled(s.simulated);
+        for (Collider2D* c : b.colliders) _index.Insert(c->_binding);
         if (!s.simulated)
             for (Collider2D* c : b.colliders) _tracker.EndContactsOf(c->_binding.serial);
     }

@@ -160,6 +160,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components;
     mutable ComponentTypeIndex _byType;
+    // The components whose type has an Update or a FixedUpdate, in creation order.
+    struct Ticking {
+        Component* component;
+        bool update;
+        bool fixedUpdate;
+    };
+    std::vector<Ticking> _ticking;
     std::vector<Ref<Component>> _pendingStart;
     struct PendingDestroy {
         Ref<GameObject> object;
