@@ -1,5 +1,6 @@
 #include "platform/app/BoundedFile.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace engine {

@@ -245,9 +245,9 @@ std::vector<GameObject*> Runtime::AddRoots(std::vector<std::unique_ptr<GameObjec
 
 void Runtime::Register(Component& c)
 {
+    _byType.Add(c);
     c._runtimeIndex = _components.size();
     _components.push_back(&c);
-    _byType.Add(c);
     ComponentRegistry::Hooks hooks = ComponentRegistry::Instance().HooksOf(c);
     if (!hooks.update && !hooks.fixedUpdate) return;
     c._tickIndex = _ticking.size();
@@ -408,9 +408,9 @@ void Runtime::TearDown(Component& c)
 void Runtime::Unregister(Component& c)
 {
     if (c._runtimeIndex < _components.size() && _components[c._runtimeIndex] == &c) {
+        _byType.Remove(c);
         _components[c._runtimeIndex] = nullptr;
         _componentsDirty = true;
-        _byType.Remove(c);
     }
     if (c._tickIndex < _ticking.size() && _ticking[c._tickIndex].component == &c) _ticking[c._tickIndex].component = nullptr;
     c._runtimeIndex = static_cast<size_t>(-1);

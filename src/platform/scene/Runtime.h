@@ -159,7 +159,6 @@ private:
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components;
-    mutable ComponentTypeIndex _byType;
     // The components whose type has an Update or a FixedUpdate, in creation order.
     struct Ticking {
         Component* component;
@@ -178,6 +177,7 @@ private:
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
     Runtime* _previousCurrent;
     bool _componentsDirty = false;
+    mutable ComponentTypeIndex _byType;
 };
 
 } // namespace engine
