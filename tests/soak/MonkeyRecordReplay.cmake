@@ -1,6 +1,6 @@
 # A monkey session recorded with --record, then replayed with --input (its seed from the
 # recording) for as many frames as it ran: both must end in the same state and match every
-# state the recording noted. The replay fills fresh heap memory with another byte and lays
+# state the recording noted. The replay fills fresh memory with another byte and lays
 # the heap out otherwise, so that a game that reads memory it never set, or orders things
 # by their address, parts from its recording. A recording cut off halfway must part from
 # it soon after the cut, and say after which frame.
@@ -41,7 +41,7 @@ if(asanOptions)
   string(APPEND asanOptions ":")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env MALLOC_PERTURB_=90 GLIBC_TUNABLES=glibc.malloc.tcache_count=0
-    "ASAN_OPTIONS=${asanOptions}malloc_fill_byte=90:redzone=64"
+    "ASAN_OPTIONS=${asanOptions}malloc_fill_byte=90:redzone=64:detect_stack_use_after_return=1"
     "${TANKRAID}" --headless --input "${recording}" --frames ${frames} --digest
     --data-dir "${OUT}/replayed" --cache-dir "${OUT}/cache"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
