@@ -69,6 +69,7 @@ int main(int argc, char** argv)
         if (!runOptions.seed) runOptions.seed = std::random_device{}();
     }
     engine::GameLoop loop(runOptions);
+    loop.SetStateFingerprint(SessionDigest::Fingerprint);
     const auto finish = [&options](engine::Runtime& runtime) {
         if (const auto* monkey = runtime.FindObjectOfType<MonkeyScript>()) std::cout << monkey->Summary() << std::endl;
         if (options.digest) std::cout << "State: " << SessionDigest::Describe(runtime) << std::endl;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -11,4 +12,8 @@ class Runtime;
 class SessionDigest {
 public:
     static std::string Describe(const engine::Runtime& runtime);
+    // Every object of the game (the monkey, which only plays it, left out): its name,
+    // whether it is active, its place and turn; with the points, the vehicle's health and
+    // the random sequence. Cheap enough for once a second.
+    static uint64_t Fingerprint(const engine::Runtime& runtime);
 };

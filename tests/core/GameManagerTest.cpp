@@ -164,13 +164,15 @@ TEST_F(GameManagerTest, PlayedTimeAndSweepOnlyInALevel)
     Frames(2);
     gm->cleanerCounter = 0.0f;
     gm->playedTime = 0.0f;
-    virtualClock->SetStep(0.05);
-    Frames(1200); // 60.0 s exactly: not yet
-    EXPECT_TRUE(ref);
-    Frames(2);
+    // A sixteenth of a second adds up exactly: 960 frames are 60 s to the bit.
+    virtualClock->SetStep(0.0625);
+    Frames(960);
+    EXPECT_EQ(gm->cleanerCounter, 60.0f);
+    EXPECT_TRUE(ref) << "60 s exactly: not yet";
+    Frames(1);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(keptRef);
-    EXPECT_NEAR(gm->playedTime, 60.1f, 0.01f);
+    EXPECT_EQ(gm->playedTime, 60.0625f);
 }
 
 TEST_F(GameManagerTest, FinishIndicatorTurnsGreenWithTheFirstAward)

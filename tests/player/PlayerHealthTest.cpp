@@ -65,11 +65,12 @@ TEST_F(PlayerHealthTest, LowHealthShowsTheSmokeAndAHealingHidesIt)
     EXPECT_FALSE(smoke->GetActiveSelf());
 }
 
-// Three blasts that touch the vehicle in the same step: three separate changes, each
-// 0.1 s after its contact.
-TEST_F(PlayerHealthTest, ThreeHitsInOneFrameEachTakeTheirOwnAmount)
+// Three blasts and a bullet that touch the vehicle in the same step: four separate
+// changes, each 0.1 s after its contact.
+TEST_F(PlayerHealthTest, FourHitsInOneFrameEachTakeTheirOwnAmount)
 {
-    const char* blasts[] = {"Explosion Object Energy(Clone)", "Explosion Bullet Enemy A(Clone)", "Explosion Object Enemy(Clone)"};
+    const char* blasts[] = {"Explosion Object Energy(Clone)", "Explosion Bullet Enemy A(Clone)", "Explosion Object Enemy(Clone)",
+        "Bullet A(Clone)"};
     for (const char* name : blasts) {
         auto* blast = runtime->CreateGameObject(name);
         blast->GetTransform().SetPosition(Position());
@@ -81,11 +82,11 @@ TEST_F(PlayerHealthTest, ThreeHitsInOneFrameEachTakeTheirOwnAmount)
         if (player->playerHealth == 100.0f) continue;
         hitTime = engine::Time::GameTime();
     }
-    // All three land together, 0.1 s after the step that touched.
-    EXPECT_FLOAT_EQ(player->playerHealth, 100.0f - 20.0f - 10.0f - 20.0f);
+    // All four land together, 0.1 s after the step that touched.
+    EXPECT_FLOAT_EQ(player->playerHealth, 100.0f - 20.0f - 10.0f - 20.0f - 30.0f);
     EXPECT_GE(hitTime, 0.1);
     EXPECT_LE(hitTime, 0.1 + 2.0 / 60.0 + 0.02);
-    EXPECT_EQ(SoundsPlayed("FX Player - Hit"), 3u);
+    EXPECT_EQ(SoundsPlayed("FX Player - Hit"), 4u);
 }
 
 // The vehicle drives off a blast and back onto it while the blast lasts: one hit only.

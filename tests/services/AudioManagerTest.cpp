@@ -67,6 +67,15 @@ TEST_F(AudioRecordsTest, OverlapRuleAndFirstRecordWins)
     manager->PlaySound("FX Player - Hit");
     EXPECT_TRUE(manager->soundsArray[0].source->IsPlaying());
     EXPECT_FALSE(manager->soundsArray[1].source->IsPlaying());
+    // Played again halfway through: only an overlapping play starts it over.
+    const double length = manager->soundsArray[0].source->Clip()->Duration();
+    for (const bool overlapping : {false, true}) {
+        manager->PlaySound("FX Player - Hit");
+        Frames(static_cast<int>(length * 30.0) + 1);
+        manager->PlaySound("FX Player - Hit", overlapping);
+        Frames(static_cast<int>(length * 30.0) + 1);
+        EXPECT_EQ(manager->soundsArray[0].source->IsPlaying(), overlapping) << overlapping;
+    }
     manager->StopSound("FX Player - Hit");
     EXPECT_FALSE(manager->soundsArray[0].source->IsPlaying());
     engine::LogCapture log;

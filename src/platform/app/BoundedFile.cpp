@@ -29,26 +29,22 @@ BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t 
         result.error = file.string() + ": cannot be opened";
         return result;
     }
-    // Read up to one byte past the limit instead of trusting the size the folder reports,
-    // growing the buffer by chunks: a limit of megabytes must not cost megabytes for every
-    // small file.
-    constexpr size_t CHUNK = 64 * 1024;
+    // Read past the limit instead of trusting the size the folder reports, in pieces, so
+    // that a small file does not cost a buffer of the largest one.
     std::string bytes;
-    size_t got = 0;
-    while (in && got <= maxBytes) {
-        bytes.resize(std::min(maxBytes + 1, got + CHUNK));
-        in.read(bytes.data() + got, static_cast<std::streamsize>(bytes.size() - got));
-        got += static_cast<size_t>(in.gcount());
+    char piece[16 * 1024];
+    while (in && bytes.size() <= maxBytes) {
+        in.read(piece, sizeof piece);
+        bytes.append(piece, static_cast<size_t>(in.gcount()));
     }
     if (in.bad()) {
         result.error = file.string() + ": read error";
         return result;
     }
-    if (got > maxBytes) {
+    if (bytes.size() > maxBytes) {
         result.error = file.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
         return result;
     }
-    bytes.resize(got);
     result.bytes = std::move(bytes);
     return result;
 }

@@ -95,6 +95,8 @@ bool GameLoop::PrepareInput()
             return false;
         }
         _replay = std::move(script.events);
+        // With another seed it is another session, whose states are not the recording's.
+        if (!_options.seed || _options.seed == script.seed) _checkpoints.Expect(std::move(script.checkpoints));
         if (!_options.seed) _options.seed = script.seed;
     }
     // A recording must name its seed to replay.
@@ -114,6 +116,7 @@ bool GameLoop::StartRecording(Runtime& runtime)
     input.SetQueueObserver([this, &input](const InputEvent& event, int64_t frame) {
         _recorder.Record(event, frame, input.GetScreen().height);
     });
+    _checkpoints.RecordInto(_recorder);
     Log::Message("Recording the input into " + _options.record.string());
     return true;
 }
@@ -137,6 +140,7 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     _watchdog->FrameStarted(_framesRun);
     runtime.Frame();
     _watchdog->FrameEnded();
+    _checkpoints.AfterFrame(runtime, _framesRun);
     ++_framesRun;
     if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;

@@ -6,6 +6,7 @@
 #include "platform/app/CommandLineOptions.h"
 #include "platform/app/FrameWatchdog.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/StateCheckpoints.h"
 #include "platform/input/InputRecorder.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ public:
     // world after the last frame. Returns the process exit code: 0, 1 when the closing
     // screenshot or content the run needed failed, 128 + the signal when stopped.
     int Run(const std::function<void(Runtime&)>& startFirstScene, const std::function<void(Runtime&)>& finish = {});
+    // What a recording notes of the world and its replay compares (see StateCheckpoints).
+    void SetStateFingerprint(StateCheckpoints::Fingerprint fingerprint) { _checkpoints.SetFingerprint(std::move(fingerprint)); }
 
 private:
     // Reads the --input script (its seed serves unless --seed is given) and picks the seed
@@ -46,6 +49,7 @@ private:
     std::vector<InputScriptEvent> _replay;
     size_t _nextReplay = 0;
     InputRecorder _recorder;
+    StateCheckpoints _checkpoints;
     std::unique_ptr<FrameWatchdog> _watchdog;
 };
 

@@ -35,6 +35,22 @@ std::vector<std::string_view> Tokens(std::string_view line)
 
 constexpr std::string_view MOUSE_NAME = "mouse";
 constexpr std::string_view SEED_COMMENT = "# seed ";
+constexpr std::string_view STATE_COMMENT = "# state ";
+
+// "<frame> <16 hex digits>", or nothing when the comment says something else.
+std::optional<InputScriptCheckpoint> Checkpoint(std::string_view text)
+{
+    InputScriptCheckpoint c;
+    const char* end = text.data() + text.size();
+    const auto frame = std::from_chars(text.data(), end, c.frame);
+    if (frame.ec != std::errc() || frame.ptr == end || *frame.ptr != ' ' || c.frame < 0 || c.frame > InputScript::MAX_FRAME)
+        return std::nullopt;
+    const std::string_view hex(frame.ptr + 1, static_cast<size_t>(end - frame.ptr - 1));
+    if (hex.size() != 16) return std::nullopt;
+    const auto digits = std::from_chars(hex.data(), hex.data() + hex.size(), c.fingerprint, 16);
+    if (digits.ec != std::errc() || digits.ptr != hex.data() + hex.size()) return std::nullopt;
+    return c;
+}
 
 std::string Quoted(std::string_view token) { return "'" + std::string(token) + "'"; }
 
@@ -225,6 +241,16 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
                 // Any other text there is an ordinary comment.
                 if (error == std::errc() && end == digits.data() + digits.size()) result.seed = seed;
             }
+            if (line.starts_with(STATE_COMMENT)) {
+                if (const auto checkpoint = Checkpoint(line.substr(STATE_COMMENT.size()))) {
+                    if (!result.checkpoints.empty() && checkpoint->frame <= result.checkpoints.back().frame)
+                        throw LineError("state of frame " + std::to_string(checkpoint->frame) + " comes after frame " +
+                            std::to_string(result.checkpoints.back().frame));
+                    if (result.checkpoints.size() >= MAX_EVENTS)
+                        throw LineError("more than " + std::to_string(MAX_EVENTS) + " states");
+                    result.checkpoints.push_back(*checkpoint);
+                }
+            }
             if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
             std::vector<std::string_view> tokens = Tokens(line);
             if (tokens.empty()) continue;
@@ -249,6 +275,7 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
         } catch (const LineError& e) {
             result.events.clear();
             result.seed.reset();
+            result.checkpoints.clear();
             result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + e.what();
             return result;
         }
@@ -257,6 +284,13 @@ InputScript::Result InputScript::Parse(std::string_view text, std::string_view s
 }
 
 std::string InputScript::SeedLine(uint32_t seed) { return std::string(SEED_COMMENT) + std::to_string(seed); }
+
+std::string InputScript::StateLine(const InputScriptCheckpoint& c)
+{
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(c.fingerprint));
+    return std::string(STATE_COMMENT) + std::to_string(c.frame) + " " + hex;
+}
 
 std::string InputScript::Format(const InputScriptEvent& e)
 {
@@ -300,7 +334,7 @@ std::string InputScript::KeyNameFor(int scancode)
 InputScript::Result InputScript::Load(const std::filesystem::path& file)
 {
     BoundedFile::Result read = BoundedFile::Read(file, MAX_FILE_BYTES);
-    if (!read.bytes) return {{}, std::nullopt, read.error};
+    if (!read.bytes) return {{}, std::nullopt, {}, read.error};
     return Parse(*read.bytes, file.string());
 }
 

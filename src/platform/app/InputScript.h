@@ -27,6 +27,12 @@ struct InputScriptEvent {
     float value = 0.0f;
 };
 
+// The world's fingerprint after a frame of the recorded session.
+struct InputScriptCheckpoint {
+    int64_t frame = 0;
+    uint64_t fingerprint = 0;
+};
+
 // A replay script for --input. One event per line, '#' starts a comment:
 //   <frame> touch down|move|up <id> <x> <y>   (id 0-9, or mouse)
 //   <frame> key down|up <name>          (a-z, 0-9, space, return, escape, tab, backspace,
@@ -38,7 +44,8 @@ struct InputScriptEvent {
 //   <frame> pad axis <name> <value>     (leftx, lefty, rightx, righty, lefttrigger,
 //                                        righttrigger)
 // Frames never go back; a touch moves or lifts only while down. A comment line
-// "# seed N" names the random seed the recorded session ran with.
+// "# seed N" names the random seed the recorded session ran with, and "# state F H" the
+// world's fingerprint H (16 hex digits) after frame F, for a replay to compare.
 class InputScript {
 public:
     static constexpr size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
@@ -54,6 +61,8 @@ public:
         std::vector<InputScriptEvent> events;
         // From the "# seed N" line, when there is one.
         std::optional<uint32_t> seed;
+        // From the "# state" lines, frames ascending.
+        std::vector<InputScriptCheckpoint> checkpoints;
         // "<source>:<line>: <reason>"; empty when the script parsed.
         std::string error;
         bool Ok() const { return error.empty(); }
@@ -66,6 +75,7 @@ public:
     // be one Parse knows.
     static std::string Format(const InputScriptEvent& event);
     static std::string SeedLine(uint32_t seed);
+    static std::string StateLine(const InputScriptCheckpoint& checkpoint);
     // The key (SDL scancode) a replay presses for a key's code: found by name, which needs
     // no keyboard layout (and no video subsystem).
     static int ScancodeOf(int keyCode);

@@ -94,6 +94,11 @@ void InputRecorder::Record(const InputEvent& event, int64_t frame, int screenHei
     ++_recorded;
 }
 
+void InputRecorder::Checkpoint(int64_t frame, uint64_t fingerprint)
+{
+    if (_file && !_full) WriteLine(InputScript::StateLine({frame, fingerprint}));
+}
+
 void InputRecorder::Close(int64_t frames)
 {
     if (!_file) return;

@@ -20,6 +20,8 @@ public:
     // A queued event and the frame that applies it; screenHeight turns the screen's
     // bottom-left origin into the window's top-left one.
     void Record(const InputEvent& event, int64_t frame, int screenHeight);
+    // Notes the world's fingerprint after a frame, for the replay to compare.
+    void Checkpoint(int64_t frame, uint64_t fingerprint);
     // Notes where the session ended and closes the file.
     void Close(int64_t frames);
 

@@ -159,6 +159,13 @@ private:
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components;
+    // The components whose type has an Update or a FixedUpdate, in creation order.
+    struct Ticking {
+        Component* component;
+        bool update;
+        bool fixedUpdate;
+    };
+    std::vector<Ticking> _ticking;
     std::vector<Ref<Component>> _pendingStart;
     struct PendingDestroy {
         Ref<GameObject> object;

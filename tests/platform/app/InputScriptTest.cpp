@@ -129,6 +129,28 @@ TEST(InputScript, TheSeedLineNamesTheSeedAndOtherCommentsStayComments)
     EXPECT_FALSE(InputScript::Parse("# seed 3\n1 key down what\n", "s").seed);
 }
 
+TEST(InputScript, StateLinesReadBackInOrderAndMalformedOnesStayComments)
+{
+    const std::string states = InputScript::StateLine({59, 0xfedcba9876543210ull}) + "\n1 key down a\n" +
+        InputScript::StateLine({119, 0}) + "\n";
+    EXPECT_EQ(states.substr(0, states.find('\n')), "# state 59 fedcba9876543210");
+    const auto parsed = InputScript::Parse(states, "s");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    ASSERT_EQ(parsed.checkpoints.size(), 2u);
+    EXPECT_EQ(parsed.checkpoints[0].frame, 59);
+    EXPECT_EQ(parsed.checkpoints[0].fingerprint, 0xfedcba9876543210ull);
+    EXPECT_EQ(parsed.checkpoints[1].frame, 119);
+    EXPECT_EQ(parsed.checkpoints[1].fingerprint, 0u);
+    for (const char* text : {"# state 59\n", "# state 59 00000000000000f\n", "# state -1 00000000000000ff\n",
+             "# state 59 00000000000000fg\n", "# state 59 0x000000000000ff\n", "# state 59 00000000000000ff 1\n",
+             "# state 1000000001 00000000000000ff\n", "1 key down a # state 59 00000000000000ff\n"}) {
+        const auto comment = InputScript::Parse(text, "s");
+        EXPECT_TRUE(comment.Ok() && comment.checkpoints.empty()) << text;
+    }
+    EXPECT_EQ(InputScript::Parse(InputScript::StateLine({119, 1}) + "\n" + InputScript::StateLine({59, 1}), "s").error,
+        "s:2: state of frame 59 comes after frame 119");
+}
+
 TEST(InputScript, KeysAreNamedAsAReplayPressesThem)
 {
     for (const char* name : {"w", "7", "space", "escape", "return", "lshift", "up", "f11"}) {
