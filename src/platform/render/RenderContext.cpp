@@ -3,30 +3,66 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/SoftwareClip.h"
+
 namespace engine {
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 } // namespace
 
+bool RenderContext::RendersInSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const DrawParams& p) const
 {
     if (!texture || p.color.a <= 0.0f) return;
+    SDL_FRect destination = p.destination;
+    SDL_Rect part{};
+    if (source) {
+        part = *source;
+    } else if (_software && p.angle == 0.0f) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
+    }
+    if (_software && p.angle == 0.0f) {
+        SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
+        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, p.flipX, p.flipY, _outputSize);
+        if (!shown) return;
+        destination = shown->destination;
+        part = shown->source;
+        source = &part;
+    }
     SDL_SetTextureColorMod(texture, Channel(p.color.r), Channel(p.color.g), Channel(p.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(p.color.a));
+    _stats.CountDraw(texture);
     int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, texture, source, &p.destination, p.angle, p.centre, static_cast<SDL_RendererFlip>(flip));
+    // The software renderer turns and mirrors through scratch surfaces: only when needed.
+    if (p.angle == 0.0f && !flip) SDL_RenderCopyF(_renderer, texture, source, &destination);
+    else SDL_RenderCopyExF(_renderer, texture, source, &destination, p.angle, p.centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* RenderContext::GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize) const
+{
+    if (exactSize && sprite.IsVector()) {
+        auto side = [](float pixels) { return std::clamp(static_cast<int>(std::lround(std::fabs(pixels))), 1, Sprite::MAX_RASTER_SIDE); };
+        return _textures.Get(sprite, {side(destination.w), side(destination.h)});
+    }
+    Vector2 size = sprite.GetSize();
+    float density = std::max(std::fabs(destination.w) / size.x, std::fabs(destination.h) / size.y);
+    return _textures.Get(sprite, sprite.GetRasterSize(density));
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const DrawParams& p) const
 {
-    Vector2 size = sprite.GetSize();
-    float density = std::max(std::fabs(p.destination.w) / size.x, std::fabs(p.destination.h) / size.y);
-    DrawTexture(_textures.Get(sprite, sprite.GetRasterSize(density)), nullptr, p);
+    DrawTexture(GetSpriteTexture(sprite, p.destination), nullptr, p);
 }
 
 void RenderContext::FillRect(const SDL_FRect& rect, Color color) const
 {
+    _stats.CountDraw(nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(_renderer, &rect);
