@@ -11,6 +11,7 @@
 #include "core/GameManagerScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/app/Random.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/RenderSystem.h"
@@ -31,6 +32,7 @@ public:
         engine::Application::SetPersistentDataPath(_folder / "data");
         engine::Application::SetTemporaryCachePath(_folder / "cache");
         engine::Log::SetEchoToStandardError(false);
+        engine::Random::InitState(7); // the same frame every run
         _runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
         render().SetBackend(std::make_shared<engine::OffscreenBackend>(1280, 720));
         render().SetDrawOnRequestOnly(true);
@@ -68,6 +70,19 @@ void BM_SoftwareDrawOfBusiestLevel(benchmark::State& state)
     state.counters["switches"] = stats.textureSwitches;
 }
 BENCHMARK(BM_SoftwareDrawOfBusiestLevel)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareDrawOfStartMenu(benchmark::State& state)
+{
+    DrawBench bench;
+    bench.runtime().GetSystem<engine::SceneManager>().LoadSceneNow("0");
+    for (int i = 0; i < 120; ++i) bench.runtime().Frame();
+    bench.render().DrawNow();
+    for (auto _ : state) bench.render().DrawNow();
+    const engine::DrawStats& stats = bench.render().GetLastDrawStats();
+    state.counters["sprites"] = stats.sprites;
+    state.counters["draws"] = stats.drawCalls;
+}
+BENCHMARK(BM_SoftwareDrawOfStartMenu)->Unit(benchmark::kMillisecond);
 
 void BM_SoftwareDrawOfEmptyScreen(benchmark::State& state)
 {

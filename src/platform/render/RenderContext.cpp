@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/SoftwareClip.h"
+#include "platform/render/SoftwareCopy.h"
 
 namespace engine {
 
@@ -27,9 +27,15 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
     } else if (_software && p.angle == 0.0f) {
         SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
     }
+    bool flipX = p.flipX, flipY = p.flipY;
     if (_software && p.angle == 0.0f) {
+        if (SDL_Texture* mirror = (flipX || flipY) && _mirrors ? _mirrors->Get(texture, part, flipX, flipY) : nullptr) {
+            texture = mirror;
+            part = {0, 0, part.w, part.h};
+            flipX = flipY = false;
+        }
         SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
-        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, p.flipX, p.flipY, _outputSize);
+        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, flipX, flipY, _outputSize);
         if (!shown) return;
         destination = shown->destination;
         part = shown->source;
@@ -38,7 +44,7 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
     SDL_SetTextureColorMod(texture, Channel(p.color.r), Channel(p.color.g), Channel(p.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(p.color.a));
     _stats.CountDraw(texture);
-    int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // The software renderer turns and mirrors through scratch surfaces: only when needed.
     if (p.angle == 0.0f && !flip) SDL_RenderCopyF(_renderer, texture, source, &destination);
     else SDL_RenderCopyExF(_renderer, texture, source, &destination, p.angle, p.centre, static_cast<SDL_RendererFlip>(flip));

@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
+#include "platform/render/MirrorCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Color.h"
@@ -30,9 +33,9 @@ struct DrawParams {
 // often the image changed between two of them (an accelerated renderer binds a texture
 // each time, and cannot batch across it).
 struct DrawStats {
-    int sprites = 0;
-    int drawCalls = 0;
-    int textureSwitches = 0;
+    int64_t sprites = 0;
+    int64_t drawCalls = 0;
+    int64_t textureSwitches = 0;
 
     void CountDraw(const SDL_Texture* texture)
     {
@@ -48,10 +51,12 @@ private:
 // What one frame's drawing code gets: the SDL renderer, the output size and helpers.
 class RenderContext {
 public:
-    // Counts into `stats` when given, else into a tally of its own.
-    RenderContext(SDL_Renderer* renderer, TextureCache& textures, PixelSize outputSize, DrawStats* stats = nullptr)
+    // Counts into `stats` when given, else into a tally of its own. Software drawing takes
+    // mirrored images from `mirrors` when given.
+    RenderContext(SDL_Renderer* renderer, TextureCache& textures, PixelSize outputSize, DrawStats* stats = nullptr,
+                  MirrorCache* mirrors = nullptr)
         : _renderer(renderer), _textures(textures), _outputSize(outputSize), _stats(stats ? *stats : _ownStats),
-          _software(RendersInSoftware(renderer))
+          _mirrors(mirrors), _software(RendersInSoftware(renderer))
     {
     }
     RenderContext(const RenderContext&) = delete;
@@ -83,6 +88,7 @@ private:
     PixelSize _outputSize;
     DrawStats _ownStats;
     DrawStats& _stats;
+    MirrorCache* _mirrors;
     bool _software;
 };
 

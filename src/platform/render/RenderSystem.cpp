@@ -122,7 +122,8 @@ void RenderSystem::Draw()
     _drawRequested = false;
     _backend->BeginFrame();
     DrawStats stats;
-    RenderContext context(_backend->GetRenderer(), _backend->GetTextures(), _backend->GetOutputSize(), &stats);
+    RenderContext context(_backend->GetRenderer(), _backend->GetTextures(), _backend->GetOutputSize(), &stats,
+                          &_backend->GetMirrors());
     Camera* camera = GetMainCamera();
     context.Clear(camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f});
     if (camera) DrawWorld(context, *camera);
@@ -155,6 +156,7 @@ void RenderSystem::EndFrame()
     _drewThisFrame = false;
     _backend->Present();
     _backend->GetTextures().EndFrame();
+    _backend->GetMirrors().EndFrame();
 }
 
 void RenderSystem::DrawWorld(RenderContext& context, const Camera& camera)
@@ -205,9 +207,13 @@ bool RenderSystem::PrepareSprite(RenderContext& context, const Camera& camera, c
     p.flipX = r.flipX != (scale.x < 0.0f);
     p.flipY = r.flipY != (scale.y < 0.0f);
     if (p.color.a <= 0.0f) return false;
-    // Unscaled objects of a settled view blit unscaled in software.
-    bool exactSize = context.IsSoftware() && _steadyDensityFrames >= STEADY_DENSITY_FRAMES && std::fabs(scale.x) == 1.0f &&
-                     std::fabs(scale.y) == 1.0f;
+    // In a settled view, sprites that keep their size (unscaled ones do) get rasters of
+    // that size, so that software drawing blits them unscaled.
+    bool sameSize = p.destination.w == r._drawnWidth && p.destination.h == r._drawnHeight;
+    r._drawnWidth = p.destination.w;
+    r._drawnHeight = p.destination.h;
+    bool keepsSize = sameSize || (std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f);
+    bool exactSize = context.IsSoftware() && _steadyDensityFrames >= STEADY_DENSITY_FRAMES && keepsSize;
     item.texture = context.GetSpriteTexture(*r.GetSprite(), p.destination, exactSize);
     if (!item.texture) return false;
     item.renderer = &r;

@@ -59,6 +59,10 @@ private:
         bool valid = false;
     };
     mutable BoundsCache _boundsCache;
+    // The size it was last drawn at, in output pixels: one that holds is worth a raster of
+    // its own in software.
+    mutable float _drawnWidth = 0.0f;
+    mutable float _drawnHeight = 0.0f;
 };
 
 } // namespace engine

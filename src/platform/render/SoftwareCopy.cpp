@@ -1,4 +1,4 @@
-#include "platform/render/SoftwareClip.h"
+#include "platform/render/SoftwareCopy.h"
 
 #include <algorithm>
 #include <cmath>
