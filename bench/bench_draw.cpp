@@ -20,9 +20,9 @@
 
 namespace {
 
-// Found with the "Drawing:" summary line of `--headless --level N --frames 180 --screenshot`
+// Found with the "Drawing" line that ends `--headless --level N --frames 120 --screenshot`
 // over all levels (bench/README.md).
-constexpr int BUSIEST_LEVEL = 95;
+constexpr int BUSIEST_LEVEL = 18;
 
 // A runtime drawing into a 1280x720 offscreen surface, with its own data folders.
 class DrawBench {
