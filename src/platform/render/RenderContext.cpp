@@ -28,7 +28,25 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
         SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
     }
     bool flipX = p.flipX, flipY = p.flipY;
-    if (_software && p.angle == 0.0f) {
+    float angle = p.angle;
+    if (_software && angle != 0.0f && p.steady && _mirrors) {
+        if (!source) SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
+        // Where the renderer puts it: whole pixels, truncated.
+        const SDL_Point corner{static_cast<int>(destination.x), static_cast<int>(destination.y)};
+        const SDL_Point size{static_cast<int>(destination.w), static_cast<int>(destination.h)};
+        const SDL_FPoint centre = p.centre ? *p.centre : SDL_FPoint{destination.w * 0.5f, destination.h * 0.5f};
+        MirrorCache::Turned turned = _mirrors->GetTurned(texture, part, size, angle, centre, flipX, flipY);
+        int w = 0, h = 0;
+        if (turned.texture && SDL_QueryTexture(turned.texture, nullptr, nullptr, &w, &h) == 0) {
+            texture = turned.texture;
+            part = {0, 0, w, h};
+            destination = {static_cast<float>(corner.x + turned.offset.x), static_cast<float>(corner.y + turned.offset.y),
+                           static_cast<float>(w), static_cast<float>(h)};
+            angle = 0.0f;
+            flipX = flipY = false;
+        }
+    }
+    if (_software && angle == 0.0f) {
         if (SDL_Texture* mirror = (flipX || flipY) && _mirrors ? _mirrors->Get(texture, part, flipX, flipY) : nullptr) {
             texture = mirror;
             part = {0, 0, part.w, part.h};
@@ -46,8 +64,8 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
     _stats.CountDraw(texture);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // The software renderer turns and mirrors through scratch surfaces: only when needed.
-    if (p.angle == 0.0f && !flip) SDL_RenderCopyF(_renderer, texture, source, &destination);
-    else SDL_RenderCopyExF(_renderer, texture, source, &destination, p.angle, p.centre, static_cast<SDL_RendererFlip>(flip));
+    if (angle == 0.0f && !flip) SDL_RenderCopyF(_renderer, texture, source, &destination);
+    else SDL_RenderCopyExF(_renderer, texture, source, &destination, angle, p.centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 SDL_Texture* RenderContext::GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize) const

@@ -27,6 +27,9 @@ struct DrawParams {
     const SDL_FPoint* centre = nullptr;
     bool flipX = false;
     bool flipY = false;
+    // Drawn the same way (size, turn, mirroring) in the frame before: software drawing
+    // may keep the turned image for the next frames.
+    bool steady = false;
 };
 
 // What one frame's drawing cost the renderer: images and rectangles handed to it, and how

@@ -210,8 +210,12 @@ bool RenderSystem::PrepareSprite(RenderContext& context, const Camera& camera, c
     // In a settled view, sprites that keep their size (unscaled ones do) get rasters of
     // that size, so that software drawing blits them unscaled.
     bool sameSize = p.destination.w == r._drawnWidth && p.destination.h == r._drawnHeight;
+    p.steady = sameSize && p.angle == r._drawnAngle && p.flipX == r._drawnFlipX && p.flipY == r._drawnFlipY;
     r._drawnWidth = p.destination.w;
     r._drawnHeight = p.destination.h;
+    r._drawnAngle = p.angle;
+    r._drawnFlipX = p.flipX;
+    r._drawnFlipY = p.flipY;
     bool keepsSize = sameSize || (std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f);
     bool exactSize = context.IsSoftware() && _steadyDensityFrames >= STEADY_DENSITY_FRAMES && keepsSize;
     item.texture = context.GetSpriteTexture(*r.GetSprite(), p.destination, exactSize);

@@ -59,10 +59,13 @@ private:
         bool valid = false;
     };
     mutable BoundsCache _boundsCache;
-    // The size it was last drawn at, in output pixels: one that holds is worth a raster of
-    // its own in software.
+    // How it was last drawn (size in output pixels, turn, mirroring): what holds is worth
+    // keeping ready in software.
     mutable float _drawnWidth = 0.0f;
     mutable float _drawnHeight = 0.0f;
+    mutable float _drawnAngle = 0.0f;
+    mutable bool _drawnFlipX = false;
+    mutable bool _drawnFlipY = false;
 };
 
 } // namespace engine

@@ -147,6 +147,31 @@ TEST_F(DrawTest, FlipsMirrorsAndRotationsTurnTheImage)
     }
 }
 
+TEST_F(DrawTest, ATurnedSpriteKeptFromFrameToFrameLooksAsWhenTurnedAnew)
+{
+    struct Case {
+        float x, y, rotation;
+        bool flipX;
+    };
+    engine::SpriteRenderer* r = MakeSprite("Sprites/Quadrants", {0, 0, 0});
+    for (const Case& c : {Case{0.3f, 0.1f, 30, false}, Case{-1.71f, 0.43f, 200, true}, Case{1.9f, -0.8f, 75, false}}) {
+        SCOPED_TRACE(c.rotation);
+        r->GetTransform().SetPosition({c.x, c.y, 0});
+        r->GetTransform().SetRotation(c.rotation);
+        r->flipX = c.flipX;
+        r->color = {1, 1, 1, 0.8f};
+        PixelImage fresh = Shot();
+        const size_t kept = backend->GetMirrors().GetCount();
+        PixelImage again = Shot(); // drawn as before: from the kept copy
+        EXPECT_EQ(backend->GetMirrors().GetCount(), kept + 1);
+        int differing = 0;
+        for (int y = 0; y < fresh.height; ++y)
+            for (int x = 0; x < fresh.width; ++x)
+                for (int i = 0; i < 3; ++i) differing += std::abs(At(fresh, x, y)[i] - At(again, x, y)[i]) > 2;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(DrawTest, ColourTintsAndAlphaBlends)
 {
     engine::SpriteRenderer* r = MakeSprite("Sprites/Quadrants", {0, 0, 0});
