@@ -252,16 +252,20 @@ void RenderSystem::GroupByTexture()
                 target = b;
                 break;
             }
+            ++looked;
+            if (!Overlap(item.box, _batches[b].box)) continue;
             bool blocked = false;
             for (int j = _batches[b].first; j >= 0 && !blocked && looked < BATCH_LOOKBACK; j = _items[j].next, ++looked)
                 blocked = Overlap(item.box, _items[j].box);
             if (blocked) break;
         }
         if (target < 0) {
-            _batches.push_back({item.texture, i, i});
+            _batches.push_back({item.texture, i, i, item.box});
         } else {
-            _items[_batches[target].last].next = i;
-            _batches[target].last = i;
+            Batch& batch = _batches[target];
+            _items[batch.last].next = i;
+            batch.last = i;
+            SDL_UnionFRect(&batch.box, &item.box, &batch.box);
         }
     }
 }

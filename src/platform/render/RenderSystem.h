@@ -63,8 +63,9 @@ public:
     void Draw() override;
     void EndFrame() override;
 
-    // How far back in the draw list a sprite may move to join a batch of its texture.
-    static constexpr int BATCH_LOOKBACK = 64;
+    // How far back in the draw list a sprite may move to join a batch of its texture: the
+    // batches and sprites looked at on the way.
+    static constexpr int BATCH_LOOKBACK = 128;
     // Frames the view's density must hold before software drawing rasterises sprites at
     // their drawn size (a zoom would otherwise rasterise them anew every frame).
     static constexpr int STEADY_DENSITY_FRAMES = 30;
@@ -85,6 +86,8 @@ private:
         SDL_Texture* texture;
         int first;
         int last;
+        // Around the screen boxes of its items.
+        SDL_FRect box;
     };
 
     void DrawWorld(RenderContext& context, const Camera& camera);
