@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (only those missing),
 # then configures and builds into the given build folder.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments...]
+# Usage: [TANKRAID_BUILD_TARGETS="a b"] scripts/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:?build folder}
@@ -28,4 +28,7 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j "$jobs"
+# TANKRAID_BUILD_TARGETS: only these targets (and what they need), e.g. the game alone.
+targets=()
+for target in ${TANKRAID_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build_dir" -j "$jobs" ${targets[@]+"${targets[@]}"}

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <random>
+#include <thread>
 
 #include "platform/app/AppSetup.h"
 #include "platform/app/Application.h"
@@ -52,11 +55,14 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
             settings.height = _options.height;
             auto window = std::make_shared<WindowBackend>(settings);
             window->AddEventListener([&runtime](const SDL_Event& e) { runtime.GetSystem<InputSystem>().HandleEvent(e); });
-            window->AddEventListener([](const SDL_Event& e) {
+            window->AddEventListener([this, w = window.get()](const SDL_Event& e) {
                 if (e.type != SDL_WINDOWEVENT) return;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _exposed = true;
+                if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) _pacer.SetRefreshRate(w->GetRefreshRate(), w->HasVsync());
             });
+            _pacer.SetRefreshRate(window->GetRefreshRate(), window->HasVsync());
             _backend = window;
         }
     } catch (const std::exception& e) {
@@ -74,6 +80,7 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
     }
     _watchdog.reset();
     _recorder.Close(_framesRun);
+    LogDrawing(runtime);
     runtime.GetSystem<InputSystem>().SetQueueObserver({});
     if (finish) finish(runtime);
     const bool finished = FinishRun(runtime);
@@ -121,15 +128,54 @@ bool GameLoop::StartRecording(Runtime& runtime)
     return true;
 }
 
+namespace {
+double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+bool GameLoop::PrepareWindowFrame(Runtime& runtime, WindowBackend& window)
+{
+    FramePacer::WindowState state;
+    state.visible = window.IsWindowVisible();
+    state.focused = Application::IsFocused();
+    state.paused = runtime.GetTimeState().timeScale == 0.0f;
+    if (_pacer.Decide(SteadySeconds(), state) == FramePacer::Action::RunFrame) return true;
+    _exposed = false;
+    window.WaitEvents(static_cast<int>(FramePacer::IDLE_WAIT_SECONDS * 1000));
+    // Nothing has changed behind the window: what it shows again is the last picture.
+    if (_exposed && window.IsWindowVisible()) runtime.GetSystem<RenderSystem>().DrawNow();
+    return false;
+}
+
+void GameLoop::LogDrawing(Runtime& runtime) const
+{
+    const RenderSystem& render = runtime.GetSystem<RenderSystem>();
+    const int64_t frames = render.GetFramesDrawn();
+    if (frames <= 0 || !_backend) return;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_backend->GetRenderer(), &info);
+    const DrawStats& last = render.GetLastDrawStats();
+    const DrawStats& total = render.GetTotalDrawStats();
+    auto average = [frames](int64_t sum) { return static_cast<double>(sum) / static_cast<double>(frames); };
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "Drawing (%s renderer): %.1f sprites, %.1f draw calls, %.1f texture switches per frame over %lld frames; "
+                  "the last frame %lld, %lld, %lld",
+                  info.name ? info.name : "unknown", average(total.sprites), average(total.drawCalls),
+                  average(total.textureSwitches), static_cast<long long>(frames), static_cast<long long>(last.sprites),
+                  static_cast<long long>(last.drawCalls), static_cast<long long>(last.textureSwitches));
+    Log::Message(text);
+}
+
 bool GameLoop::RunOneFrame(Runtime& runtime)
 {
     if (StopSignals::Received()) return false;
-    if (auto* window = dynamic_cast<WindowBackend*>(_backend.get())) {
+    auto* window = dynamic_cast<WindowBackend*>(_backend.get());
+    if (window) {
         if (!window->PollEvents()) return false;
-        if (!window->IsWindowVisible()) {
-            window->WaitEvents(HIDDEN_WAIT_MILLISECONDS);
-            return !window->IsQuitRequested();
-        }
+        if (!PrepareWindowFrame(runtime, *window)) return !window->IsQuitRequested();
     }
     MainThreadQueue::RunDue(Time::RealtimeSinceStartup());
     // Replayed events of a frame arrive before it, as the window's would.
@@ -142,6 +188,7 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     _watchdog->FrameEnded();
     _checkpoints.AfterFrame(runtime, _framesRun);
     ++_framesRun;
+    if (window) std::this_thread::sleep_for(std::chrono::duration<double>(_pacer.SecondsToNextFrame(SteadySeconds())));
     if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;
 }

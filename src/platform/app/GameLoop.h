@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/app/CommandLineOptions.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/FrameWatchdog.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/StateCheckpoints.h"
@@ -13,15 +14,15 @@ namespace engine {
 
 class Runtime;
 class RenderBackend;
+class WindowBackend;
 
 // Runs the program's frames: the clock (real, or virtual at 60 frames per second when
-// headless), audio, the window or the offscreen surface, input, the queue of service
-// results, the frame limit and the closing screenshot.
+// headless, as fast as they go), audio, the window (paced, see FramePacer) or the
+// offscreen surface, input, the queue of service results, the frame limit and the
+// closing screenshot.
 class GameLoop {
 public:
     static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
-    // How long the loop sleeps per round while the window is hidden or minimised.
-    static constexpr int HIDDEN_WAIT_MILLISECONDS = 100;
 
     explicit GameLoop(const CommandLineOptions& options);
     ~GameLoop();
@@ -40,6 +41,11 @@ private:
     bool PrepareInput();
     bool StartRecording(Runtime& runtime);
     bool RunOneFrame(Runtime& runtime);
+    // A window's round before its frame: events, and the pacer's say; false when no frame
+    // is to run now.
+    bool PrepareWindowFrame(Runtime& runtime, WindowBackend& window);
+    // Logs what drawing cost per frame over the run.
+    void LogDrawing(Runtime& runtime) const;
     // Writes the closing screenshot; false when it could not be written.
     bool FinishRun(Runtime& runtime);
 
@@ -51,6 +57,9 @@ private:
     InputRecorder _recorder;
     StateCheckpoints _checkpoints;
     std::unique_ptr<FrameWatchdog> _watchdog;
+    FramePacer _pacer;
+    // The window showed again or changed size while no frames ran: show the picture anew.
+    bool _exposed = false;
 };
 
 } // namespace engine

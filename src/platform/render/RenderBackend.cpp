@@ -7,6 +7,7 @@ RenderBackend::~RenderBackend() { DestroyRenderer(); }
 void RenderBackend::DestroyRenderer()
 {
     // Textures belong to the renderer: free them first.
+    _mirrors.reset();
     _textures.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     _renderer = nullptr;
@@ -18,6 +19,7 @@ void RenderBackend::AttachRenderer(SDL_Renderer* renderer)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     _renderer = renderer;
     _textures = std::make_unique<TextureCache>(renderer);
+    _mirrors = std::make_unique<MirrorCache>(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/MirrorCache.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/TextureCache.h"
@@ -22,6 +23,7 @@ public:
 
     SDL_Renderer* GetRenderer() const { return _renderer; }
     TextureCache& GetTextures() { return *_textures; }
+    MirrorCache& GetMirrors() { return *_mirrors; }
     // Output size in pixels (on a high-density display, more than the window's size).
     PixelSize GetOutputSize() const;
 
@@ -48,6 +50,7 @@ protected:
 private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<TextureCache> _textures;
+    std::unique_ptr<MirrorCache> _mirrors;
 };
 
 } // namespace engine

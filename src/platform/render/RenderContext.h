@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
+#include "platform/render/MirrorCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Color.h"
@@ -24,31 +27,72 @@ struct DrawParams {
     const SDL_FPoint* centre = nullptr;
     bool flipX = false;
     bool flipY = false;
+    // Drawn the same way (size, turn, mirroring) in the frame before: software drawing
+    // may keep the turned image for the next frames.
+    bool steady = false;
+};
+
+// What one frame's drawing cost the renderer: images and rectangles handed to it, and how
+// often the image changed between two of them (an accelerated renderer binds a texture
+// each time, and cannot batch across it).
+struct DrawStats {
+    int64_t sprites = 0;
+    int64_t drawCalls = 0;
+    int64_t textureSwitches = 0;
+
+    void CountDraw(const SDL_Texture* texture)
+    {
+        ++drawCalls;
+        if (drawCalls == 1 || texture != _lastTexture) ++textureSwitches;
+        _lastTexture = texture;
+    }
+
+private:
+    const SDL_Texture* _lastTexture = nullptr;
 };
 
 // What one frame's drawing code gets: the SDL renderer, the output size and helpers.
 class RenderContext {
 public:
-    RenderContext(SDL_Renderer* renderer, TextureCache& textures, PixelSize outputSize)
-        : _renderer(renderer), _textures(textures), _outputSize(outputSize)
+    // Counts into `stats` when given, else into a tally of its own. Software drawing takes
+    // mirrored images from `mirrors` when given.
+    RenderContext(SDL_Renderer* renderer, TextureCache& textures, PixelSize outputSize, DrawStats* stats = nullptr,
+                  MirrorCache* mirrors = nullptr)
+        : _renderer(renderer), _textures(textures), _outputSize(outputSize), _stats(stats ? *stats : _ownStats),
+          _mirrors(mirrors), _software(RendersInSoftware(renderer))
     {
     }
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
 
     SDL_Renderer* GetRenderer() const { return _renderer; }
     PixelSize GetOutputSize() const { return _outputSize; }
     TextureCache& GetTextures() const { return _textures; }
+    // Drawing done straight through the SDL renderer reports itself here.
+    DrawStats& GetStats() const { return _stats; }
 
     // Draws a region of a texture (the whole texture when `source` is null).
     void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const DrawParams& params) const;
+    // The sprite's pixels for a destination of that size (its atlas page when it has one),
+    // rasterised at exactly that size when asked and no page matches it (so that software
+    // drawing blits it unscaled); empty when it cannot be drawn.
+    TextureRegion GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize = false) const;
+    bool IsSoftware() const { return _software; }
     // Draws a sprite rasterised for the destination's size.
     void DrawSprite(const Sprite& sprite, const DrawParams& params) const;
     void FillRect(const SDL_FRect& rect, Color color) const;
     void Clear(Color color) const;
 
 private:
+    static bool RendersInSoftware(SDL_Renderer* renderer);
+
     SDL_Renderer* _renderer;
     TextureCache& _textures;
     PixelSize _outputSize;
+    DrawStats _ownStats;
+    DrawStats& _stats;
+    MirrorCache* _mirrors;
+    bool _software;
 };
 
 } // namespace engine

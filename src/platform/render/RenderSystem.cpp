@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/app/Log.h"
@@ -69,17 +70,26 @@ void RenderSystem::UpdateVisibility()
     Camera* camera = GetMainCamera();
     std::optional<Rect> view;
     if (camera) view = camera->GetViewRect();
-    // Callbacks may create or destroy renderers; walk a copy.
-    std::vector<Ref<SpriteRenderer>> renderers = _renderers.Items();
-    for (auto& ref : renderers) {
+    float density = camera ? camera->GetPixelsPerUnit() : 0.0f;
+    if (density != _viewDensity) _steadyDensityFrames = 0;
+    else if (_steadyDensityFrames < STEADY_DENSITY_FRAMES) ++_steadyDensityFrames;
+    _viewDensity = density;
+    _visibilityChanges.clear();
+    for (const Ref<SpriteRenderer>& ref : _renderers.Items()) {
         SpriteRenderer* r = ref.Get();
         if (!r) continue;
         bool leaving = r->GetGameObject().IsDestroying();
         bool visible = view && !leaving && r->IsActiveAndEnabled() && r->GetBounds().Overlaps(*view);
         if (visible == r->_isVisible) continue;
         r->_isVisible = visible;
-        if (!leaving) NotifyVisibility(*r, visible);
+        if (!leaving) _visibilityChanges.emplace_back(r);
     }
+    // Callbacks may create or destroy renderers: told after the pass, from a list of their own.
+    for (const Ref<SpriteRenderer>& ref : _visibilityChanges) {
+        SpriteRenderer* r = ref.Get();
+        if (r && !r->GetGameObject().IsDestroying()) NotifyVisibility(*r, r->_isVisible);
+    }
+    _visibilityChanges.clear();
 }
 
 void RenderSystem::NotifyVisibility(SpriteRenderer& renderer, bool visible)
@@ -101,27 +111,34 @@ void RenderSystem::NotifyVisibility(SpriteRenderer& renderer, bool visible)
 void RenderSystem::Draw()
 {
     if (!_backend) return;
-    std::vector<RenderLayer*> layers = _layers;
-    std::stable_sort(layers.begin(), layers.end(),
+    _sortedLayers.assign(_layers.begin(), _layers.end());
+    std::stable_sort(_sortedLayers.begin(), _sortedLayers.end(),
                      [](RenderLayer* a, RenderLayer* b) { return a->GetLayerOrder() < b->GetLayerOrder(); });
     if (_drawOnRequestOnly && !_drawRequested) {
-        for (RenderLayer* layer : layers) layer->Prepare();
+        for (RenderLayer* layer : _sortedLayers) layer->Prepare();
         _pictureIsCurrent = false;
         return;
     }
     _drawRequested = false;
     _backend->BeginFrame();
-    RenderContext context(_backend->GetRenderer(), _backend->GetTextures(), _backend->GetOutputSize());
+    DrawStats stats;
+    RenderContext context(_backend->GetRenderer(), _backend->GetTextures(), _backend->GetOutputSize(), &stats,
+                          &_backend->GetMirrors());
     Camera* camera = GetMainCamera();
     context.Clear(camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f});
     if (camera) DrawWorld(context, *camera);
-    for (RenderLayer* layer : layers) {
+    for (RenderLayer* layer : _sortedLayers) {
         try {
             layer->Render(context);
         } catch (const std::exception& e) {
             Log::Error(std::string("Drawing a layer failed: ") + e.what());
         }
     }
+    _lastStats = stats;
+    _totalStats.sprites += stats.sprites;
+    _totalStats.drawCalls += stats.drawCalls;
+    _totalStats.textureSwitches += stats.textureSwitches;
+    ++_framesDrawn;
     _drewThisFrame = true;
     _pictureIsCurrent = true;
 }
@@ -139,30 +156,36 @@ void RenderSystem::EndFrame()
     _drewThisFrame = false;
     _backend->Present();
     _backend->GetTextures().EndFrame();
+    _backend->GetMirrors().EndFrame();
 }
 
-void RenderSystem::DrawWorld(RenderContext& context, const Camera& camera) const
+void RenderSystem::DrawWorld(RenderContext& context, const Camera& camera)
 {
-    struct Item {
-        const SpriteRenderer* renderer;
-        float depth;
-    };
-    std::vector<Item> items;
-    for (auto& ref : _renderers.Items()) {
+    _items.clear();
+    for (const Ref<SpriteRenderer>& ref : _renderers.Items()) {
         const SpriteRenderer* r = ref.Get();
-        if (r && r->_isVisible && r->IsActiveAndEnabled() && r->GetSprite())
-            items.push_back({r, r->GetTransform().GetPosition().z});
+        if (!r || !r->_isVisible || !r->IsActiveAndEnabled() || !r->GetSprite()) continue;
+        DrawItem& item = _items.emplace_back();
+        if (!PrepareSprite(context, camera, *r, item)) _items.pop_back();
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.renderer->sortingLayer != b.renderer->sortingLayer) return a.renderer->sortingLayer < b.renderer->sortingLayer;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.renderer->GetCreationIndex() < b.renderer->GetCreationIndex();
     });
-    for (const Item& item : items) DrawSprite(context, camera, *item.renderer);
+    GroupByTexture();
+    for (const Batch& batch : _batches) {
+        for (int i = batch.first; i >= 0; i = _items[i].next) {
+            DrawItem& item = _items[i];
+            item.params.centre = &item.centre;
+            context.DrawTexture(item.texture, &item.source, item.params);
+        }
+    }
+    context.GetStats().sprites += static_cast<int>(_items.size());
 }
 
-void RenderSystem::DrawSprite(RenderContext& context, const Camera& camera, const SpriteRenderer& r) const
+bool RenderSystem::PrepareSprite(RenderContext& context, const Camera& camera, const SpriteRenderer& r, DrawItem& item) const
 {
     const Transform& t = r.GetTransform();
     Vector3 scale = t.GetLossyScale();
@@ -172,18 +195,81 @@ void RenderSystem::DrawSprite(RenderContext& context, const Camera& camera, cons
     auto [x0, x1] = span(local.min.x, local.max.x, scale.x);
     auto [y0, y1] = span(local.min.y, local.max.y, scale.y);
     float k = camera.GetPixelsPerUnit();
-    if ((x1 - x0) * k <= 0.0f || (y1 - y0) * k <= 0.0f) return;
-    Vector3 pivot = camera.WorldToScreenPoint(t.GetPosition());
-    float pivotY = static_cast<float>(context.GetOutputSize().height) - pivot.y;
-    SDL_FPoint centre{-x0 * k, y1 * k};
-    DrawParams p;
+    if ((x1 - x0) * k <= 0.0f || (y1 - y0) * k <= 0.0f) return false;
+    Vector3 position = t.GetPosition();
+    Vector3 pivot = camera.WorldToScreenPoint(position);
+    float height = static_cast<float>(context.GetOutputSize().height);
+    float pivotY = height - pivot.y;
+    DrawParams& p = item.params;
     p.destination = {pivot.x + x0 * k, pivotY - y1 * k, (x1 - x0) * k, (y1 - y0) * k};
     p.color = r.color;
     p.angle = -t.GetRotation();
-    p.centre = &centre;
     p.flipX = r.flipX != (scale.x < 0.0f);
     p.flipY = r.flipY != (scale.y < 0.0f);
-    context.DrawSprite(*r.GetSprite(), p);
+    if (p.color.a <= 0.0f) return false;
+    // In a settled view, sprites that keep their size (unscaled ones do) get rasters of
+    // that size, so that software drawing blits them unscaled.
+    bool sameSize = p.destination.w == r._drawnWidth && p.destination.h == r._drawnHeight;
+    p.steady = sameSize && p.angle == r._drawnAngle && p.flipX == r._drawnFlipX && p.flipY == r._drawnFlipY;
+    r._drawnWidth = p.destination.w;
+    r._drawnHeight = p.destination.h;
+    r._drawnAngle = p.angle;
+    r._drawnFlipX = p.flipX;
+    r._drawnFlipY = p.flipY;
+    bool keepsSize = sameSize || (std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f);
+    bool exactSize = context.IsSoftware() && _steadyDensityFrames >= STEADY_DENSITY_FRAMES && keepsSize;
+    const TextureRegion region = context.GetSpriteTexture(*r.GetSprite(), p.destination, exactSize);
+    if (!region) return false;
+    item.texture = region.texture;
+    item.source = region.source;
+    item.renderer = &r;
+    item.centre = {-x0 * k, y1 * k};
+    item.depth = position.z;
+    // The turned sprite's box on screen, a pixel wider all round for the filtering.
+    Rect bounds = r.GetBounds();
+    Vector3 low = camera.WorldToScreenPoint({bounds.min.x, bounds.max.y, 0.0f});
+    item.box = {low.x - 1.0f, height - low.y - 1.0f, bounds.GetSize().x * k + 2.0f, bounds.GetSize().y * k + 2.0f};
+    return true;
+}
+
+namespace {
+bool Overlap(const SDL_FRect& a, const SDL_FRect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+} // namespace
+
+void RenderSystem::GroupByTexture()
+{
+    // A sprite may join an earlier batch of its texture only if it overlaps nothing drawn
+    // after that batch: the pixels it covers then look the same in either order.
+    _batches.clear();
+    for (int i = 0; i < static_cast<int>(_items.size()); ++i) {
+        DrawItem& item = _items[i];
+        item.next = -1;
+        int target = -1;
+        int looked = 0;
+        for (int b = static_cast<int>(_batches.size()) - 1; b >= 0 && looked < BATCH_LOOKBACK; --b) {
+            if (_batches[b].texture == item.texture) {
+                target = b;
+                break;
+            }
+            ++looked;
+            if (!Overlap(item.box, _batches[b].box)) continue;
+            bool blocked = false;
+            for (int j = _batches[b].first; j >= 0 && !blocked && looked < BATCH_LOOKBACK; j = _items[j].next, ++looked)
+                blocked = Overlap(item.box, _items[j].box);
+            if (blocked) break;
+        }
+        if (target < 0) {
+            _batches.push_back({item.texture, i, i, item.box});
+        } else {
+            Batch& batch = _batches[target];
+            _items[batch.last].next = i;
+            batch.last = i;
+            SDL_UnionFRect(&batch.box, &item.box, &batch.box);
+        }
+    }
 }
 
 } // namespace engine

@@ -44,6 +44,12 @@ public:
     bool IsPictureCurrent() const { return _pictureIsCurrent; }
     // Draws and presents the scene as it stands, between frames.
     void DrawNow();
+    // What drawing the last drawn frame cost (sprites of the world, draw calls and texture
+    // switches of the world and the layers).
+    const DrawStats& GetLastDrawStats() const { return _lastStats; }
+    // Totals over every frame drawn so far, and the number of those frames.
+    const DrawStats& GetTotalDrawStats() const { return _totalStats; }
+    int64_t GetFramesDrawn() const { return _framesDrawn; }
 
     void AddLayer(RenderLayer& layer);
     void RemoveLayer(RenderLayer& layer);
@@ -57,9 +63,38 @@ public:
     void Draw() override;
     void EndFrame() override;
 
+    // How far back in the draw list a sprite may move to join a batch of its texture: the
+    // batches and sprites looked at on the way.
+    static constexpr int BATCH_LOOKBACK = 128;
+    // Frames the view's density must hold before software drawing rasterises sprites at
+    // their drawn size (a zoom would otherwise rasterise them anew every frame).
+    static constexpr int STEADY_DENSITY_FRAMES = 30;
+
 private:
-    void DrawWorld(RenderContext& context, const Camera& camera) const;
-    void DrawSprite(RenderContext& context, const Camera& camera, const SpriteRenderer& renderer) const;
+    // A sprite ready to draw: its texture, placement and screen box. Sprites of one
+    // batch share a texture; `next` links them in drawing order.
+    struct DrawItem {
+        const SpriteRenderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        DrawParams params;
+        SDL_FPoint centre{};
+        SDL_FRect box{};
+        float depth = 0.0f;
+        int next = -1;
+    };
+    struct Batch {
+        SDL_Texture* texture;
+        int first;
+        int last;
+        // Around the screen boxes of its items.
+        SDL_FRect box;
+    };
+
+    void DrawWorld(RenderContext& context, const Camera& camera);
+    bool PrepareSprite(RenderContext& context, const Camera& camera, const SpriteRenderer& renderer, DrawItem& item) const;
+    // Groups the sorted items by texture where no overlap can tell the difference.
+    void GroupByTexture();
     static void NotifyVisibility(SpriteRenderer& renderer, bool visible);
 
     std::shared_ptr<RenderBackend> _backend;
@@ -67,6 +102,16 @@ private:
     ComponentSet<SpriteRenderer> _renderers;
     std::vector<Ref<Camera>> _cameras;
     std::vector<RenderLayer*> _layers;
+    // Scratch of every frame, kept to spare the allocations.
+    std::vector<RenderLayer*> _sortedLayers;
+    std::vector<Ref<SpriteRenderer>> _visibilityChanges;
+    std::vector<DrawItem> _items;
+    std::vector<Batch> _batches;
+    float _viewDensity = 0.0f;
+    int _steadyDensityFrames = 0;
+    DrawStats _lastStats;
+    DrawStats _totalStats;
+    int64_t _framesDrawn = 0;
     uint64_t _nextCreationIndex = 0;
     bool _drewThisFrame = false;
     bool _drawOnRequestOnly = false;

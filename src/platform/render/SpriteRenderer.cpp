@@ -45,12 +45,24 @@ Rect SpriteRenderer::GetLocalRect() const
 
 Rect SpriteRenderer::GetBounds() const
 {
+    BoundsCache& c = _boundsCache;
+    unsigned long long version = GetTransform().GetVersion();
+    bool hasSprite = GetSprite() != nullptr;
+    Rect local = GetLocalRect();
+    auto same = [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; };
+    if (!c.valid || c.transformVersion != version || c.hasSprite != hasSprite || !same(c.local, local))
+        c = {ComputeBounds(hasSprite ? std::optional<Rect>(local) : std::nullopt), local, version, hasSprite, true};
+    return c.bounds;
+}
+
+Rect SpriteRenderer::ComputeBounds(const std::optional<Rect>& sprite) const
+{
     const Transform& t = GetTransform();
     Vector2 position = t.GetPosition().XY();
-    if (!GetSprite()) return {position, position};
+    if (!sprite) return {position, position};
+    const Rect& local = *sprite;
     Vector3 scale = t.GetLossyScale();
     float rotation = t.GetRotation();
-    Rect local = GetLocalRect();
     auto place = [&](Vector2 corner) { return position + Vector2{corner.x * scale.x, corner.y * scale.y}.Rotated(rotation); };
     Vector2 first = place(local.min);
     Rect bounds{first, first};

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/render/Rect.h"
 #include "platform/render/SpriteAsset.h"
@@ -34,7 +35,8 @@ public:
     // transform.
     Rect GetLocalRect() const;
     // The world-space box around the drawn sprite; a point at the object's position when
-    // there is no sprite, so that visibility works without art.
+    // there is no sprite, so that visibility works without art. Worked out again only
+    // after the transform or the local rectangle changed.
     Rect GetBounds() const;
     // Whether the main camera saw it at the last visibility pass.
     bool IsVisible() const { return _isVisible; }
@@ -43,9 +45,27 @@ public:
 private:
     friend class RenderSystem;
 
+    // Around the sprite's local rectangle, or the position when there is none.
+    Rect ComputeBounds(const std::optional<Rect>& sprite) const;
+
     RenderSystem* _system = nullptr;
     uint64_t _creationIndex = 0;
     bool _isVisible = false;
+    struct BoundsCache {
+        Rect bounds;
+        Rect local;
+        unsigned long long transformVersion = 0;
+        bool hasSprite = false;
+        bool valid = false;
+    };
+    mutable BoundsCache _boundsCache;
+    // How it was last drawn (size in output pixels, turn, mirroring): what holds is worth
+    // keeping ready in software.
+    mutable float _drawnWidth = 0.0f;
+    mutable float _drawnHeight = 0.0f;
+    mutable float _drawnAngle = 0.0f;
+    mutable bool _drawnFlipX = false;
+    mutable bool _drawnFlipY = false;
 };
 
 } // namespace engine

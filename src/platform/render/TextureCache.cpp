@@ -94,7 +94,12 @@ TextureRegion TextureCache::Get(const Sprite& sprite, float pixelsPerUnit)
     if (const std::shared_ptr<const SpriteAtlas>& atlas = SpriteLibrary::GetAtlas(); atlas != _atlas) AdoptAtlas(atlas);
     if (const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(sprite.GetPath(), sprite.GetSourceHash(), pixelsPerUnit) : nullptr)
         if (SDL_Texture* page = GetPage(*p).texture) return {page, p->rect};
-    const Entry& raster = GetRaster(sprite, sprite.GetRasterSize(pixelsPerUnit));
+    return GetExact(sprite, sprite.GetRasterSize(pixelsPerUnit));
+}
+
+TextureRegion TextureCache::GetExact(const Sprite& sprite, RasterSize size)
+{
+    const Entry& raster = GetRaster(sprite, size);
     if (!raster.texture) return {};
     return {raster.texture, {0, 0, raster.width, raster.height}};
 }

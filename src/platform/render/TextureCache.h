@@ -31,6 +31,8 @@ public:
     // empty when the sprite cannot be drawn (logged once per raster). Runs for every sprite
     // drawn, so it makes nothing once the texture is there.
     TextureRegion Get(const Sprite& sprite, float pixelsPerUnit);
+    // The sprite rasterised at exactly `size` pixels, from its own file.
+    TextureRegion GetExact(const Sprite& sprite, RasterSize size);
     // Ends a frame: drops textures unused for EVICT_AFTER_FRAMES frames.
     void EndFrame();
     void Clear();

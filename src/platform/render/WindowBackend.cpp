@@ -82,6 +82,20 @@ bool WindowBackend::IsWindowVisible() const
     return (flags & SDL_WINDOW_SHOWN) && !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
+int WindowBackend::GetRefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool WindowBackend::HasVsync() const
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(GetRenderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 bool WindowBackend::SetFullscreen(bool fullscreen)
 {
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;

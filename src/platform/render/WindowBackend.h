@@ -44,6 +44,10 @@ public:
     bool IsQuitRequested() const { return _quitRequested; }
     // Shown and not minimised: worth drawing.
     bool IsWindowVisible() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when unknown.
+    int GetRefreshRate() const;
+    // Whether presenting waits for the display's refresh.
+    bool HasVsync() const;
 
     // Full screen at the desktop's resolution, or back to the window as it was. False,
     // with a logged warning, when the display refuses.

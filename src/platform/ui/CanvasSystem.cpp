@@ -80,7 +80,7 @@ void CanvasSystem::Render(RenderContext& context)
     if (!_painter || _painter->GetRenderer() != context.GetRenderer())
         _painter = std::make_unique<SdlCanvasPainter>(context.GetRenderer());
     _textures = &context.GetTextures();
-    _painter->BeginFrame();
+    _painter->BeginFrame(context);
     Paint(*_painter);
     _painter->EndFrame();
     _textures = nullptr;

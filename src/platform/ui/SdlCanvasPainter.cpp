@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/app/Log.h"
+#include "platform/render/RenderContext.h"
 #include "platform/ui/TextImage.h"
 
 namespace engine {
@@ -74,8 +75,9 @@ SdlCanvasPainter::~SdlCanvasPainter()
     for (auto& [serial, text] : _texts) SDL_DestroyTexture(text.texture);
 }
 
-void SdlCanvasPainter::BeginFrame()
+void SdlCanvasPainter::BeginFrame(RenderContext& context)
 {
+    _context = &context;
     int width = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &_outputHeight);
     for (auto& [serial, text] : _texts) text.used = false;
@@ -83,6 +85,7 @@ void SdlCanvasPainter::BeginFrame()
 
 void SdlCanvasPainter::EndFrame()
 {
+    _context = nullptr;
     std::erase_if(_texts, [](auto& entry) {
         if (entry.second.used) return false;
         SDL_DestroyTexture(entry.second.texture);
@@ -90,7 +93,11 @@ void SdlCanvasPainter::EndFrame()
     });
 }
 
-void SdlCanvasPainter::FillRect(const ScreenRect& area, Color colour) { Quad(nullptr, {0, 0, 1, 1}, area, colour); }
+void SdlCanvasPainter::FillRect(const ScreenRect& area, Color colour)
+{
+    if (!_context) return Quad(nullptr, {0, 0, 1, 1}, area, colour);
+    _context->FillRect({area.x, static_cast<float>(_outputHeight) - area.y - area.height, area.width, area.height}, colour);
+}
 
 void SdlCanvasPainter::DrawSprite(const SpriteTexture& sprite, const ScreenRect& part, const ScreenRect& area, Color tint)
 {
@@ -99,6 +106,22 @@ void SdlCanvasPainter::DrawSprite(const SpriteTexture& sprite, const ScreenRect&
 
 void SdlCanvasPainter::Quad(const SpriteTexture* sprite, const ScreenRect& part, const ScreenRect& area, Color tint)
 {
+    if (_context && sprite && area.width > 0.0f && area.height > 0.0f) {
+        // Sprite coordinates run up from the bottom of the region, texture ones down.
+        const SDL_Rect& r = sprite->region;
+        float x = r.x + part.x * r.w, w = part.width * r.w;
+        float y = r.y + (1.0f - part.y - part.height) * r.h, h = part.height * r.h;
+        SDL_Rect source{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(w)),
+                        static_cast<int>(std::lround(h))};
+        auto whole = [](float v, int i) { return std::fabs(v - static_cast<float>(i)) < 1e-3f; };
+        if (whole(x, source.x) && whole(y, source.y) && whole(w, source.w) && whole(h, source.h) && source.w > 0 && source.h > 0) {
+            DrawParams params;
+            params.destination = {area.x, static_cast<float>(_outputHeight) - area.y - area.height, area.width, area.height};
+            params.color = tint;
+            _context->DrawTexture(sprite->texture, &source, params);
+            return;
+        }
+    }
     auto corner = [&](float u, float v) {
         return CanvasVertex{{area.x + area.width * u, area.y + area.height * v}, {part.x + part.width * u, part.y + part.height * v}};
     };
@@ -132,6 +155,7 @@ void SdlCanvasPainter::DrawTriangles(const SpriteTexture* sprite, std::span<cons
     // A point on the texture's edge may round a hair past it, which SDL refuses.
     for (SDL_Vertex& v : out)
         v.tex_coord = {std::clamp(v.tex_coord.x, 0.0f, 1.0f), std::clamp(v.tex_coord.y, 0.0f, 1.0f)};
+    if (_context) _context->GetStats().CountDraw(texture);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0) != 0)
         Log::Warning(std::string("Canvas drawing failed: ") + SDL_GetError());

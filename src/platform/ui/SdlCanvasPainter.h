@@ -9,6 +9,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class RenderContext;
+
 // Paints canvases with an SDL renderer (a window's or a software one on a surface).
 // Texts become textures that are kept while they are drawn in consecutive frames.
 // Destroy the painter before its renderer.
@@ -20,8 +22,9 @@ public:
     SdlCanvasPainter& operator=(const SdlCanvasPainter&) = delete;
 
     // Around each frame's painting: the output size is read at the start, and the
-    // textures of texts not drawn since are dropped at the end.
-    void BeginFrame();
+    // textures of texts not drawn since are dropped at the end. Rectangles of whole texels
+    // are drawn through the context (the software renderer's fast path, and its counts).
+    void BeginFrame(RenderContext& context);
     void EndFrame();
     SDL_Renderer* GetRenderer() const { return _renderer; }
 
@@ -38,6 +41,7 @@ private:
     void Quad(const SpriteTexture* sprite, const ScreenRect& part, const ScreenRect& area, Color tint);
 
     SDL_Renderer* _renderer;
+    RenderContext* _context = nullptr;
     int _outputHeight = 0;
     std::unordered_map<uint64_t, CachedText> _texts;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <random>
+#include <vector>
 #include <filesystem>
 #include <memory>
 
@@ -143,6 +147,31 @@ TEST_F(DrawTest, FlipsMirrorsAndRotationsTurnTheImage)
     }
 }
 
+TEST_F(DrawTest, ATurnedSpriteKeptFromFrameToFrameLooksAsWhenTurnedAnew)
+{
+    struct Case {
+        float x, y, rotation;
+        bool flipX;
+    };
+    engine::SpriteRenderer* r = MakeSprite("Sprites/Quadrants", {0, 0, 0});
+    for (const Case& c : {Case{0.3f, 0.1f, 30, false}, Case{-1.71f, 0.43f, 200, true}, Case{1.9f, -0.8f, 75, false}}) {
+        SCOPED_TRACE(c.rotation);
+        r->GetTransform().SetPosition({c.x, c.y, 0});
+        r->GetTransform().SetRotation(c.rotation);
+        r->flipX = c.flipX;
+        r->color = {1, 1, 1, 0.8f};
+        PixelImage fresh = Shot();
+        const size_t kept = backend->GetMirrors().GetCount();
+        PixelImage again = Shot(); // drawn as before: from the kept copy
+        EXPECT_EQ(backend->GetMirrors().GetCount(), kept + 1);
+        int differing = 0;
+        for (int y = 0; y < fresh.height; ++y)
+            for (int x = 0; x < fresh.width; ++x)
+                for (int i = 0; i < 3; ++i) differing += std::abs(At(fresh, x, y)[i] - At(again, x, y)[i]) > 2;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(DrawTest, ColourTintsAndAlphaBlends)
 {
     engine::SpriteRenderer* r = MakeSprite("Sprites/Quadrants", {0, 0, 0});
@@ -163,6 +192,67 @@ TEST_F(DrawTest, CloseViewsRasteriseVectorsSharply)
     ExpectColor(image, 99, 30, RED, 0);
     ExpectColor(image, 100, 30, GREEN, 0);
     ExpectColor(image, 99, 70, BLUE, 0);
+}
+
+TEST_F(DrawTest, GroupingByTextureKeepsWhatOverlapsInDrawOrder)
+{
+    // Opaque squares of two textures in two shades, a quarter unit apart so that many
+    // overlap, in a few orders: the picture must be the one painting them one by one in
+    // draw order gives.
+    struct Placed {
+        bool blue;
+        bool dark;
+        float x, y;
+        int order;
+    };
+    std::mt19937 random(5);
+    std::vector<Placed> placed;
+    for (int i = 0; i < 40; ++i) {
+        Placed p{random() % 2 == 0, random() % 2 == 0, -1.5f + 0.25f * (random() % 13), -0.5f + 0.25f * (random() % 5),
+                 static_cast<int>(random() % 3)};
+        engine::SpriteRenderer* r = MakeSprite(p.blue ? "Sprites/Blue" : "Sprites/Red", {p.x, p.y, 0}, p.order);
+        if (p.dark) r->color = {0.5f, 0.5f, 0.5f, 1};
+        placed.push_back(p);
+    }
+    PixelImage image = Shot();
+    std::vector<Placed> inOrder = placed;
+    std::stable_sort(inOrder.begin(), inOrder.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
+    int ungrouped = 1;
+    for (size_t i = 1; i < inOrder.size(); ++i) ungrouped += inOrder[i].blue != inOrder[i - 1].blue;
+    EXPECT_LT(system->GetLastDrawStats().textureSwitches, ungrouped) << "nothing was grouped";
+    // Every sample lies 6.25 pixels from the nearest edge of any square.
+    for (float px = 6.25f; px < 200; px += 12.5f) {
+        for (float py = 6.25f; py < 100; py += 12.5f) {
+            Rgb expected = BACKGROUND;
+            int top = -1;
+            for (size_t i = 0; i < placed.size(); ++i) {
+                const Placed& p = placed[i];
+                float cx = 100 + p.x * 50, cy = 50 - p.y * 50;
+                bool covers = std::fabs(px - cx) < 25 && std::fabs(py - cy) < 25;
+                if (!covers || (top >= 0 && p.order < placed[top].order)) continue;
+                top = static_cast<int>(i);
+                int shade = p.dark ? 128 : 255;
+                expected = p.blue ? Rgb{0, 0, shade} : Rgb{shade, 0, 0};
+            }
+            ExpectColor(image, static_cast<int>(px), static_cast<int>(py), expected);
+        }
+    }
+}
+
+TEST_F(DrawTest, SpritesOfATextureAreDrawnTogetherUnlessOneBetweenOverlaps)
+{
+    MakeSprite("Sprites/Red", {-1.5f, 0, 0}, 0);
+    MakeSprite("Sprites/Blue", {0, 0, 0}, 1);
+    engine::SpriteRenderer* lastRed = MakeSprite("Sprites/Red", {1.5f, 0, 0}, 2);
+    Shot();
+    const engine::DrawStats& stats = system->GetLastDrawStats();
+    EXPECT_EQ(stats.sprites, 3);
+    EXPECT_EQ(stats.drawCalls, 3);
+    EXPECT_EQ(stats.textureSwitches, 2);
+    lastRed->GetTransform().SetPosition({0.5f, 0, 0}); // now over the blue one
+    PixelImage image = Shot();
+    EXPECT_EQ(system->GetLastDrawStats().textureSwitches, 3);
+    ExpectColor(image, 112, 50, RED);
 }
 
 // Fills the left half of the output with one colour.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,42 @@ TEST_F(VisibilityTest, NothingIsVisibleWithoutACameraAndASpritelessRendererIsAPo
     bare->GetTransform().SetPosition({9.0f, 0, 0});
     Frames(1);
     EXPECT_EQ(Take(), Lines{"Bare invisible"});
+}
+
+// Bounds are kept between frames: every change that moves the drawn area must show.
+TEST_F(VisibilityTest, TurningFlippingScalingAndMovingTheParentAreSeen)
+{
+    // 2 x 1 units from its bottom left corner; the view ends at x = +-8.89.
+    engine::GameObject* parent = runtime->CreateGameObject("Parent");
+    engine::SpriteRenderer* corner = MakeSprite("Sprites/Corner", {-9.5f, 0, 0});
+    corner->GetGameObject().name = "Corner";
+    corner->GetTransform().SetParent(&parent->GetTransform());
+    Probe(corner->GetGameObject());
+    engine::Transform& t = corner->GetTransform();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool visible;
+    };
+    const Step steps[] = {
+        {"reaching in from the left", [] {}, true},
+        {"flipped away", [&] { corner->flipX = true; }, false},
+        {"flipped back", [&] { corner->flipX = false; }, true},
+        {"shrunk short of the edge", [&] { t.SetLocalScale({0.2f, 1, 1}); }, false},
+        {"grown", [&] { t.SetLocalScale({1, 1, 1}); }, true},
+        {"moved out to the right", [&] { t.SetPosition({9.5f, 0, 0}); }, false},
+        {"turned a quarter: its long side now runs up, over x 8.5..9.5", [&] { t.SetRotation(90); }, true},
+        {"turned back", [&] { t.SetRotation(0); }, false},
+        {"turned half round, into the view", [&] { t.SetRotation(180); }, true},
+        {"the parent moves away", [&] { parent->GetTransform().SetPosition({20, 0, 0}); }, false},
+        {"the parent comes back", [&] { parent->GetTransform().SetPosition({0, 0, 0}); }, true},
+        {"the parent turns a quarter, carrying it above the view", [&] { parent->GetTransform().SetRotation(90); }, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Frames(1);
+        EXPECT_EQ(corner->IsVisible(), step.visible) << step.what;
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/render/RenderContext.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/ImageFill.h"
 #include "platform/ui/SdlCanvasPainter.h"
 
@@ -78,9 +80,11 @@ TEST_P(SdlCanvasPainterTest, BigSpritesAndRadialFillsDrawWithoutSeams)
     const Case c = GetParam();
     engine::SpriteTexture sprite = Gradient(c.textureWidth, c.textureHeight);
     const engine::ScreenRect area{37.3f, 41.6f, c.width, c.height};
+    engine::TextureCache textures(renderer);
+    engine::RenderContext context(renderer, textures, {SCREEN_WIDTH, SCREEN_HEIGHT});
     {
         engine::SdlCanvasPainter painter(renderer);
-        painter.BeginFrame();
+        painter.BeginFrame(context);
         painter.DrawSprite(sprite, {0, 0, 1, 1}, area, {1, 1, 1, 1});
         painter.EndFrame();
     }
@@ -90,7 +94,7 @@ TEST_P(SdlCanvasPainterTest, BigSpritesAndRadialFillsDrawWithoutSeams)
     {
         // Three quarters of a radial fill: a fan of big triangles from the centre.
         engine::SdlCanvasPainter painter(renderer);
-        painter.BeginFrame();
+        painter.BeginFrame(context);
         painter.DrawTriangles(&sprite, engine::ImageFill::Radial(area, engine::ImageFillMethod::Radial360, 0, 0.75f, true),
                               {1, 1, 1, 1});
         painter.EndFrame();

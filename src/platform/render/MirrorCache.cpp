@@ -1,0 +1,135 @@
+#include "platform/render/MirrorCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+MirrorCache::~MirrorCache()
+{
+    for (auto& [id, copies] : _copies)
+        for (Copy& c : copies)
+            if (c.image.texture) SDL_DestroyTexture(c.image.texture);
+}
+
+size_t MirrorCache::GetCount() const
+{
+    size_t count = 0;
+    for (auto& [id, copies] : _copies) count += copies.size();
+    return count;
+}
+
+namespace {
+int Flip(bool flipX, bool flipY) { return (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0); }
+} // namespace
+
+SDL_Texture* MirrorCache::Get(SDL_Texture* texture, const SDL_Rect& part, bool flipX, bool flipY)
+{
+    const int flip = Flip(flipX, flipY);
+    if (!flip) return nullptr;
+    return Find(texture, {part, flip, {part.w, part.h}, 0.0, {0.0f, 0.0f}}).texture;
+}
+
+MirrorCache::Turned MirrorCache::GetTurned(SDL_Texture* texture, const SDL_Rect& part, SDL_Point size, double angle,
+                                           SDL_FPoint centre, bool flipX, bool flipY)
+{
+    return Find(texture, {part, Flip(flipX, flipY), size, angle, centre});
+}
+
+MirrorCache::Turned MirrorCache::Find(SDL_Texture* texture, const Pose& pose)
+{
+    if (!texture || pose.part.w <= 0 || pose.part.h <= 0 || pose.size.x <= 0 || pose.size.y <= 0) return {};
+    auto id = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
+    auto found = id ? _copies.find(id) : _copies.end();
+    if (found == _copies.end()) {
+        id = _nextId++;
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(id));
+        found = _copies.try_emplace(id).first;
+    }
+    for (Copy& c : found->second) {
+        if (c.pose == pose) {
+            c.lastUsed = _frame;
+            return c.image;
+        }
+    }
+    // A failure is kept too, so it is not retried every frame.
+    Turned image = Make(texture, pose);
+    found->second.push_back({pose, image, _frame});
+    return image;
+}
+
+MirrorCache::Turned MirrorCache::Make(SDL_Texture* texture, const Pose& pose) const
+{
+    // The turned destination's box.
+    double low[2] = {0, 0}, high[2] = {0, 0};
+    const double radians = pose.angle * M_PI / 180.0, c = std::cos(radians), s = std::sin(radians);
+    bool first = true;
+    for (double x : {0.0, static_cast<double>(pose.size.x)}) {
+        for (double y : {0.0, static_cast<double>(pose.size.y)}) {
+            // Clockwise on screen, y down.
+            double dx = x - pose.centre.x, dy = y - pose.centre.y;
+            double p[2] = {pose.centre.x + dx * c - dy * s, pose.centre.y + dx * s + dy * c};
+            for (int i = 0; i < 2; ++i) {
+                low[i] = first ? p[i] : std::min(low[i], p[i]);
+                high[i] = first ? p[i] : std::max(high[i], p[i]);
+            }
+            first = false;
+        }
+    }
+    // A mirrored copy is the part itself; a turned one gets a pixel more all round.
+    const int margin = pose.angle == 0.0 ? 0 : 1;
+    const SDL_Point offset{static_cast<int>(std::floor(low[0])) - margin, static_cast<int>(std::floor(low[1])) - margin};
+    const int width = static_cast<int>(std::ceil(high[0])) + margin - offset.x;
+    const int height = static_cast<int>(std::ceil(high[1])) + margin - offset.y;
+
+    Uint32 format = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return {};
+    SDL_GetTextureScaleMode(texture, &scale);
+    SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return {};
+    // A plain copy of the pixels, alpha included, whatever the texture's tint.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    const SDL_Rect destination{-offset.x, -offset.y, pose.size.x, pose.size.y};
+    const SDL_FRect fDestination{static_cast<float>(destination.x), static_cast<float>(destination.y),
+                                 static_cast<float>(destination.w), static_cast<float>(destination.h)};
+    bool made = SDL_SetRenderTarget(_renderer, copy) == 0 && SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0) == 0 &&
+                SDL_RenderClear(_renderer) == 0 &&
+                SDL_RenderCopyExF(_renderer, texture, &pose.part, &fDestination, pose.angle, &pose.centre,
+                                  static_cast<SDL_RendererFlip>(pose.flip)) == 0;
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return {};
+    }
+    SDL_SetTextureBlendMode(copy, blend);
+    SDL_SetTextureScaleMode(copy, scale);
+    return {copy, offset};
+}
+
+void MirrorCache::EndFrame()
+{
+    ++_frame;
+    if (_frame % 60 != 0) return;
+    for (auto it = _copies.begin(); it != _copies.end();) {
+        std::erase_if(it->second, [&](const Copy& c) {
+            if (_frame - c.lastUsed < EVICT_AFTER_FRAMES) return false;
+            if (c.image.texture) SDL_DestroyTexture(c.image.texture);
+            return true;
+        });
+        it = it->second.empty() ? _copies.erase(it) : std::next(it);
+    }
+}
+
+} // namespace engine
