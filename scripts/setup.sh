@@ -10,7 +10,7 @@ shift
 packages=(build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev lld
-  fonts-dejavu-core libcurl4-openssl-dev ${TANKRAID_EXTRA_PACKAGES:-})
+  fonts-dejavu-core libcurl4-openssl-dev clang libclang-rt-dev ${TANKRAID_EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyFrontPartScript.h"
 #include "platform/anim/Animator.h"
+#include "player/PlayerControllerScript.h"
 #include "platform/app/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Vector2.h"
@@ -105,6 +106,27 @@ void EnemyBodyScript::Remember(engine::GameObject& hunted)
     MoveOnto(huntDestination, hunted);
 }
 
+void EnemyBodyScript::HuntTheVehicleIfNoneHunted()
+{
+    if (huntedObjName != "NA" || !_player) return;
+    const auto* controller = _player->GetComponent<PlayerControllerScript>();
+    const engine::GameObject* sprites = controller ? controller->playerSpriteRef.Get() : nullptr;
+    if (!sprites) return;
+    huntedObjName = sprites->name;
+    huntedObjInstanceID = reinterpret_cast<std::uintptr_t>(sprites);
+}
+
+bool EnemyBodyScript::HoldGroundIfVehicleAtHand()
+{
+    if (enemyMode != enemyModeEnum::Attack || !_player) return false;
+    if (engine::Vector2::Distance(GetTransform().GetPosition(), _player->GetTransform().GetPosition()) >
+        STRAIGHT_LINE_RANGE)
+        return false;
+    runMethod = enemyRunMethod::Ambush;
+    if (enemyAnimator) enemyAnimator->SetInteger("attackMethod", 1);
+    return true;
+}
+
 void EnemyBodyScript::SetProperReactionOnNoticedObject(engine::GameObject* noticedObject)
 {
     if (!noticedObject || !IsArmedAndPlaying()) return;
@@ -150,6 +172,9 @@ void EnemyBodyScript::StartAttackMode(float givenDelay)
     if (enemyFrontPartScriptRef) enemyFrontPartScriptRef->stuckedCounter = 0.0f;
     SetDetectorsActivity(false);
     if (!isTowerEnemy && huntDestination) huntDestination->SetActive(true);
+    // Begun by a touch or by the vehicle's voice, the attack names nobody: no sighting would
+    // then keep it going or clear it to shoot, and a rammed enemy never fired.
+    HuntTheVehicleIfNoneHunted();
 }
 
 void EnemyBodyScript::DecideOnAttackMethod()

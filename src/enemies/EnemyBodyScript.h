@@ -138,6 +138,9 @@ public:
     void SetProperReactionOnNoticedObject(engine::GameObject* noticedObject);
     void StartAttackMode(float givenDelay = NOTICE_ATTACK_DELAY);
     void DecideOnAttackMethod();
+    // At the place where the vehicle was last seen, with the vehicle still at hand: the enemy
+    // stays and fights from there instead of calming down. Whether it did.
+    bool HoldGroundIfVehicleAtHand();
     void SetEnemySkills(int givenLevel);
 
     // Turning and moving (EnemyBodyMotion.cpp).
@@ -195,6 +198,7 @@ private:
     void FindMagazine();
     void TakeDetectorScripts();
     void Remember(engine::GameObject& hunted);
+    void HuntTheVehicleIfNoneHunted();
     void ShootFrom(engine::GameObject& bullet, engine::GameObject& cannon);
     void PlayNumberedSound(const std::string& prefix, int highest);
     engine::GameObject* Spawn(const std::string& name);

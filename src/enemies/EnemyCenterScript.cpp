@@ -21,7 +21,7 @@ void EnemyCenterScript::CheckIfCatShouldReactOnTheObject(engine::GameObject& oth
 {
     EnemyBodyScript* body = enemyBodyScriptRef.Get();
     if (!body || !body->isEnemyActive) return;
-    if (&other == body->huntDestination.Get()) body->StartIdleMode();
+    if (&other == body->huntDestination.Get() && !body->HoldGroundIfVehicleAtHand()) body->StartIdleMode();
     if (&other == body->patrolDestination.Get()) body->SetThePatrolStepDoned();
     if (&other == body->returnPartolHalfDestination.Get()) {
         other.SetActive(false);

@@ -25,6 +25,7 @@ void EnemyFrontPartScript::CheckIfEnemyShouldReactOnTheObject(engine::GameObject
     EnemyBodyScript* body = enemyBodyScriptRef.Get();
     if (!body || !body->isEnemyActive) return;
     if (&other == body->huntDestination.Get()) {
+        if (body->HoldGroundIfVehicleAtHand()) return;
         body->StopAttackMode();
         body->StartIdleMode();
     } else if (&other == body->patrolDestination.Get()) {

@@ -25,16 +25,21 @@ std::string Corner(const char* label, LevelMapPasses::MapPoint p)
 }
 } // namespace
 
+LevelMap LevelGeneratorScript::ReadMap(const std::string& sceneName) const
+{
+    for (const LevelMapAsset& asset : mapsArray) {
+        if (asset.GetName() != sceneName) continue;
+        std::optional<std::filesystem::path> file = engine::Resources::FindFile(asset.path, {".png"});
+        if (!file) throw std::runtime_error("no map file at '" + asset.path + "'");
+        return LevelMap::Load(*file);
+    }
+    throw std::runtime_error("no map for level '" + sceneName + "'");
+}
+
 std::optional<LevelMap> LevelGeneratorScript::LoadCurrentMap() const
 {
     try {
-        for (const LevelMapAsset& asset : mapsArray) {
-            if (asset.GetName() != currentSceneName) continue;
-            std::optional<std::filesystem::path> file = engine::Resources::FindFile(asset.path, {".png"});
-            if (!file) throw std::runtime_error("no map file at '" + asset.path + "'");
-            return LevelMap::Load(*file);
-        }
-        throw std::runtime_error("no map for level '" + currentSceneName + "'");
+        return ReadMap(currentSceneName);
     } catch (const std::exception& e) {
         Log::Error(std::string("Level map not loaded: ") + e.what());
         engine::Application::ReportRunFailure();

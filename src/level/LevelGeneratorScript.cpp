@@ -74,13 +74,19 @@ void LevelGeneratorScript::CheckIfDemoRelease()
         GameManagerScript::staticSelectedCurrentScene = std::to_string(DEMO_LAST_LEVEL);
 }
 
+std::vector<ColorToPrefabScript> LevelGeneratorScript::ColorTableRows() const
+{
+    if (colorTablePath.empty()) return colorToPrefabMappingArray;
+    std::optional<std::filesystem::path> file = engine::Resources::FindFile(colorTablePath, {".json"});
+    if (!file) throw std::runtime_error("no colour table at '" + colorTablePath + "'");
+    return ColorTableFile::Read(*file);
+}
+
 void LevelGeneratorScript::ReadColorTable()
 {
     if (colorTablePath.empty()) return;
-    std::optional<std::filesystem::path> file = engine::Resources::FindFile(colorTablePath, {".json"});
     try {
-        if (!file) throw std::runtime_error("no colour table at '" + colorTablePath + "'");
-        colorToPrefabMappingArray = ColorTableFile::Read(*file);
+        colorToPrefabMappingArray = ColorTableRows();
     } catch (const std::exception& e) {
         // Without a table every pixel is in no row: the level stays empty and the award and
         // finish checks report it.

@@ -65,6 +65,10 @@ public:
     void Awake() override;
 
     char ReturnThemeForGivenSceneNumber(int givenSceneNumber) const;
+    // The colour table the level is built with, and the map of a level; both throw when
+    // the file cannot be read.
+    std::vector<ColorToPrefabScript> ColorTableRows() const;
+    LevelMap ReadMap(const std::string& sceneName) const;
     static void SetBulletsActivityInMagazine(engine::GameObject* givenMagazine, bool grequestedStatus);
     void InstanciateBackground();
     void GenerateLevel();

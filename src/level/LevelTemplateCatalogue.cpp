@@ -113,20 +113,18 @@ private:
 
 } // namespace
 
-std::set<std::string> LevelTemplateCatalogue::Paths(const std::string& themeArrayX,
-                                                    const std::vector<ColorToPrefabScript>& table)
+namespace {
+// What the level can build, and what its markers place.
+void LevelPaths(Collector& collect, char t, int level, const std::vector<ColorToPrefabScript>& rows)
 {
-    std::set<std::string> out;
-    Collector collect(out);
-    std::set<char> themes;
-    for (size_t i = 0; i < themeArrayX.size(); ++i) {
-        const char t = themeArrayX[i];
-        const int level = static_cast<int>(i) + 1;
-        themes.insert(t);
-        collect.Add(P::BackgroundTile(t));
-        for (const ColorToPrefabScript& row : table) collect.Row(row, t, level);
-        collect.Markers(t, level);
-    }
+    collect.Add(P::BackgroundTile(t));
+    for (const ColorToPrefabScript& row : rows) collect.Row(row, t, level);
+    collect.Markers(t, level);
+}
+
+// What any level may copy while it plays: rewards and the named objects of the themes.
+void PlayPaths(Collector& collect, std::set<std::string>& out, const std::set<char>& themes)
+{
     collect.Collectables("Energy Set Rewarded", P::EnergySetVariants("Energy Set Rewarded"));
     collect.Collectables("Health Set Rewarded", P::HealthSetVariants("Health Set Rewarded"));
     collect.Collectables("Weapon Set Rewarded", P::WeaponSetVariants("Weapon Set Rewarded"));
@@ -135,5 +133,28 @@ std::set<std::string> LevelTemplateCatalogue::Paths(const std::string& themeArra
         for (char t : themes)
             for (int r = 1; r <= count; ++r) out.insert(NamedObjectTable::Path(e, t, e.variants > 0 ? r : 0));
     }
+}
+} // namespace
+
+std::set<std::string> LevelTemplateCatalogue::Paths(const std::string& themeArrayX,
+                                                    const std::vector<ColorToPrefabScript>& table)
+{
+    std::set<std::string> out;
+    Collector collect(out);
+    std::set<char> themes;
+    for (size_t i = 0; i < themeArrayX.size(); ++i) {
+        themes.insert(themeArrayX[i]);
+        LevelPaths(collect, themeArrayX[i], static_cast<int>(i) + 1, table);
+    }
+    PlayPaths(collect, out, themes);
+    return out;
+}
+
+std::set<std::string> LevelTemplateCatalogue::PathsOfLevel(int level, char theme,
+                                                           const std::vector<ColorToPrefabScript>& rows)
+{
+    std::set<std::string> out;
+    Collector collect(out);
+    LevelPaths(collect, theme, level, rows);
     return out;
 }

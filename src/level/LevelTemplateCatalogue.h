@@ -12,4 +12,6 @@
 class LevelTemplateCatalogue {
 public:
     static std::set<std::string> Paths(const std::string& themeArrayX, const std::vector<ColorToPrefabScript>& table);
+    // What building one level of the theme can copy, its map using the given rows.
+    static std::set<std::string> PathsOfLevel(int level, char theme, const std::vector<ColorToPrefabScript>& rows);
 };

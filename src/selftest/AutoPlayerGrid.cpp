@@ -205,14 +205,24 @@ std::vector<engine::Vector2> AutoPlayerGrid::Path(Point from, Point to) const
     return path;
 }
 
-bool AutoPlayerGrid::IsClearLine(engine::Vector2 a, engine::Vector2 b) const
+template <class Passes>
+bool AutoPlayerGrid::IsClearAlong(engine::Vector2 a, engine::Vector2 b, Passes passes) const
 {
     const float length = (b - a).Magnitude();
     const int steps = std::max(1, static_cast<int>(std::ceil(length / (CELL * 0.5f))));
     for (int i = 0; i <= steps; ++i) {
-        const engine::Vector2 p = a + (b - a) * (float(i) / float(steps));
-        const Point c = CellOf(p);
-        if (At(c.x, c.y) == Cell::Blocked || At(c.x, c.y) == Cell::Shootable || !IsPassable(c.x, c.y)) return false;
+        const Point c = CellOf(a + (b - a) * (float(i) / float(steps)));
+        if (!passes(c)) return false;
     }
     return true;
+}
+
+bool AutoPlayerGrid::IsClearLine(engine::Vector2 a, engine::Vector2 b) const
+{
+    return IsClearAlong(a, b, [this](Point c) { return At(c.x, c.y) != Cell::Shootable && IsPassable(c.x, c.y); });
+}
+
+bool AutoPlayerGrid::IsClearShot(engine::Vector2 a, engine::Vector2 b) const
+{
+    return IsClearAlong(a, b, [this](Point c) { return At(c.x, c.y) != Cell::Blocked; });
 }

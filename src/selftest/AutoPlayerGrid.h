@@ -55,6 +55,9 @@ public:
     std::vector<engine::Vector2> Path(Point from, Point to) const;
     // Whether a body could drive straight between two points without touching a blocked cell.
     bool IsClearLine(engine::Vector2 a, engine::Vector2 b) const;
+    // Whether a shot could fly straight between two points: what bullets clear does not stop
+    // it, and enemies that moved since the scan leave their old cells marked.
+    bool IsClearShot(engine::Vector2 a, engine::Vector2 b) const;
 
     float CostAt(const std::vector<float>& costs, Point p) const { return costs[Index(p.x, p.y)]; }
 
@@ -64,6 +67,9 @@ private:
     void Search(Point from, const Point* to, std::vector<float>& costs, std::vector<int>* previous) const;
     float StepCost(int x, int y) const;
     void CountNearBlocked();
+    // Whether every point of the straight line between two points lies on a cell that passes.
+    template <class Passes>
+    bool IsClearAlong(engine::Vector2 a, engine::Vector2 b, Passes passes) const;
 
     engine::Vector2 _min;
     bool _finishOpen = false;

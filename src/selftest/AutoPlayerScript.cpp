@@ -13,11 +13,14 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Mathf.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 #include "player/PlayerControllerScript.h"
 #include "player/PlayerRotationRefScript.h"
+#include "world/CollectableObjectScript.h"
+#include "selftest/AutoPlayerFight.h"
 
 namespace {
 constexpr int PAD = 0;
@@ -37,10 +40,18 @@ constexpr float MAX_TURN_DEGREES = 60.0f;
 constexpr float PROGRESS_PERIOD = 1.5f;
 constexpr float PROGRESS_DISTANCE = 0.4f;
 constexpr float ATTACK_MEMORY_SECONDS = 3.0f;
-constexpr float ATTACKER_RANGE = 12.0f;
+constexpr float FOE_RANGE = 10.0f;
+// An enemy that has not noticed the vehicle is taken on only this near: farther ones are
+// left alone unless they shoot.
+constexpr float CALM_FOE_RANGE = 8.0f;
+constexpr float HOSTILE_PREFERENCE = 4.0f;
+// Below this health the way turns aside to a health supply no farther than the detour.
+constexpr float LOW_HEALTH = 50.0f;
+constexpr float HEALTH_DETOUR = 25.0f;
+constexpr float HEALTH_LOOK_SECONDS = 2.0f;
 constexpr float SIGHT_SHORTFALL = 1.0f;
-constexpr float MAX_FIGHT_SECONDS = 6.0f;
-constexpr float FIGHT_REST_SECONDS = 6.0f;
+constexpr float MAX_FIGHT_SECONDS = 10.0f;
+constexpr float FIGHT_REST_SECONDS = 4.0f;
 constexpr int MAX_STUCK_REPLANS = 12;
 constexpr int NO_LEVEL_FRAMES = 120;
 constexpr size_t NEAREST_WINDOW = 12;
@@ -113,6 +124,7 @@ bool AutoPlayerScript::BeginLevel()
     _aimingFor = 0.0f;
     _fightingFor = 0.0f;
     _restFromFightFor = 0.0f;
+    _healthLookIn = 0.0f;
     _lastHealth = _player->playerHealth;
     _route.clear();
     _path.clear();
@@ -190,24 +202,35 @@ void AutoPlayerScript::Drive()
         _route.erase(_route.begin());
         Replan();
     }
+    auto& input = GetRuntime().GetSystem<engine::InputSystem>();
     if (_fireHeld) {
-        engine::Runtime::Current().GetSystem<engine::InputSystem>().InjectGamepadButton(PAD,
-            SDL_CONTROLLER_BUTTON_A, false);
+        input.InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_A, false);
         _fireHeld = false;
     }
+    // An empty magazine: on to the next weapon, one press at a time.
+    const bool cycle = !_cycleHeld && _player->bulletsAmount <= 0;
+    input.InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, cycle);
+    _cycleHeld = cycle;
     if (_player->playerHealth < _lastHealth) _attackedFor = ATTACK_MEMORY_SECONDS;
     _lastHealth = _player->playerHealth;
     _attackedFor = std::max(0.0f, _attackedFor - engine::Time::DeltaTime());
     // A fight has a time limit, so that a foe out of reach does not hold the vehicle forever.
     _restFromFightFor = std::max(0.0f, _restFromFightFor - engine::Time::DeltaTime());
     if (_restFromFightFor <= 0.0f) {
-        if (auto attacker = AttackerToShoot(position)) {
+        if (EnemyBodyScript* foe = FoeToFight(position)) {
+            if (foe != _foe.Get()) _foe = foe, _fightingFor = 0.0f, _foeHealth = foe->enemyHealth;
             _fightingFor += engine::Time::DeltaTime();
-            if (_fightingFor > MAX_FIGHT_SECONDS) _restFromFightFor = FIGHT_REST_SECONDS, _fightingFor = 0.0f;
-            return Aim(position, *attacker);
+            if (_fightingFor > MAX_FIGHT_SECONDS) {
+                // A foe the shots wear down is fought on; one they do not reach is left a while.
+                if (foe->enemyHealth >= _foeHealth) _restFromFightFor = FIGHT_REST_SECONDS;
+                _fightingFor = 0.0f;
+                _foeHealth = foe->enemyHealth;
+            }
+            return Fight(position, engine::Vector2(foe->GetTransform().GetPosition()));
         }
     }
     _fightingFor = 0.0f;
+    SeekHealthWhenLow(position);
     if (_route.empty() || _path.empty()) return Steer({}, 0.0f);
 
     // On from the point of the way nearest to the vehicle, which the physics may have carried
@@ -233,6 +256,32 @@ void AutoPlayerScript::Drive()
     _aimingFor = 0.0f;
     Steer(offset / offset.Magnitude(), FULL_DEFLECTION);
     CheckProgress(position);
+}
+
+void AutoPlayerScript::SeekHealthWhenLow(engine::Vector2 position)
+{
+    _healthLookIn -= engine::Time::DeltaTime();
+    if (_healthLookIn > 0.0f || _player->playerHealth >= LOW_HEALTH) return;
+    _healthLookIn = HEALTH_LOOK_SECONDS;
+    if (!_route.empty() && _route.front().object && IsHealth(*_route.front().object)) return;
+    const auto from = _grid->NearestOpen(_grid->CellOf(position));
+    const std::vector<float> costs = _grid->CostsFrom(from);
+    const CollectableObjectScript* nearest = nullptr;
+    float nearestCost = HEALTH_DETOUR / AutoPlayerGrid::CELL;
+    for (const CollectableObjectScript* pickup : GetRuntime().FindObjectsOfType<CollectableObjectScript>()) {
+        if (!pickup->IsIntact() || !IsHealth(pickup->GetGameObject())) continue;
+        const engine::Vector2 at(pickup->GetTransform().GetPosition());
+        const float cost = _grid->CostAt(costs, _grid->NearestOpen(_grid->CellOf(at)));
+        if (cost >= 0.0f && cost < nearestCost) nearest = pickup, nearestCost = cost;
+    }
+    if (!nearest) return;
+    _route.insert(_route.begin(), {&nearest->GetGameObject(), engine::Vector2(nearest->GetTransform().GetPosition())});
+    Replan();
+}
+
+bool AutoPlayerScript::IsHealth(const engine::GameObject& pickup)
+{
+    return pickup.name.find("Health") != std::string::npos;
 }
 
 engine::Vector2 AutoPlayerScript::LookAhead(engine::Vector2 position)
@@ -264,28 +313,46 @@ void AutoPlayerScript::CheckProgress(engine::Vector2 position)
     Replan();
 }
 
-std::optional<engine::Vector2> AutoPlayerScript::AttackerToShoot(engine::Vector2 position) const
+EnemyBodyScript* AutoPlayerScript::FoeToFight(engine::Vector2 position) const
 {
-    // The nearest enemy in sight that has noticed the vehicle or attacks it, or, once the
-    // vehicle is hit, any in sight.
-    std::optional<engine::Vector2> nearest;
-    float nearestDistance = ATTACKER_RANGE;
-    for (const EnemyBodyScript* enemy : GetRuntime().FindObjectsOfType<EnemyBodyScript>()) {
-        if (enemy->enemyMode == enemyModeEnum::Dead) continue;
-        // Harmless enemies attack nobody, however they look.
-        const bool hostile = !EnemyBodyScript::staticHarmlessForTests &&
-            (enemy->enemyMode == enemyModeEnum::Attack || enemy->enemyMode == enemyModeEnum::Focus);
-        if (!hostile && _attackedFor <= 0.0f) continue;
+    // Any enemy on screen with a clear line to it, those that attack or look out first: the
+    // bullets fly as far as the view, and one shot first is one that does not shoot back.
+    EnemyBodyScript* chosen = nullptr;
+    float best = 0.0f;
+    for (EnemyBodyScript* enemy : GetRuntime().FindObjectsOfType<EnemyBodyScript>()) {
+        if (enemy->enemyMode == enemyModeEnum::Dead || !enemy->enemyRendererRef ||
+            !enemy->enemyRendererRef->IsVisible())
+            continue;
         const engine::Vector2 at(enemy->GetTransform().GetPosition());
         const engine::Vector2 offset = at - position;
         const float distance = offset.Magnitude();
-        if (distance >= nearestDistance || distance < 1e-3f) continue;
+        if (distance >= FOE_RANGE || distance < 1e-3f) continue;
         // Clear up to the enemy's own cells.
-        if (!_grid->IsClearLine(position, at - offset / distance * SIGHT_SHORTFALL)) continue;
-        nearest = at;
-        nearestDistance = distance;
+        if (!_grid->IsClearShot(position, at - offset / distance * SIGHT_SHORTFALL)) continue;
+        // Harmless enemies attack nobody, however they look, and are left alone unless they hurt.
+        const bool harmless = EnemyBodyScript::staticHarmlessForTests;
+        const bool hostile =
+            !harmless && (enemy->enemyMode == enemyModeEnum::Attack || enemy->enemyMode == enemyModeEnum::Focus);
+        if (!hostile && _attackedFor <= 0.0f && (harmless || distance > CALM_FOE_RANGE)) continue;
+        const float score = distance - (hostile ? HOSTILE_PREFERENCE : 0.0f);
+        if (!chosen || score < best) chosen = enemy, best = score;
     }
-    return nearest;
+    return chosen;
+}
+
+void AutoPlayerScript::Fight(engine::Vector2 position, engine::Vector2 foe)
+{
+    AutoPlayerFight::Situation situation;
+    situation.position = position;
+    situation.foe = foe;
+    const engine::GameObject* turret = _rotation ? _rotation->groupTopContainer.Get() : nullptr;
+    situation.hullDegrees = _rotation ? _rotation->GetTransform().GetRotation() : 0.0f;
+    situation.turretDegrees = turret ? turret->GetTransform().GetRotation() : situation.hullDegrees;
+    const AutoPlayerFight::Move move = AutoPlayerFight::Decide(situation, *_grid);
+    Steer(move.direction, move.deflection);
+    if (move.fire) PressFire();
+    _progressMark = position;
+    _progressClock = 0.0f;
 }
 
 void AutoPlayerScript::Aim(engine::Vector2 position, engine::Vector2 at)

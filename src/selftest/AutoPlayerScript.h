@@ -9,6 +9,7 @@
 #include "platform/scene/Vector2.h"
 #include "selftest/AutoPlayerGrid.h"
 
+class EnemyBodyScript;
 class GameManagerScript;
 class PlayerControllerScript;
 class PlayerRotationRefScript;
@@ -61,7 +62,10 @@ private:
     bool IsTargetReached(const Target& target) const;
     engine::Vector2 LookAhead(engine::Vector2 position);
     void CheckProgress(engine::Vector2 position);
-    std::optional<engine::Vector2> AttackerToShoot(engine::Vector2 position) const;
+    EnemyBodyScript* FoeToFight(engine::Vector2 position) const;
+    void Fight(engine::Vector2 position, engine::Vector2 foe);
+    void SeekHealthWhenLow(engine::Vector2 position);
+    static bool IsHealth(const engine::GameObject& pickup);
     void Aim(engine::Vector2 position, engine::Vector2 at);
     void EndLevel(const std::string& result);
     void LoadLevel(int level);
@@ -80,11 +84,15 @@ private:
     int _framesWithoutHealth = 0;
     int _shots = 0;
     bool _fireHeld = false;
+    bool _cycleHeld = false;
+    float _healthLookIn = 0.0f;
     float _lastHealth = 0.0f;
     float _attackedFor = 0.0f;
     float _aimingFor = 0.0f;
     float _fightingFor = 0.0f;
     float _restFromFightFor = 0.0f;
+    engine::Ref<EnemyBodyScript> _foe;
+    float _foeHealth = 0.0f;
     engine::Vector2 _progressMark;
     float _progressClock = 0.0f;
     int _stuckCount = 0;

@@ -32,7 +32,8 @@ void AdsHouseAdPresenter::InstallIfUnseen()
         engine::Services::Replace<engine::AdPresenter>(std::make_unique<AdsHouseAdPresenter>());
 }
 
-void AdsHouseAdPresenter::ShowCard(engine::AdFormat format, double seconds, std::function<void(bool watchedToEnd)> onClosed)
+void AdsHouseAdPresenter::ShowCard(engine::AdFormat format, double seconds, std::function<void(bool watchedToEnd)> onClosed,
+                                   std::function<void()> onClicked)
 {
     engine::GameObject* card = InstantiateKept(CARD_TEMPLATE);
     AdsHouseCardScript* script = card ? card->GetComponent<AdsHouseCardScript>() : nullptr;
@@ -41,7 +42,7 @@ void AdsHouseAdPresenter::ShowCard(engine::AdFormat format, double seconds, std:
         onClosed(false);
         return;
     }
-    script->Begin(format, seconds, std::move(onClosed));
+    script->Begin(format, seconds, std::move(onClosed), std::move(onClicked));
 }
 
 void AdsHouseAdPresenter::ShowBanner(engine::BannerPosition position)

@@ -16,7 +16,8 @@ public:
     // Installs it in place of the unseen default; another presenter (a test's) stays.
     static void InstallIfUnseen();
 
-    void ShowCard(engine::AdFormat format, double seconds, std::function<void(bool watchedToEnd)> onClosed) override;
+    void ShowCard(engine::AdFormat format, double seconds, std::function<void(bool watchedToEnd)> onClosed,
+                  std::function<void()> onClicked) override;
     void ShowBanner(engine::BannerPosition position) override;
     void HideBanner() override;
 

@@ -2,42 +2,78 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/app/Random.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
+#include "platform/scene/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/services/DesktopAdService.h"
+#include "platform/services/MainThreadQueue.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/CanvasUI_Script.h"
 
 ENGINE_REGISTER_COMPONENT(AdsHouseCardScript);
 
 void AdsHouseCardScript::Reflect(engine::FieldVisitor& v)
 {
     v.Field("arrayOfCreatives", arrayOfCreatives);
+    v.Field("arrayOfEpisodes", arrayOfEpisodes);
     v.Field("countdownLabel", countdownLabel);
     v.Field("closeButton", closeButton);
     v.Field("rewardedMark", rewardedMark);
     v.Operation("CloseCard", [this] { CloseCard(); });
+    v.Operation("PressPlayNow", [this] { PressPlayNow(); });
 }
 
-void AdsHouseCardScript::Begin(engine::AdFormat format, double seconds, std::function<void(bool watchedToEnd)> onClosed)
+void AdsHouseCardScript::Begin(engine::AdFormat format, double seconds, std::function<void(bool watchedToEnd)> onClosed,
+                               std::function<void()> onClicked)
 {
     _format = format;
     _endsAt = engine::Time::RealtimeSinceStartup() + seconds;
     _onClosed = std::move(onClosed);
+    _onClicked = std::move(onClicked);
+    shown = this;
     if (!arrayOfCreatives.empty()) {
-        const int chosen = engine::Random::Range(0, static_cast<int>(arrayOfCreatives.size()));
+        _chosen = engine::Random::Range(0, static_cast<int>(arrayOfCreatives.size()));
         for (size_t i = 0; i < arrayOfCreatives.size(); ++i)
-            if (arrayOfCreatives[i]) arrayOfCreatives[i]->SetActive(static_cast<int>(i) == chosen);
+            if (arrayOfCreatives[i]) arrayOfCreatives[i]->SetActive(static_cast<int>(i) == _chosen);
     }
     if (rewardedMark) rewardedMark->SetActive(format == engine::AdFormat::Rewarded);
-    Update();
+    _shownFrame = engine::Time::FrameCount();
+    RefreshCountdown();
 }
 
 bool AdsHouseCardScript::IsWatchedToEnd() const { return engine::Time::RealtimeSinceStartup() >= _endsAt; }
 
+void AdsHouseCardScript::ReadKeys()
+{
+    const engine::InputSystem& input = GetRuntime().GetSystem<engine::InputSystem>();
+    auto pad = [&](SDL_GameControllerButton button) {
+        for (const engine::GamepadState& g : input.GetGamepads())
+            if (g.GetButtonDown(button)) return true;
+        return false;
+    };
+    const auto& keys = input.GetKeys();
+    if (keys.Down(SDL_SCANCODE_ESCAPE) || keys.Down(SDL_SCANCODE_AC_BACK) || pad(SDL_CONTROLLER_BUTTON_B) ||
+        pad(SDL_CONTROLLER_BUTTON_BACK)) {
+        if (closeButton && closeButton->GetActiveInHierarchy()) CloseCard();
+        return;
+    }
+    if (keys.Down(SDL_SCANCODE_RETURN) || keys.Down(SDL_SCANCODE_KP_ENTER) || pad(SDL_CONTROLLER_BUTTON_A)) PressPlayNow();
+}
+
 void AdsHouseCardScript::Update()
+{
+    // The key that asked for the ad is not an answer to it.
+    if (engine::Time::FrameCount() > _shownFrame) ReadKeys();
+    if (_onClosed) RefreshCountdown();
+}
+
+void AdsHouseCardScript::RefreshCountdown()
 {
     const bool rewarded = _format == engine::AdFormat::Rewarded;
     const int left = static_cast<int>(std::ceil(_endsAt - engine::Time::RealtimeSinceStartup()));
@@ -55,10 +91,38 @@ void AdsHouseCardScript::CloseCard()
     GetRuntime().Destroy(&GetGameObject());
 }
 
+engine::GameObject* AdsHouseCardScript::ChosenCreative() const
+{
+    if (_chosen < 0 || _chosen >= static_cast<int>(arrayOfCreatives.size())) return nullptr;
+    return arrayOfCreatives[static_cast<size_t>(_chosen)].Get();
+}
+
+int AdsHouseCardScript::GetAdvertisedEpisode() const
+{
+    return _chosen >= 0 && _chosen < static_cast<int>(arrayOfEpisodes.size()) ? arrayOfEpisodes[static_cast<size_t>(_chosen)] : 0;
+}
+
+void AdsHouseCardScript::PressPlayNow()
+{
+    if (std::exchange(_isPlayNowPressed, true)) return;
+    if (engine::GameObject* creative = ChosenCreative()) {
+        if (engine::Transform* label = creative->GetTransform().Find(PLAY_NOW_LABEL_PATH))
+            if (auto* text = label->GetGameObject().GetComponent<engine::TextLabel>()) text->text = "GOT IT!";
+        if (engine::Transform* note = creative->GetTransform().Find(PLAY_NOW_NOTE_PATH)) note->GetGameObject().SetActive(true);
+    }
+    if (_onClicked) _onClicked();
+}
+
 // A card that goes without being closed (the program ends) counts as skipped.
 void AdsHouseCardScript::OnDestroy() { Finish(false); }
 
 void AdsHouseCardScript::Finish(bool watchedToEnd)
 {
-    if (auto onClosed = std::exchange(_onClosed, nullptr)) onClosed(watchedToEnd);
+    auto onClosed = std::exchange(_onClosed, nullptr);
+    if (!onClosed) return;
+    onClosed(watchedToEnd);
+    // The ad's own answer goes first (a reward opens its panel), and the page after it.
+    if (const int episode = _isPlayNowPressed ? GetAdvertisedEpisode() : 0; episode > 0)
+        engine::MainThreadQueue::PostAfter(engine::DesktopAdService::ANSWER_DELAY,
+                                           [episode] { CanvasUI_Script::staticRequestedEpisodePage = episode; });
 }

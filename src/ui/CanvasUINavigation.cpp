@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
+#include "core/GameManagerScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
+#include "services/AdsHouseCardScript.h"
 #include "ui/CanvasUI_Script.h"
 #include "ui/LoadingManagerScript.h"
 
@@ -161,7 +164,7 @@ void CanvasUI_Script::UpdateNavigation()
         _focusedButton = nullptr;
         ShowFocus();
     }
-    if (IsLoaderBusy() || isSceneLoadingProcessOngoing || IsActive(inactivePanel)) return;
+    if (IsLoaderBusy() || isSceneLoadingProcessOngoing || IsActive(inactivePanel) || AdsHouseCardScript::shown) return;
 
     if (KeyDown(input, {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) ||
         PadDown(input, {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK})) {
@@ -228,4 +231,33 @@ void CanvasUI_Script::ExecuteBackAction()
     if (IsActive(pauseMenuPanel)) return DectivatePauseLevel(true);
     if (IsActive(startMenuPanel)) return click(), OpenQuitMenuPanel();
     ActivatePauseLevel(true);
+}
+
+void CanvasUI_Script::OpenRequestedEpisodePageWhenFree()
+{
+    if (staticRequestedEpisodePage <= 0) return;
+    if (AdsHouseCardScript::shown || IsLoaderBusy() || isSceneLoadingProcessOngoing) return;
+    // A dialog waiting for an answer, or an ads-bonus sequence under way, comes first.
+    for (const ObjectRef* panel : {&quitMenuPanel, &infoMenuPanel, &rateGameGPSPanel, &infoUpdateGameMenuPanel,
+                                   &rewardInfoMenuPanel, &continueGameMenuPanel, &removeAdsMenuPanel})
+        if (IsActive(*panel)) return;
+    const bool isLevelRunning = GameManagerScript::staticSelectedCurrentScene != "0" && !isGamePaused &&
+                                !IsActive(succededMenuPanel) && !IsActive(failedMenuPanel) &&
+                                !IsActive(levelsMenusContainer);
+    if (isLevelRunning) {
+        // The level stops under the menus as under the pause panel; until pausing is
+        // allowed (the level's first seconds, a knocked-out tank) the request waits.
+        ActivatePauseLevel(false);
+        if (!isGamePaused) return;
+    }
+    OpenLevelsMenuAtEpisode(std::exchange(staticRequestedEpisodePage, 0));
+}
+
+void CanvasUI_Script::OpenLevelsMenuAtEpisode(int episode)
+{
+    PlaySound("FX UI - Button - Default");
+    OpenLevelsMenu();
+    if (episode < 1 || episode > static_cast<int>(arrayOfLevelsMenu.size())) return;
+    for (size_t i = 0; i < arrayOfLevelsMenu.size(); ++i)
+        if (arrayOfLevelsMenu[i]) arrayOfLevelsMenu[i]->SetActive(static_cast<int>(i) == episode - 1);
 }

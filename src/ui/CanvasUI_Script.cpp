@@ -77,6 +77,7 @@ void CanvasUI_Script::Start()
 void CanvasUI_Script::Update()
 {
     UpdateNavigation();
+    OpenRequestedEpisodePageWhenFree();
     if (incrementPointsMode) DisplayPointsIncrementing();
 }
 

@@ -124,6 +124,12 @@ public:
     // Moves the focus to the nearest button in the direction (x right, y up).
     void MoveFocus(float x, float y);
     void PressFocusedButton();
+    // The episode whose level page a house advertisement's call to action asked for (0:
+    // none). It survives scene loads: an interstitial may close in the level after it.
+    static inline int staticRequestedEpisodePage = 0;
+    // Opens that page once nothing else needs the player first, pausing a running level.
+    void OpenRequestedEpisodePageWhenFree();
+    void OpenLevelsMenuAtEpisode(int episode);
 
     // ------------------------------------------------------------ delayed utility routines
     engine::Routine ActivateObjectAfterGivenDelay(ObjectRef object, float givenDelay = 0.5f);

@@ -1,5 +1,6 @@
 #include "EnemyFixture.h"
 #include "level/LevelGeneratorScript.h"
+#include "platform/input/InputSystem.h"
 
 // Sight, rays, the attack's first shot and focus, with the vehicle standing still.
 namespace {
@@ -99,6 +100,33 @@ TEST_F(EnemyPerceptionTest, AMovableEnemyFiresOnlyOnceASecondRayHasSeenTheVehicl
         2.0);
     EXPECT_TRUE(fired);
     EXPECT_FALSE(firedBeforeClear);
+}
+
+TEST_F(EnemyPerceptionTest, AnEnemyTheVehicleDrivesIntoKeepsFightingAndHitsIt)
+{
+    WriteLevel(2, 40, 12, {{3, 5, PLAYER_START}, {5, 5, MOVABLE}});
+    Load(2);
+    EnemyBodyScript* enemy = Staying();
+    ASSERT_NE(enemy, nullptr);
+    // Facing the vehicle, which parks against the enemy's front, where the hunt marker lands.
+    enemy->GetTransform().SetRotation(180.0f);
+    auto& input = runtime->GetSystem<engine::InputSystem>();
+    input.InjectGamepadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, 0.6f);
+    // The touch starts the attack before the enemy's sight opens.
+    ASSERT_TRUE(RunUntil([&] { return enemy->enemyMode == M::Attack; }, 0.9));
+    input.InjectGamepadAxis(0, SDL_CONTROLLER_AXIS_LEFTX, 0.0f);
+    EXPECT_EQ(enemy->huntedObjName, "Player_Sprites");
+    const float health = Player()->playerHealth;
+    bool calmed = false;
+    RunUntil(
+        [&] {
+            calmed = calmed || enemy->enemyMode != M::Attack;
+            return false;
+        },
+        5.0);
+    EXPECT_FALSE(calmed);
+    EXPECT_TRUE(enemy->isShootingClear);
+    EXPECT_LT(Player()->playerHealth, health);
 }
 
 TEST_F(EnemyPerceptionTest, AHitTurnsAnIdleEnemyToFocusButNotOneThatAttacks)

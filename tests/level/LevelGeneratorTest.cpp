@@ -302,6 +302,26 @@ TEST_F(LevelGeneratorTest, AMissingOrUnreadableMapBuildsNothingAndTheChecksRepor
     EXPECT_TRUE(LogMatches("Level map not loaded: .*10\\.png: not a PNG image"));
 }
 
+TEST_F(LevelGeneratorTest, AnUnreadableMapLoadedInStepsIsReportedOnceAsWhenLoadedAtOnce)
+{
+    AllTemplates();
+    std::filesystem::create_directories(content.Path() / "Data/Maps");
+    content.Write("Data/Maps/10.png", "not a picture");
+    GameManagerScript::staticSelectedCurrentScene = "10";
+    engine::Application::ClearRunFailure();
+    auto load = runtime->GetSystem<engine::SceneManager>().LoadSceneAsync("level");
+    for (int i = 0; i < 600 && !load->isDone; ++i) Frames(1);
+    ASSERT_TRUE(load->isDone);
+    EXPECT_TRUE(engine::Application::HasRunFailed());
+    size_t reported = 0;
+    for (const engine::LogLine& line : log.Lines())
+        reported += line.text.rfind("Level map not loaded: ", 0) == 0 && line.level == LogLevel::Error;
+    EXPECT_EQ(reported, 1u) << "the preparation stays silent; the generator reports";
+    EXPECT_TRUE(LogMatches("Level map not loaded: .*10\\.png: not a PNG image"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "GenerateLevel: 10 Ilosc Awards = 0, gdzie oczekiwana to 3"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "GenerateLevel: 10 Ilosc Finish Position = 0"));
+}
+
 TEST_F(LevelGeneratorTest, TheMenuSceneBuildsNothingButStillHidesTheEnemyBullets)
 {
     AllTemplates();

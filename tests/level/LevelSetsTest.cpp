@@ -23,7 +23,7 @@ ENGINE_REGISTER_COMPONENT(EnemyBodyProbe);
 
 namespace {
 
-const std::string COMMON = "Prefabs/_Scene Elements/_Common/";
+const std::string COMMON_PREFABS = "Prefabs/_Scene Elements/_Common/";
 
 class LevelSetsTest : public LevelFixture {
 protected:
@@ -85,7 +85,7 @@ TEST_F(LevelSetsTest, AHarbourTakesItsVariantFromTheMarksBesideIt)
     Load("1");
     std::vector<std::string> tags;
     for (GameObject* o : Children("Generated_Buildings")) tags.push_back(o->tag);
-    const std::string base = COMMON + "Base/Base Harbour/Base Harbour Set ";
+    const std::string base = COMMON_PREFABS + "Base/Base Harbour/Base Harbour Set ";
     EXPECT_EQ(tags, (std::vector<std::string>{base + "2 Variant", base + "3 Variant", base + "1 Variant",
                                               base + "1 Variant"}));
     EXPECT_EQ(log.Count("No sprite found in Resources: Art/_Scene Elements/_Common/Base/"), 0u);
@@ -101,7 +101,7 @@ TEST_F(LevelSetsTest, MarkersPlaceWhatTheirNamesAskForAndAreRemoved)
         {"name": "healthMarker", "position": [2, 0]},
         {"name": "oddMarker"},
         {"name": "treeMarker", "active": false, "position": [5, 5]}]}]})json";
-    for (int r = 1; r <= 10; ++r) Template(COMMON + "Buildings/House Mini " + std::to_string(r) + " Variant", markers);
+    for (int r = 1; r <= 10; ++r) Template(COMMON_PREFABS + "Buildings/House Mini " + std::to_string(r) + " Variant", markers);
     const std::string enemy = R"({"children": [{"name": "Enemy Body", "components": [{"type": "EnemyBodyProbe"}]}]})";
     for (int r = 1; r <= 5; ++r)
         Template("Prefabs/_Characters/Enemies/A/Movable/Enemy Container MA" + std::to_string(r), enemy);
@@ -134,7 +134,7 @@ TEST_F(LevelSetsTest, InactiveMarkersAreNeitherProcessedNorRemoved)
 {
     AllTemplates();
     for (int r = 1; r <= 12; ++r)
-        Template(COMMON + "Building Remains/Building Remains Set " + std::to_string(r) + " Variant",
+        Template(COMMON_PREFABS + "Building Remains/Building Remains Set " + std::to_string(r) + " Variant",
                  R"({"children": [{"name": "Markers", "active": false, "children": [{"name": "treeMarker"}]}]})");
     WriteLevel("1", 3, 3, {{1, 1, Colour("Building Remains Set")}});
     Load("1");
@@ -157,7 +157,7 @@ TEST_F(LevelSetsTest, BasesStyleTheirElementsAndProcessTheirMarkers)
                              drawn + R"json(, {"name": "Wall")json" + drawn + R"json(, {"name": "Roof  (12)")json" +
                              drawn + R"json(, {"name": "Wall (2)"}]},
         {"name": "Markers", "children": [{"name": "healthMarker", "position": [0, 1]}]}]})json";
-    for (int r = 1; r <= 10; ++r) Template(COMMON + "Base/Base Mini/Base Mini " + std::to_string(r) + " Variant", base);
+    for (int r = 1; r <= 10; ++r) Template(COMMON_PREFABS + "Base/Base Mini/Base Mini " + std::to_string(r) + " Variant", base);
     WriteLevel("1", 3, 4, {{1, 1, Colour("Base Mini")}, {2, 2, Colour("Base Mini")}});
     Load("1");
 
@@ -178,7 +178,7 @@ TEST_F(LevelSetsTest, BasesStyleTheirElementsAndProcessTheirMarkers)
     EXPECT_EQ(log.Count("No sprite found in Resources: " + art), 4u);
     const std::string copyName = bases[0]->name;
     const GameObject* source = engine::Resources::LoadTemplate(
-        COMMON + "Base/Base Mini/" + copyName.substr(0, copyName.size() - std::string("(Clone)").size()));
+        COMMON_PREFABS + "Base/Base Mini/" + copyName.substr(0, copyName.size() - std::string("(Clone)").size()));
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->GetTransform().Find("Base Elements/Wall")->GetGameObject().GetComponent<engine::SpriteRenderer>()
                   ->sprite.path,

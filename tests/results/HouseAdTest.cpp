@@ -6,6 +6,9 @@
 #include "platform/services/MainThreadQueue.h"
 #include "services/AdsHouseAdPresenter.h"
 #include "services/AdsHouseCardScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIRect.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ protected:
     {
         engine::MainThreadQueue::Clear();
         engine::AudioDevice::SetMuted(false);
+        CanvasUI_Script::staticRequestedEpisodePage = 0;
     }
     void Live(float seconds)
     {
@@ -31,6 +35,29 @@ protected:
         Live(2.0f); // initialisation and the first loads
     }
     AdsHouseCardScript* Card() { return runtime->FindObjectOfType<AdsHouseCardScript>(); }
+    // A finger on the shown creative's call to action: pressed for a frame, then let go.
+    void TapPlayNow()
+    {
+        engine::GameObject* button = nullptr;
+        for (engine::Button* b : Card()->GetGameObject().GetComponentsInChildren<engine::Button>())
+            if (b->GetGameObject().name == "Play Now") button = &b->GetGameObject();
+        ASSERT_TRUE(button);
+        const engine::ScreenRect& r = button->GetComponent<engine::UIRect>()->GetScreenRect();
+        const engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+        auto& input = runtime->GetSystem<engine::InputSystem>();
+        input.InjectTouch(engine::TouchPhase::Began, 0, at);
+        Live(0.1f);
+        const engine::Image* image = button->GetComponent<engine::Image>();
+        EXPECT_EQ(image->GetDrawColor().r, button->GetComponent<engine::Button>()->pressedColor.r) << "pressed look";
+        input.InjectTouch(engine::TouchPhase::Ended, 0, at);
+        Live(0.1f);
+    }
+    // The level page shown, by episode (0: none).
+    int ShownLevelPage() const
+    {
+        if (!Shown(ui->levelsMenusContainer)) return 0;
+        return ui->ActiveLevelsMenuIndex() + 1;
+    }
 
     engine::ScopedService<engine::AdService, engine::DesktopAdService> desktop{engine::DesktopAdSettings{}};
     engine::ScopedService<engine::AdPresenter, AdsHouseAdPresenter> presenter;
@@ -76,6 +103,87 @@ TEST_F(HouseAdTest, AnInterstitialCardSurvivesTheLevelLoadAndClosesOnlyAfterItsC
     Card()->CloseCard();
     Live(0.5f);
     EXPECT_FALSE(Card());
+}
+
+// The call to action acknowledges the press but leaves the ad to run: a rewarded ad still
+// pays only at its end, and the advertised episode's page comes once the reward is seen.
+TEST_F(HouseAdTest, PlayNowOpensTheAdvertisedEpisodeAfterTheRewardedAd)
+{
+    StartLive(5);
+    Press("Button Video Bonus A");
+    Live(0.5f);
+    ASSERT_TRUE(Card());
+    const int episode = Card()->GetAdvertisedEpisode();
+    ASSERT_GE(episode, 1);
+    TapPlayNow();
+    ASSERT_TRUE(Card()) << "the ad goes on";
+    EXPECT_EQ(Text(Card()->countdownLabel), "Reward in 10 s");
+    engine::Transform* creative = Card()->GetTransform().Find("Creative Theme " + std::string(1, "ABCDE"[episode - 1]));
+    ASSERT_TRUE(creative);
+    EXPECT_EQ(creative->Find(AdsHouseCardScript::PLAY_NOW_LABEL_PATH)->GetGameObject().GetComponent<engine::TextLabel>()->text,
+              "GOT IT!");
+    EXPECT_TRUE(creative->Find(AdsHouseCardScript::PLAY_NOW_NOTE_PATH)->GetGameObject().GetActiveInHierarchy());
+    Live(10.5f);
+    Card()->CloseCard();
+    Live(1.0f);
+    EXPECT_TRUE(Shown(ui->rewardInfoMenuPanel)) << "the reward first";
+    EXPECT_EQ(ShownLevelPage(), 0);
+    Press("Button Reward Info Confirm OK");
+    Live(0.2f);
+    EXPECT_EQ(ShownLevelPage(), episode);
+    EXPECT_TRUE(ui->isGamePaused) << "the level waits under the menus";
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    Live(1.0f);
+    EXPECT_EQ(ShownLevelPage(), episode) << "opened once";
+}
+
+TEST_F(HouseAdTest, PlayNowOnAnInterstitialOpensTheEpisodeInTheLevelLoadedBehindIt)
+{
+    StartLive(4);
+    ui->RestartCurrentLevel();
+    Live(1.2f);
+    ASSERT_TRUE(Card());
+    const int episode = Card()->GetAdvertisedEpisode();
+    TapPlayNow();
+    Live(4.0f);
+    ASSERT_TRUE(Card());
+    Card()->CloseCard();
+    Live(3.0f); // the level's first seconds, in which it cannot pause
+    ui = runtime->FindObjectOfType<CanvasUI_Script>();
+    EXPECT_EQ(ShownLevelPage(), episode);
+    EXPECT_TRUE(ui->isGamePaused);
+    EXPECT_EQ(CanvasUI_Script::staticRequestedEpisodePage, 0);
+}
+
+TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
+{
+    StartLive(5);
+    auto key = [&](SDL_Scancode k) {
+        runtime->GetSystem<engine::InputSystem>().InjectKey(k, true);
+        Live(0.05f);
+        runtime->GetSystem<engine::InputSystem>().InjectKey(k, false);
+        Live(0.05f);
+    };
+    Press("Button Video Bonus A");
+    Live(1.0f); // past the click blocker
+    ASSERT_TRUE(Card());
+    key(SDL_SCANCODE_ESCAPE);
+    Live(0.5f);
+    EXPECT_FALSE(Card()) << "back closes a card that may be closed";
+    EXPECT_FALSE(Shown(ui->pauseMenuPanel)) << "and does not reach the level under it";
+    Live(1.0f);
+    ui->RestartCurrentLevel();
+    Live(1.2f);
+    ASSERT_TRUE(Card());
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(Card()) << "an interstitial stays until its countdown ends";
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(CanvasUI_Script::staticRequestedEpisodePage, 0);
+    Live(5.0f);
+    key(SDL_SCANCODE_ESCAPE);
+    Live(3.0f);
+    ui = runtime->FindObjectOfType<CanvasUI_Script>();
+    EXPECT_GE(ShownLevelPage(), 1) << "Enter was the call to action";
 }
 
 TEST_F(HouseAdTest, ThePauseShowsTheBannerStripAndUnpausingHidesIt)

@@ -85,6 +85,23 @@ TEST(AutoPlayerGrid, ShootingThroughIsTakenOnlyWhenTheWayRoundIsMuchLonger)
     EXPECT_TRUE(Passes(Cells(noDetour, noDetour.Path({0, 1}, {4, 1})), {2, 1}));
 }
 
+TEST(AutoPlayerGrid, AShotFliesPastWhatBulletsClearButNotThroughWalls)
+{
+    const AutoPlayerGrid grid = FromRows({
+        "a.e.b",
+        ".....",
+        "c.#.d",
+    });
+    const auto line = [&](Point from, Point to) { return grid.IsClearLine(grid.CentreOf(from), grid.CentreOf(to)); };
+    const auto shot = [&](Point from, Point to) { return grid.IsClearShot(grid.CentreOf(from), grid.CentreOf(to)); };
+    EXPECT_FALSE(line({0, 2}, {4, 2}));
+    EXPECT_TRUE(shot({0, 2}, {4, 2}));
+    EXPECT_FALSE(line({0, 0}, {4, 0}));
+    EXPECT_FALSE(shot({0, 0}, {4, 0}));
+    EXPECT_TRUE(line({0, 1}, {4, 1}));
+    EXPECT_TRUE(shot({0, 1}, {4, 1}));
+}
+
 TEST(AutoPlayerGrid, TheFinishStaysClosedUntilTheWayLeadsThere)
 {
     AutoPlayerGrid grid = FromRows({

@@ -212,7 +212,10 @@ TEST_F(DesktopRemindersTest, AReminderDueWhileTheGameWasClosedShowsAtTheNextStar
 TEST_F(DesktopRemindersTest, ADamagedStoreIsReportedAndTheRemindersStartAfresh)
 {
     const std::vector<std::string> damaged = {"{\"channels\": [\"channel_01\"], \"notifications\": [{\"id\": 1,", "[]",
-        "{\"channels\": [], \"notifications\": [{\"id\": \"x\"}]}", std::string(300 * 1024, ' ')};
+        "{\"channels\": [], \"notifications\": [{\"id\": \"x\"}]}", std::string(300 * 1024, ' '),
+        // Due beyond what the clock can hold.
+        "{\"channels\": [\"channel_01\"], \"notifications\": [{\"id\": 1, \"channel\": \"channel_01\", \"title\": \"t\", "
+        "\"text\": \"x\", \"smallIcon\": \"\", \"largeIcon\": \"\", \"due\": 9007199254740992, \"shown\": false}]}"};
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 40));
         service.reset();

@@ -20,12 +20,23 @@ def _icon():
     return ui._icon()
 
 
-def bar_frame():
-    doc = ui._doc(460, 52)
+def bar_frame(width=460, height=52):
+    doc = ui._doc(width, height)
     x, y, w, h = doc.left + 0.03, doc.top + 0.03, doc.width - 0.06, doc.height - 0.06
     doc.path(rounded_rect_path(x, y, w, h, h / 2), fill=SHADOW, opacity=0.55)
     doc.path(rounded_rect_path(x, y, w, h, h / 2), stroke=OUTLINE, stroke_width=0.045, opacity=0.9)
     return doc
+
+
+def plate(width, height):
+    """A dark pill behind the HUD's texts, which are light and would vanish over snow or sand."""
+    doc = ui._doc(width, height)
+    doc.path(rounded_rect_path(doc.left, doc.top, doc.width, doc.height, doc.height / 2), fill=SHADOW, opacity=0.5)
+    return doc
+
+
+# HUD plates and their sizes (reference pixels): under a bonus gain, the award count, the bullets.
+PLATES = {"Plate Caption": (112, 36), "Plate Award": (240, 100), "Plate Ammo": (180, 90)}
 
 
 def bar_fill():
@@ -106,6 +117,9 @@ def best_score_badge():
 
 def build(cat):
     cat.sprite(ui.ROOT + "_UI_Bars/Bar Frame", bar_frame(), KIND, note=ui.NOTE)
+    cat.sprite(ui.ROOT + "_UI_Bars/Bar Frame Small", bar_frame(200, 30), KIND, note=ui.NOTE + "; the reload bar's")
+    for name, (width, height) in PLATES.items():
+        cat.sprite(ui.ROOT + "_UI_Bars/" + name, plate(width, height), KIND, note=ui.NOTE + "; behind a HUD text")
     cat.sprite(ui.ROOT + "_UI_Bars/Bar Fill", bar_fill(), KIND, note=ui.NOTE + "; tinted by the bar's kind")
     for name, draw in (("Icon Energy", icon_energy), ("Icon Health", icon_health), ("Icon Ammo", icon_ammo),
                        ("Icon Empty", icon_empty), ("Icon Video", icon_video), ("Icon Ads Free", icon_ads_free),

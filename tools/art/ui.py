@@ -35,15 +35,17 @@ LINE = 0.07
 
 # Panels and the sizes they are shown at (reference pixels).
 PANEL_SIZES = {
-    "Panel Pause": (1240, 300),
-    "Panel Settings": (1240, 460),
+    "Panel Pause": (1360, 300),
+    "Panel Settings": (1360, 460),
     "Panel Dialog": (960, 480),
     "Panel Info": (1200, 760),
     "Panel Levels": (1360, 820),
-    "Panel Intro": (900, 260),
+    "Panel Intro": (720, 200),
     "Panel Guide": (620, 150),
+    "Panel Notice": (660, 150),
 }
 BUTTON_SIZES = {"Button Wide": (400, 130), "Button Primary": (560, 160), "Button Round": (150, 150),
+                "Button Switch": (230, 115),
                 "Level Icon": (210, 210)}
 
 

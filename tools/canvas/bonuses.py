@@ -44,19 +44,20 @@ def reward_info_panel():
 
 
 def network_info_panel():
-    return node("Network Info Menu Panel", rect((0.5, 1), (0, -200), (900, 150), safe=True),
-                image("Art/_Mandatory Elements/_Canvas_UI/_UI_Menu_Panels/Panel Guide"),
+    # Below the HUD's top rows and narrow enough to pass the ammunition count on a 4:3 screen.
+    return node("Network Info Menu Panel", rect((0.5, 1), (0, -400), (660, 150), safe=True),
+                image("Art/_Mandatory Elements/_Canvas_UI/_UI_Menu_Panels/Panel Notice"),
                 animator("Network Info Menu Panel"), active=False, children=[
-                    node("Icon", rect(pos=(-370, 0), size=(90, 90)), image(ICONS + "Icon Video", raycast=False)),
-                    text_node("Text", "Loading a video... try again in a moment", 38,
-                              rect(pos=(50, 0), size=(760, 120)), bold=True),
-                    text_node("DebugText", "", 20, rect(pos=(0, -100), size=(900, 40))) | {"active": False},
+                    node("Icon", rect(pos=(-250, 0), size=(90, 90)), image(ICONS + "Icon Video", raycast=False)),
+                    text_node("Text", "Loading a video... try again in a moment", 36,
+                              rect(pos=(50, 0), size=(500, 120)), bold=True),
+                    text_node("DebugText", "", 20, rect(pos=(0, -100), size=(660, 40))) | {"active": False},
                 ])
 
 
 def ads_bonus_panel():
     choices = [wide_button("Button Video Bonus Z Ads_%02d" % n, "x%d = %d h" % (n, h),
-                           rect(pos=(-430 + (i % 3) * 430, 10 - (i // 3) * 170), size=(400, 130)), icon="Icon Video")
+                           rect(pos=(-430 + (i % 3) * 430, -20 - (i // 3) * 170), size=(400, 130)), icon="Icon Video")
                for i, (n, h) in enumerate(zip(range(1, 7), AD_HOURS))]
     planned = [node("Planned Ad %d" % (i + 1), rect(pos=(-375 + i * 150, 60), size=(120, 120)),
                     image(ICONS + "Icon Video", raycast=False), active=False) for i in range(6)]
@@ -76,8 +77,9 @@ def ads_bonus_panel():
     return dim_panel("Remove Ads Menu Panel", [
         card("Card", "Panel Ads Bonus", (1400, 820), extra=(animator("Dialog"),), children=[
             text_node("Title", "PLAY WITHOUT ADS", 80, rect(pos=(0, 320), size=(1300, 100)), bold=True),
-            text_node("Caption", "Ad-free time left:", 40, rect(pos=(-150, 225), size=(600, 60)), align=5),
-            text_node("Collected Total", "0 h  0 min", 48, rect(pos=(370, 225), size=(400, 60)), bold=True,
+            # Caption and value centred as a pair.
+            text_node("Caption", "Ad-free time left:", 40, rect(pos=(-270, 225), size=(600, 60)), align=5),
+            text_node("Collected Total", "0 h  0 min", 48, rect(pos=(250, 225), size=(400, 60)), bold=True,
                       align=3, color="#ffcf3a"),
             node("Initial View", stretch(), children=[
                 text_node("Text", "Watch videos in a row: the more, the longer.", 40,

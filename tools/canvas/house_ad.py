@@ -19,14 +19,20 @@ def creative(theme):
     return node("Creative Theme " + theme, stretch(), active=False, children=[
         node("Backdrop", stretch(), image(color={"A": "#2f5a24", "B": "#8a6a2c", "C": "#6a3d18", "D": "#5c7a8e",
                                                  "E": "#3a1c18"}[theme], raycast=False)),
-        node("Logo", rect(pos=(-420, 0), size=(620, 620)), image(PANELS + "Game Logo Theme " + theme, raycast=False,
+        # Logo and text column within 1400 units, the width of a 4:3 screen.
+        node("Logo", rect(pos=(-420, 0), size=(520, 520)), image(PANELS + "Game Logo Theme " + theme, raycast=False,
                                                                  aspect=True)),
-        text_node("Game", "TANK RAID", 120, rect(pos=(330, 240), size=(900, 150)), bold=True, align=MIDDLE_LEFT),
-        text_node("Episode", "EPISODE %d: %s" % (EPISODES[theme], THEME_NAMES[theme].upper()), 46,
-                  rect(pos=(380, 110), size=(1000, 70)), bold=True, align=MIDDLE_LEFT, color="#ffcf3a"),
-        text_node("Blurb", BLURBS[theme], 44, rect(pos=(330, 10), size=(900, 120)), align=MIDDLE_LEFT),
-        node("Play Now", rect(pos=(400, -170), size=(560, 160)), image(BUTTONS + "Button Primary", raycast=False),
+        text_node("Game", "TANK RAID", 104, rect(pos=(275, 250), size=(730, 130)), bold=True, align=MIDDLE_LEFT),
+        text_node("Episode", "EPISODE %d: %s" % (EPISODES[theme], THEME_NAMES[theme].upper()), 40,
+                  rect(pos=(275, 140), size=(730, 100)), bold=True, align=MIDDLE_LEFT, color="#ffcf3a"),
+        text_node("Blurb", BLURBS[theme], 40, rect(pos=(275, 30), size=(730, 110)), align=MIDDLE_LEFT),
+        # The call to action: the ad plays on, and its episode's level page opens after it.
+        node("Play Now", rect(pos=(275, -150), size=(560, 160)), image(BUTTONS + "Button Primary"),
+             {"type": "Button", "onClick": [{"target": ".", "component": "AdsHouseCardScript",
+                                             "operation": "PressPlayNow"}]},
              children=[text_node("Label", "PLAY NOW", 64, stretch(), bold=True, color=TEXT_DARK)]),
+        text_node("Play Now Note", "Episode %d opens when the ad ends" % EPISODES[theme], 36,
+                  rect(pos=(275, -280), size=(730, 60)), bold=True) | {"active": False},
     ])
 
 
@@ -38,13 +44,15 @@ def house_ad_card():
     return {"name": "House Ad Card", "components": [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1.0, "sortingOrder": 300},
         {"type": "AdsHouseCardScript", "arrayOfCreatives": ["Creative Theme " + t for t in "ABCDE"],
+         "arrayOfEpisodes": [EPISODES[t] for t in "ABCDE"],
          "countdownLabel": "Top Bar/Countdown", "closeButton": "Button Close Ad",
          "rewardedMark": "Top Bar/Rewarded"}],
         "children": [
             # Swallows presses so that nothing under the card reacts.
             node("Shade", stretch(), image(color="#000000")),
             *[creative(t) for t in "ABCDE"],
-            node("Top Bar", rect((0.5, 1), (0, -60), (1800, 90), safe=True), children=[
+            # Across the safe area, its countdown clear of the close button.
+            node("Top Bar", rect((0, 1), (0, -60), (-120, 90), anchor_max=(1, 1), safe=True), children=[
                 node("Tag", rect((0, 0.5), (60, 0), (110, 60)), image(color="#ffcf3a", raycast=False), children=[
                     text_node("Label", "AD", 40, stretch(), bold=True, color=TEXT_DARK)]),
                 node("Rewarded", rect((0, 0.5), (190, 0), (70, 70)), image(ICONS + "Icon Video", raycast=False),
@@ -66,5 +74,5 @@ def house_ad_banner():
             node("Logo", rect((0, 0.5), (130, 0), (80, 80)), image(PANELS + "Game Logo Theme B", raycast=False,
                                                                    aspect=True)),
             text_node("Text", "TANK RAID  -  Episode 2: Desert awaits you!", 34,
-                      rect((0, 0.5), (650, 0), (960, 80)), bold=True, align=MIDDLE_LEFT),
+                      rect((0, 0.5), (670, 0), (960, 80)), bold=True, align=MIDDLE_LEFT),
         ])]}

@@ -75,10 +75,10 @@ def level_page(episode):
 def levels_menus():
     panel = dim_panel("Levels Menus Panel", [
         card("Card", "Panel Levels", (1360, 820)),
-        icon_button("Button Navigate Previous Level Menu", "Icon Arrow Left", rect(pos=(-470, -318), size=(150, 150))),
-        wide_button("Button Navigate Back From Levels Menu", "BACK", rect(pos=(0, -318), size=(400, 130)),
+        icon_button("Button Navigate Previous Level Menu", "Icon Arrow Left", rect(pos=(-470, -305), size=(150, 150))),
+        wide_button("Button Navigate Back From Levels Menu", "BACK", rect(pos=(0, -305), size=(400, 130)),
                     icon="Icon Back"),
-        icon_button("Button Navigate Next Level Menu", "Icon Arrow Right", rect(pos=(470, -318), size=(150, 150))),
+        icon_button("Button Navigate Next Level Menu", "Icon Arrow Right", rect(pos=(470, -305), size=(150, 150))),
     ], controller="Levels Menus Panel", active=True)
     pages = [level_page(e) for e in range(1, EPISODES + 1)]
     return node("Levels Menus Container", stretch(), active=False, children=[panel, *pages])
@@ -92,9 +92,9 @@ def info_panel():
     return dim_panel("Info Menu Panel", [
         card("Card", "Panel Info", (1200, 760), extra=(animator("Dialog"),), children=[
             text_node("Title", "TANK RAID", 80, rect(pos=(0, 280), size=(900, 100)), bold=True),
-            text_node("About", text, 36, rect(pos=(0, 40), size=(1000, 330))),
-            node("Links", rect(pos=(0, -170), size=(1000, 130)), children=link_buttons()),
-            node("Version", rect(pos=(0, -300), size=(900, 50)), label("Version:", 32, color="#d8cfa8")),
+            text_node("About", text, 36, rect(pos=(0, 52), size=(1000, 340))),
+            node("Links", rect(pos=(0, -182), size=(1000, 130)), children=link_buttons()),
+            node("Version", rect(pos=(0, -315), size=(900, 50)), label("Version:", 32, color="#d8cfa8")),
             icon_button("Button Close IMP", "Icon Close", rect(pos=(505, 285), size=(150, 150))),
         ]),
     ])

@@ -28,11 +28,12 @@ def level_ui_panel():
 
 
 def scene_intro():
-    return node("Scene Intro", rect((0.5, 1), (0, -260), (900, 260), safe=True), image(PANELS + "Panel Intro"),
+    # Below the HUD's top rows, which fill a 4:3 screen's width, and above the vehicle.
+    return node("Scene Intro", rect((0.5, 1), (0, -440), (720, 200), safe=True), image(PANELS + "Panel Intro"),
                 animator("Scene Intro", unscaled=False), active=False, children=[
-                    text_node("Level Caption", "MISSION", 50, rect(pos=(0, 62), size=(800, 70)), bold=True,
+                    text_node("Level Caption", "MISSION", 44, rect(pos=(0, 52), size=(640, 60)), bold=True,
                               color="#d8cfa8"),
-                    text_node("Level Number", "", 110, rect(pos=(0, -38), size=(800, 130)), bold=True),
+                    text_node("Level Number", "", 92, rect(pos=(0, -28), size=(640, 110)), bold=True),
                 ])
 
 

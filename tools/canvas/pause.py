@@ -32,7 +32,7 @@ def control_settings(path):
         *stepper("Size", "Size", 85),
         *stepper("Opacity", "Opacity", -30),
         text_node("Left Handed Caption", "Left hand", 38, rect(pos=(-185, -150), size=(190, 60)), align=MIDDLE_LEFT),
-        node("Button Controls Left Handed", rect(pos=(152, -150), size=(230, 115)), image(BUTTONS + "Button Wide"),
+        node("Button Controls Left Handed", rect(pos=(152, -150), size=(230, 115)), image(BUTTONS + "Button Switch"),
              button_component(call("ToggleLeftHanded")),
              children=[text_node("Value", "OFF", 40, stretch(), bold=True)]),
     ])
@@ -44,7 +44,7 @@ def pause_panel():
                          caption=caption)
              for i, (name, icon, caption) in enumerate(PAUSE_BUTTONS)]
     settings_path = "Buttons Settings Panel/Sound Settings/"
-    settings = card("Buttons Settings Panel", "Panel Settings", (1240, 460), pos=(0, -200),
+    settings = card("Buttons Settings Panel", "Panel Settings", (1360, 460), pos=(0, -200),
                     extra=(animator("Buttons Settings Panel"),), children=[
         node("Sound Settings", rect(pos=(-310, 0), size=(560, 420)), children=[
             text_node("Header", "SOUND", 44, rect(pos=(0, 178), size=(520, 60)), bold=True),
@@ -60,7 +60,7 @@ def pause_panel():
     settings["active"] = False
     return dim_panel("Pause Menu Panel", [
         text_node("Title", "PAUSED", 96, rect(pos=(0, 425), size=(1000, 120)), bold=True),
-        card("Buttons Panel Pause", "Panel Pause", (1240, 300), pos=(0, 205), extra=(animator("Buttons Panel Pause"),),
+        card("Buttons Panel Pause", "Panel Pause", (1360, 300), pos=(0, 205), extra=(animator("Buttons Panel Pause"),),
              children=strip),
         settings,
     ], controller="Pause Menu Panel")

@@ -10,25 +10,27 @@ BONUS_ICONS = {"A": "Icon Energy", "B": "Icon Health", "C": "Icon Ammo", "D": "I
 BONUS_CAPTIONS = {"A": "+100", "B": "+100", "C": "A +60", "D": "B +30", "E": "C +20", "F": "D +40"}
 
 
-def bar(name, icon, colour, kind, r, path):
+def bar(name, icon, colour, kind, r, path, frame="Bar Frame"):
     """A progress bar: frame, a fill tinted by its kind, and its icon on the left."""
     children = [node("Fill", rect((0, 0), (0, 0), (-20, -16), anchor_max=(1, 1)),
                      {"type": "Image", "sprite": BARS + "Bar Fill", "color": colour, "raycastTarget": False,
                       "imageType": 1, "fillMethod": 0, "fillAmount": 0.0})]
     if icon:
         children.append(node("Icon", rect((0, 0.5), (-36, 0), (76, 76)), image(ICONS + icon, raycast=False)))
-    return node(name, r, image(BARS + "Bar Frame", raycast=False), {
+    return node(name, r, image(BARS + frame, raycast=False), {
         "type": "UI_EnergyBar", "currentWeaponType": kind, "_progressFilling": path + "/Fill"}, children=children)
 
 
 def bonus_button(letter, i):
-    """A small round bonus button with its gain below and the video mark in its corner."""
+    """A small round bonus button with its gain below and the video mark in its corner; just
+    big enough for a thumb, and clear of the award count on a 4:3 screen."""
     button = icon_button("Button Video Bonus " + letter, BONUS_ICONS[letter],
-                         rect((1, 1), (-300 - (2 - i % 3) * 124, -80 - (i // 3) * 150), (104, 104), safe=True))
+                         rect((1, 1), (-300 - (2 - i % 3) * 124, -80 - (i // 3) * 150), (114, 114), safe=True))
     button["children"] = [
-        node("Icon", rect(size=(70, 70)), image(ICONS + BONUS_ICONS[letter], raycast=False)),
-        node("Video", rect((1, 0), (6, -6), (46, 46), (1, 0)), image(ICONS + "Icon Video", raycast=False)),
-        text_node("Caption", BONUS_CAPTIONS[letter], 26, rect(pos=(0, -74), size=(130, 36)), bold=True),
+        node("Icon", rect(size=(76, 76)), image(ICONS + BONUS_ICONS[letter], raycast=False)),
+        node("Video", rect((1, 0), (6, -6), (48, 48), (1, 0)), image(ICONS + "Icon Video", raycast=False)),
+        node("Caption Plate", rect(pos=(0, -77), size=(112, 36)), image(BARS + "Plate Caption", raycast=False)),
+        text_node("Caption", BONUS_CAPTIONS[letter], 26, rect(pos=(0, -77), size=(124, 36)), bold=True),
     ]
     return button
 
@@ -37,19 +39,22 @@ def hud_children():
     return [
         bar("Energy Bar", "Icon Energy", ENERGY, 0, rect((0, 1), (300, -70), (460, 52), safe=True), "HUD/Energy Bar"),
         bar("Health Bar", "Icon Health", HEALTH, 1, rect((0, 1), (300, -140), (460, 52), safe=True), "HUD/Health Bar"),
-        node("Award Score", rect((0.5, 1), (0, -70), (240, 100), safe=True), children=[
+        node("Award Score", rect((0.5, 1), (0, -70), (240, 100), safe=True),
+             image(BARS + "Plate Award", raycast=False), children=[
             node("Icon", rect(pos=(-50, 0), size=(90, 90)), image(ICONS + "Icon Award", raycast=False)),
             text_node("Award Count", "0", 72, rect(pos=(50, 0), size=(110, 100)), bold=True, align=MIDDLE_LEFT),
         ]),
         # Beside the weapon-change button: what is left of the selected weapon and its reload.
-        node("Ammunition", rect((1, 0), (-280, 640), (180, 90), safe=True), children=[
+        node("Ammunition", rect((1, 0), (-280, 640), (180, 90), safe=True),
+             image(BARS + "Plate Ammo", raycast=False), children=[
             node("Icon", rect(pos=(-55, 0), size=(70, 70)), image(ICONS + "Icon Ammo", raycast=False)),
             # At 0 the count turns red and the crossed ring shows beside it, for colour-blind players.
             node("Bullets Amount", rect(pos=(30, 0), size=(110, 80)), label("0", 56, bold=True, align=MIDDLE_LEFT),
                  children=[node("Empty Mark", rect(pos=(50, 0), size=(60, 60)),
                                 image(ICONS + "Icon Empty", raycast=False), active=False)]),
         ]),
-        bar("Reload Bar", None, RELOAD, 2, rect((1, 0), (-110, 540), (200, 30), safe=True), "HUD/Reload Bar"),
+        bar("Reload Bar", None, RELOAD, 2, rect((1, 0), (-110, 540), (200, 30), safe=True), "HUD/Reload Bar",
+            frame="Bar Frame Small"),
         *[bonus_button(letter, i) for i, letter in enumerate(BONUS_BUTTONS)],
     ]
 
@@ -57,27 +62,29 @@ def hud_children():
 def strip(name, buttons, controller):
     children = [icon_button(n, icon, rect(pos=((i - (len(buttons) - 1) / 2) * 250, 20), size=(150, 150)), caption=c)
                 for i, (n, icon, c) in enumerate(buttons)]
-    return node(name, rect(pos=(0, -300), size=(1100, 220)), animator(controller), children=children)
+    # The captions stay above the card's bottom rim.
+    return node(name, rect(pos=(0, -265), size=(1100, 220)), animator(controller), children=children)
 
 
 def succeded_panel():
     awards = [node("Award %d" % (i + 1), rect(pos=(x, y), size=(170, 170)), image(ICONS + "Icon Award",
                                                                                  raycast=False), active=False)
-              for i, (x, y) in enumerate([(-220, 160), (0, 190), (220, 160)])]
+              for i, (x, y) in enumerate([(-220, 185), (0, 205), (220, 185)])]
     slots = [node("Award Slot %d" % (i + 1), rect(pos=(x, y), size=(150, 150)),
                   image(ICONS + "Icon Award", color="#00000060", raycast=False))
-             for i, (x, y) in enumerate([(-220, 160), (0, 190), (220, 160)])]
+             for i, (x, y) in enumerate([(-220, 185), (0, 205), (220, 185)])]
     panel = dim_panel("Succeded Menu Panel", [
         card("Card", "Panel Result", (1300, 820), children=[
-            text_node("Headline", "", 58, rect(pos=(0, 330), size=(1200, 90)), bold=True),
+            text_node("Headline", "", 58, rect(pos=(0, 335), size=(1200, 80)), bold=True),
             *slots, *awards,
-            text_node("Status", "", 80, rect(pos=(0, 20), size=(1000, 100)), bold=True, color="#ffcf3a"),
-            text_node("Level Points Caption", "points now:", 44, rect(pos=(-230, -85), size=(420, 70)),
+            text_node("Status", "", 80, rect(pos=(0, 45), size=(1000, 95)), bold=True, color="#ffcf3a"),
+            text_node("Level Points Caption", "points now:", 44, rect(pos=(-230, -55), size=(420, 70)),
                       align=5),
-            text_node("Level Points", "0", 66, rect(pos=(190, -85), size=(340, 80)), bold=True, align=MIDDLE_LEFT),
-            text_node("Total Points Caption", "in total:", 44, rect(pos=(-230, -165), size=(420, 70)), align=5),
-            text_node("Total Points", "0", 56, rect(pos=(190, -165), size=(340, 80)), align=MIDDLE_LEFT),
-            node("Best Score", rect(pos=(470, 250), size=(220, 220)), image(PANELS + "Badge Best Score",
+            text_node("Level Points", "0", 66, rect(pos=(190, -55), size=(340, 76)), bold=True, align=MIDDLE_LEFT),
+            text_node("Total Points Caption", "in total:", 44, rect(pos=(-230, -125), size=(420, 64)), align=5),
+            text_node("Total Points", "0", 56, rect(pos=(190, -125), size=(340, 64)), align=MIDDLE_LEFT),
+            # Beside the awards, clear of the headline of a three-digit mission.
+            node("Best Score", rect(pos=(485, 150), size=(200, 200)), image(PANELS + "Badge Best Score",
                                                                            raycast=False), active=False),
             strip("Buttons Panel Succeded", [("Button Open Levels Menu Succeded", "Icon Levels", "LEVELS"),
                                              ("Button Restart Succeded", "Icon Restart", "AGAIN"),

@@ -39,17 +39,17 @@ def share_button(r):
 
 
 def rate_panel():
-    stars = [icon_button("Button star %d" % (i + 1), "Icon Award", rect(pos=(-340 + 170 * i, 40), size=(150, 150)))
+    stars = [icon_button("Button star %d" % (i + 1), "Icon Award", rect(pos=(-340 + 170 * i, 60), size=(150, 150)))
              for i in range(5)]
     return dim_panel("Rate Game GPS Panel", [
         card("Card", "Panel Info", (1200, 760), extra=(animator("Dialog"),), children=[
             text_node("Title", "Enjoying Tank Raid?", 72, rect(pos=(0, 280), size=(1000, 100)), bold=True),
             text_node("Question", "Tell other commanders with a rating in the store.", 36,
-                      rect(pos=(0, 180), size=(1000, 90))),
+                      rect(pos=(0, 190), size=(1000, 80))),
             *stars,
-            wide_button("Button Yes Rate", "RATE NOW", rect(pos=(0, -140), size=(560, 160)), primary=True),
-            wide_button("Button Later Rating", "LATER", rect(pos=(-220, -290), size=(400, 130))),
-            wide_button("Button No Rating", "NO, THANKS", rect(pos=(220, -290), size=(400, 130))),
+            wide_button("Button Yes Rate", "RATE NOW", rect(pos=(0, -105), size=(560, 160)), primary=True),
+            wide_button("Button Later Rating", "LATER", rect(pos=(-220, -265), size=(400, 130))),
+            wide_button("Button No Rating", "NO, THANKS", rect(pos=(220, -265), size=(400, 130))),
         ]),
     ])
 

@@ -32,13 +32,17 @@ class Budget:
         e, n = plan.episode, plan.number
         final = n % 10 == 0
         a = (m.w - 2) * (m.h - 2) / 4000.0
-        self.movable = 2 if n == 1 else max(3, round(a * (2.0 + 0.6 * e)))
-        self.unmovable = 0 if n <= 2 else min(14, round(a * (0.2 + 0.3 * e)))
-        # Bosses first guard an episode's last level; from the third episode on they come
-        # more often, every other level adding one more than its neighbour.
-        self.bosses = min(4, (e - 1) // 3 + (e >= 3 and n % 2 == 0) + final)
-        self.towers = 0 if e < 3 else min(12, max(1, round(a * 0.5 * (e - 2))))
-        self.tower_bosses = 0 if e < 8 else (e == 10) + final + (n % 4 == 1)
+        # Enemies grow gently with the level's area and the episode: a larger level spreads
+        # them along a longer way, and the enemies' own skills sharpen from episode to episode.
+        spread = a ** 0.5
+        self.movable = 2 if n == 1 else max(3, round(2.6 * spread * (1 + 0.06 * (e - 1))))
+        self.unmovable = 0 if n <= 2 else round(spread * 0.1 * (e - 1))
+        # A boss guards each episode's last level, and from the sixth episode on one more
+        # stands in every level.
+        self.bosses = min(2, (e >= 6) + final)
+        self.towers = 0 if e < 3 else max(1, round(spread * 0.15 * (e - 2)))
+        # The last levels of the last three episodes end with tower bosses, the very last with both.
+        self.tower_bosses = 0 if e < 8 or not final else 1 + (e == 10)
         self.bases = []
         if e >= 3:
             self.bases += [K.BASE_MINI] * (1 + (e >= 6) + (n % 2))
@@ -212,7 +216,7 @@ class Level:
         chokes = list(self.sk.chokes)
         rng.shuffle(chokes)
         towers = [K.TOWER] * b.towers
-        bosses = [K.TOWER_BOSS_1 if (self.plan.number + i) % 2 else K.TOWER_BOSS_2
+        bosses = [K.TOWER_BOSS_1 if (self.plan.number // 10 + i) % 2 else K.TOWER_BOSS_2
                   for i in range(b.tower_bosses)]
         for kind in bosses + towers:
             for c in chokes + self._route_points(8):

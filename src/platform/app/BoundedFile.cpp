@@ -1,5 +1,6 @@
 #include "platform/app/BoundedFile.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace engine {
@@ -28,20 +29,22 @@ BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t 
         result.error = file.string() + ": cannot be opened";
         return result;
     }
-    // Read one byte past the limit instead of trusting the size the folder reports.
+    // Read past the limit instead of trusting the size the folder reports, in pieces, so
+    // that a small file does not cost a buffer of the largest one.
     std::string bytes;
-    bytes.resize(maxBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    char piece[16 * 1024];
+    while (in && bytes.size() <= maxBytes) {
+        in.read(piece, sizeof piece);
+        bytes.append(piece, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         result.error = file.string() + ": read error";
         return result;
     }
-    const auto got = static_cast<size_t>(in.gcount());
-    if (got > maxBytes) {
+    if (bytes.size() > maxBytes) {
         result.error = file.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
         return result;
     }
-    bytes.resize(got);
     result.bytes = std::move(bytes);
     return result;
 }

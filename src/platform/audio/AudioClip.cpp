@@ -5,6 +5,7 @@
 
 #include <SDL_mixer.h>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -13,6 +14,35 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache()
 {
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
     return cache;
+}
+
+// The length of a WAV file from its header and data, without converting it; empty for
+// other formats.
+std::optional<double> WavDuration(const std::string& file)
+{
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) return std::nullopt;
+    SDL_FreeWAV(data);
+    const double bytesPerSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    if (bytesPerSecond <= 0.0) return std::nullopt;
+    return length / bytesPerSecond;
+}
+
+Mix_Chunk* Decode(const std::string& file)
+{
+    Mix_Chunk* chunk = AudioDevice::IsOpen() ? Mix_LoadWAV(file.c_str()) : nullptr;
+    if (!chunk) {
+        Log::Warning("Sound file " + file + " cannot be decoded: " + Mix_GetError());
+        return nullptr;
+    }
+    // The mixer's conversion leaves the buffer at its working size, several times the
+    // converted sound; give the rest back.
+    if (chunk->allocated && chunk->alen > 0) {
+        if (auto* shrunk = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = shrunk;
+    }
+    return chunk;
 }
 } // namespace
 
@@ -38,15 +68,29 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
         Log::Warning("Sound file " + key + (ec ? " cannot be read" : " is too large"));
         return nullptr;
     }
-    Mix_Chunk* chunk = AudioDevice::IsOpen() ? Mix_LoadWAV(key.c_str()) : nullptr;
-    if (!chunk) {
-        Log::Warning("Sound file " + key + " cannot be decoded: " + Mix_GetError());
-        return nullptr;
+    std::shared_ptr<AudioClip> clip;
+    // A WAV is converted to the device's format when first played: converting every
+    // sound of the game took a large part of start-up, and most are not played at once.
+    if (std::optional<double> duration = AudioDevice::IsOpen() ? WavDuration(key) : std::nullopt) {
+        clip = std::make_shared<AudioClip>(file.stem().string(), nullptr, *duration);
+        clip->_file = key;
+    } else {
+        Mix_Chunk* chunk = Decode(key);
+        if (!chunk) return nullptr;
+        clip = std::make_shared<AudioClip>(file.stem().string(), chunk,
+                                           static_cast<double>(chunk->alen) / AudioDevice::BytesPerSecond());
     }
-    const double duration = static_cast<double>(chunk->alen) / AudioDevice::BytesPerSecond();
-    auto clip = std::make_shared<AudioClip>(file.stem().string(), chunk, duration);
     cache.emplace(key, clip);
     return clip;
+}
+
+Mix_Chunk* AudioClip::Chunk() const
+{
+    if (!_chunk && !_file.empty()) {
+        _chunk = Decode(_file);
+        _file.clear();
+    }
+    return _chunk;
 }
 
 void AudioClip::ClearCache() { Cache().clear(); }

@@ -7,7 +7,7 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// A decoded sound (WAV or OGG). Its name is the file name without the extension.
+// A sound (WAV or OGG). Its name is the file name without the extension.
 class AudioClip {
 public:
     static constexpr uintmax_t MAX_FILE_BYTES = 64u * 1024 * 1024;
@@ -24,12 +24,16 @@ public:
 
     const std::string& Name() const { return _name; }
     double Duration() const { return _duration; }
-    Mix_Chunk* Chunk() const { return _chunk; }
+    // The sound in the device's format, converted on first use; null (warned once) when
+    // it cannot be.
+    Mix_Chunk* Chunk() const;
 
 private:
     std::string _name;
-    Mix_Chunk* _chunk;
+    mutable Mix_Chunk* _chunk;
     double _duration;
+    // The file still to convert.
+    mutable std::string _file;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/ContactRecord.h"
 #include "platform/physics/ShapeOutline.h"
 
 class b2Body;
@@ -49,6 +50,23 @@ struct ColliderBinding {
     b2Body* body = nullptr;
     bool ownsBody = false;
     std::vector<b2Fixture*> fixtures;
+    // The fixtures' proxies in the overlap index, in the same order, and their tree.
+    std::vector<int32_t> proxies;
+    int indexedLayer = -1;
+    // Equal to the contact finder's pass while the body carrying it is one of the moving.
+    uint64_t mobileMark = 0;
+    // What its last overlap query found, and where its body was then. While the body rests
+    // and the index holds the same fixtures, these are handed on instead of a new query.
+    struct Found {
+        ContactRecord record;
+        b2Fixture* own;
+        b2Fixture* other;
+    };
+    std::vector<Found> found;
+    uint64_t foundPass = 0;
+    Vector2 foundAt;
+    float foundAngle = 0.0f;
+    bool resting = false;
     bool attachDirty = true;
     unsigned long long seenVersion = ~0ull;
     // As last read and built.

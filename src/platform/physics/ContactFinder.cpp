@@ -9,6 +9,8 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include "platform/physics/Box2DAccess.h"
+#include "platform/physics/OverlapIndex.h"
+#include "platform/physics/PhysicsLayers.h"
 
 namespace engine {
 
@@ -76,9 +78,23 @@ bool Touching(b2Fixture* fa, b2Fixture* fb, b2WorldManifold& world, int& count)
 
 } // namespace
 
-void ContactFinder::Collect(b2World& world, const std::vector<b2Body*>& mobile, const std::vector<b2Body*>& continuous,
+void ContactFinder::Collect(b2World& world, OverlapIndex& index, const PhysicsLayers& layers,
+                            const std::vector<b2Body*>& mobile, const std::vector<b2Body*>& continuous,
                             b2ContactFilter& filter, std::vector<ContactRecord>& out)
 {
+    ++_pass;
+    bool steady = index.GetChanges() == _indexChangesSeen;
+    _indexChangesSeen = index.GetChanges();
+    for (b2Body* body : mobile) {
+        index.Follow(*body);
+        Vector2 at = FromB2(body->GetPosition());
+        float angle = body->GetAngle();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            ColliderBinding& cb = BindingOf(f);
+            cb.mobileMark = _pass;
+            cb.resting = steady && cb.foundPass + 1 == _pass && cb.foundAt == at && cb.foundAngle == angle;
+        }
+    }
     out.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
@@ -86,27 +102,56 @@ void ContactFinder::Collect(b2World& world, const std::vector<b2Body*>& mobile, 
         c->GetWorldManifold(&manifold);
         Append(out, c->GetFixtureA(), c->GetFixtureB(), &manifold, c->GetManifold()->pointCount);
     }
-    for (b2Body* body : mobile) OverlapPass(world, *body, mobile, filter, out);
+    for (b2Body* body : mobile) OverlapPass(index, layers, *body, filter, out);
     for (b2Body* body : continuous) SweepPass(world, *body, filter, out);
     MergePairs(out);
 }
 
-void ContactFinder::OverlapPass(b2World& world, b2Body& body, const std::vector<b2Body*>& mobile,
+void ContactFinder::OverlapPass(const OverlapIndex& index, const PhysicsLayers& layers, b2Body& body,
                                 b2ContactFilter& filter, std::vector<ContactRecord>& out)
 {
     for (b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
-        uint64_t ownSerial = BindingOf(own).serial;
-        box2d::QueryFixtures(world, own->GetAABB(0), [&](b2Fixture* other) {
+        ColliderBinding& ownBinding = BindingOf(own);
+        if (ownBinding.resting) {
+            if (ownBinding.foundPass != _pass) HandOn(ownBinding, out);
+            continue;
+        }
+        if (ownBinding.foundPass != _pass) {
+            ownBinding.found.clear();
+            ownBinding.foundPass = _pass;
+            ownBinding.foundAt = FromB2(body.GetPosition());
+            ownBinding.foundAngle = body.GetAngle();
+        }
+        index.Query(OverlapIndex::BoxOf(*own), layers.CollisionMask(ownBinding.layer), [&](b2Fixture* other) {
             b2Body* otherBody = other->GetBody();
-            if (otherBody == &body || otherBody->GetType() == b2_dynamicBody) return;
-            // Between two moving bodies, the pass of the older collider makes the test.
-            if (BindingOf(other).serial < ownSerial && std::binary_search(mobile.begin(), mobile.end(), otherBody))
+            if (otherBody == &body || otherBody->GetType() == b2_dynamicBody || !otherBody->IsEnabled()) return;
+            // Between two moving bodies, the pass of the older collider makes the test; one
+            // at rest makes none.
+            const ColliderBinding& otherBinding = BindingOf(other);
+            if (otherBinding.serial < ownBinding.serial && otherBinding.mobileMark == _pass && !otherBinding.resting)
                 return;
             if (!filter.ShouldCollide(own, other)) return;
             b2WorldManifold manifold;
             int count = 0;
-            if (Touching(own, other, manifold, count)) Append(out, own, other, &manifold, count);
+            if (!Touching(own, other, manifold, count)) return;
+            Append(out, own, other, &manifold, count);
+            ownBinding.found.push_back({out.back(), own, other});
         });
+    }
+}
+
+void ContactFinder::HandOn(ColliderBinding& binding, std::vector<ContactRecord>& out) const
+{
+    binding.foundPass = _pass;
+    std::erase_if(binding.found, [&](const ColliderBinding::Found& f) {
+        const ColliderBinding& other = BindingOf(f.other);
+        return other.mobileMark == _pass && !other.resting;
+    });
+    for (const ColliderBinding::Found& f : binding.found) {
+        ContactRecord& r = out.emplace_back(f.record);
+        bool ownIsA = binding.serial == r.serialA;
+        r.velocityA = box2d::VelocityBeforeStep((ownIsA ? f.own : f.other)->GetBody());
+        r.velocityB = box2d::VelocityBeforeStep((ownIsA ? f.other : f.own)->GetBody());
     }
 }
 

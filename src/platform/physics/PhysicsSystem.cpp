@@ -117,6 +117,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb)
     _tracker.Hold();
     for (Collider2D* c : b.colliders) {
         ColliderBinding& cb = c->_binding;
+        _index.Remove(cb);
         cb.fixtures.clear(); // they go with the body
         cb.body = nullptr;
         cb.rigidbody = nullptr;
@@ -174,13 +175,14 @@ void PhysicsSystem::FixedStep()
     SyncTransforms(); // lists the moved static colliders' bodies in _mobile
     _continuous.clear();
     for (Rigidbody2D* rb : _bodies) PrepareStep(*rb);
+    // Pointer order, as it always was: the order in which contacts of one pair are found.
     std::sort(_mobile.begin(), _mobile.end());
 
     _world->Step(Time::FIXED_DELTA_TIME, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     ++_steps;
 
     for (Rigidbody2D* rb : _bodies) WriteBack(*rb);
-    _finder.Collect(*_world, _mobile, _continuous, *_filter, _touching);
+    _finder.Collect(*_world, _index, _layers, _mobile, _continuous, *_filter, _touching);
     _tracker.Update(_touching);
     _tracker.Release();
 }
@@ -256,13 +258,17 @@ void PhysicsSystem::ApplySettings(Rigidbody2D& rb, bool all)
                    rb.simulated};
     if (!all && s == b.applied) return;
     b2Body& body = *b.body;
-    if (all || s.type != b.applied.type) body.SetType(ToB2Type(s.type));
+    if (all || s.type != b.applied.type) {
+        body.SetType(ToB2Type(s.type));
+        for (Collider2D* c : b.colliders) _index.Insert(c->_binding);
+    }
     if (all || s.linearDrag != b.applied.linearDrag) body.SetLinearDamping(s.linearDrag);
     if (all || s.angularDrag != b.applied.angularDrag) body.SetAngularDamping(s.angularDrag);
     if (all || s.freezeRotation != b.applied.freezeRotation) body.SetFixedRotation(s.freezeRotation);
     if (all || s.mode != b.applied.mode) body.SetBullet(s.mode == CollisionDetectionMode2D::Continuous);
     if (all || s.simulated != b.applied.simulated) {
         body.SetEnabled(s.simulated);
+        for (Collider2D* c : b.colliders) _index.Insert(c->_binding);
         if (!s.simulated)
             for (Collider2D* c : b.colliders) _tracker.EndContactsOf(c->_binding.serial);
     }
@@ -488,6 +494,7 @@ void PhysicsSystem::Carry(Collider2D& c, Rigidbody2D* rb)
 void PhysicsSystem::DropShapes(Collider2D& c)
 {
     ColliderBinding& cb = c._binding;
+    _index.Remove(cb);
     if (cb.body) {
         if (cb.ownsBody) _world->DestroyBody(cb.body);
         else
@@ -507,10 +514,12 @@ void PhysicsSystem::DropShapes(Collider2D& c)
 void PhysicsSystem::RebuildShapes(Collider2D& c)
 {
     ColliderBinding& cb = c._binding;
+    _index.Remove(cb);
     for (b2Fixture* f : cb.fixtures) cb.body->DestroyFixture(f);
     cb.fixtures.clear();
     cb.layer = LayerOf(c);
     ColliderShapes::CreateFixtures(*cb.body, cb);
+    _index.Insert(cb);
     cb.built = true;
     if (cb.rigidbody) MarkMassDirty(*cb.rigidbody);
     WakeContacts(c);
@@ -520,6 +529,7 @@ void PhysicsSystem::Refilter(Collider2D& c, int layer)
 {
     c._binding.layer = layer;
     for (b2Fixture* f : c._binding.fixtures) f->Refilter();
+    _index.Insert(c._binding);
     WakeContacts(c);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/physics/ColliderBinding.h"
 #include "platform/physics/ContactFinder.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/OverlapIndex.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/ShapeOutline.h"
 #include "platform/scene/RuntimeSystem.h"
@@ -98,6 +99,7 @@ private:
     std::vector<Collider2D*> _colliders;
     std::vector<Rigidbody2D*> _massDirty;
     uint64_t _nextSerial = 1;
+    OverlapIndex _index;
     ContactFinder _finder;
     ContactTracker _tracker;
     std::vector<ContactRecord> _touching;

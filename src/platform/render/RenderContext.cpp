@@ -22,7 +22,8 @@ void RenderContext::DrawSprite(const Sprite& sprite, const DrawParams& p) const
 {
     Vector2 size = sprite.GetSize();
     float density = std::max(std::fabs(p.destination.w) / size.x, std::fabs(p.destination.h) / size.y);
-    DrawTexture(_textures.Get(sprite, sprite.GetRasterSize(density)), nullptr, p);
+    const TextureRegion region = _textures.Get(sprite, density);
+    DrawTexture(region.texture, &region.source, p);
 }
 
 void RenderContext::FillRect(const SDL_FRect& rect, Color color) const

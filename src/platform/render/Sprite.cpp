@@ -1,12 +1,14 @@
 #include "platform/render/Sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <SDL_image.h>
 
 #include "platform/assets/DataError.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SvgHeader.h"
 
 namespace engine {
@@ -14,13 +16,16 @@ namespace engine {
 std::shared_ptr<const Sprite> Sprite::Load(std::string resourcePath, const std::filesystem::path& file,
                                            const SpriteCatalogue::Entry* entry)
 {
+    static std::atomic<uint64_t> serials{0};
     std::shared_ptr<Sprite> s(new Sprite());
+    s->_serial = ++serials;
     s->_path = std::move(resourcePath);
     s->_file = file;
     const std::string name = file.string();
     s->_isVector = file.extension() == ".svg";
     if (s->_isVector) {
         s->_svgText = Resources::ReadDataFile(file);
+        s->_sourceHash = SpriteAtlas::Digest(s->_svgText);
         SvgHeader h = SvgHeader::Parse(s->_svgText, name);
         if (h.viewBox) {
             Vector2 box = h.viewBox->GetSize();
@@ -58,7 +63,13 @@ RasterSize Sprite::GetRasterSize(float pixelsPerUnit) const
     if (!_isVector) return _native;
     float density = std::max(pixelsPerUnit, 1.0f);
     float steps = std::ceil(std::log2(density) * RASTER_STEPS_PER_OCTAVE - 1e-4f);
-    density = std::exp2(steps / RASTER_STEPS_PER_OCTAVE);
+    return GetRasterSizeAt(std::exp2(steps / RASTER_STEPS_PER_OCTAVE));
+}
+
+RasterSize Sprite::GetRasterSizeAt(float pixelsPerUnit) const
+{
+    if (!_isVector) return _native;
+    float density = std::max(pixelsPerUnit, 1.0f);
     float longest = std::max(_size.x, _size.y);
     density = std::min(density, MAX_RASTER_SIDE / longest);
     auto side = [&](float units) { return std::clamp(static_cast<int>(std::ceil(units * density - 1e-3f)), 1, MAX_RASTER_SIDE); };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,12 +43,18 @@ public:
     Vector2 GetPivot() const { return _pivot; }
     // Density of the file's own pixels.
     float GetPixelsPerUnit() const { return _pixelsPerUnit; }
+    // Digest of the source file (SpriteAtlas::Digest); 0 for bitmaps.
+    uint64_t GetSourceHash() const { return _sourceHash; }
     // The sprite's area in world units around its pivot, before any transform.
     Rect GetLocalRect() const;
 
     // The raster to use when drawn at the given density (screen pixels per world unit):
     // never coarser than asked for vectors, stepped so nearby densities share a raster.
     RasterSize GetRasterSize(float pixelsPerUnit) const;
+    // The raster at exactly this density (within the side limits).
+    RasterSize GetRasterSizeAt(float pixelsPerUnit) const;
+    // Unique to this load of the sprite, so caches never mistake a later sprite for it.
+    uint64_t GetSerial() const { return _serial; }
     // A new surface with the image; null (SDL_GetError says why) on failure.
     SurfacePtr Rasterise(RasterSize size) const;
 
@@ -62,6 +69,8 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     float _pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
     RasterSize _native;
+    uint64_t _sourceHash = 0;
+    uint64_t _serial = 0;
 };
 
 } // namespace engine

@@ -13,6 +13,8 @@ struct LibraryState {
     ResourceCache<Sprite> sprites;
     std::filesystem::path catalogueRoot;
     std::optional<SpriteCatalogue> catalogue;
+    std::filesystem::path atlasFolder = TANKRAID_ATLAS_DIR;
+    std::optional<std::shared_ptr<const SpriteAtlas>> atlas;
 };
 
 LibraryState& State()
@@ -56,6 +58,29 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view resourcePath)
 }
 
 bool SpriteLibrary::Exists(std::string_view resourcePath) { return FindSpriteFile(resourcePath).has_value(); }
+
+const std::shared_ptr<const SpriteAtlas>& SpriteLibrary::GetAtlas()
+{
+    LibraryState& s = State();
+    if (!s.atlas) {
+        s.atlas = std::shared_ptr<const SpriteAtlas>();
+        try {
+            if (!s.atlasFolder.empty()) s.atlas = SpriteAtlas::Load(s.atlasFolder);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Sprite atlas not loaded, sprites are drawn from their sources: ") + e.what());
+        }
+    }
+    return *s.atlas;
+}
+
+void SpriteLibrary::SetAtlasFolder(std::filesystem::path folder)
+{
+    LibraryState& s = State();
+    s.atlasFolder = std::move(folder);
+    s.atlas.reset();
+}
+
+const std::filesystem::path& SpriteLibrary::GetAtlasFolder() { return State().atlasFolder; }
 
 void SpriteLibrary::ClearCache()
 {

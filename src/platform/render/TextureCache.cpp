@@ -1,46 +1,162 @@
 #include "platform/render/TextureCache.h"
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL_image.h>
+
 #include "platform/app/Log.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace engine {
 
+namespace {
+// One surface of the page; a page in bands is decoded on several threads, since one large
+// page (a level's ground) was most of the time to the first frame.
+SurfacePtr LoadPage(const SpriteAtlas::Page& page)
+{
+    if (page.strips == 1) {
+        SurfacePtr surface(IMG_Load(page.file.string().c_str()));
+        if (surface && (surface->w != page.width || surface->h != page.height)) {
+            SDL_SetError("the page is %dx%d, not %dx%d", surface->w, surface->h, page.width, page.height);
+            return nullptr;
+        }
+        return surface;
+    }
+    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!whole) return nullptr;
+    std::vector<std::string> errors(static_cast<size_t>(page.strips));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < page.strips; i = next++) {
+            const std::string file = page.GetStripFile(i).string();
+            const int rows = page.GetStripHeight(i);
+            SurfacePtr band(IMG_Load(file.c_str()));
+            if (!band) errors[i] = SDL_GetError();
+            else if (band->w != page.width || band->h != rows)
+                errors[i] = file + " is " + std::to_string(band->w) + "x" + std::to_string(band->h) + ", not " +
+                            std::to_string(page.width) + "x" + std::to_string(rows);
+            else if (SDL_ConvertPixels(page.width, rows, band->format->format, band->pixels, band->pitch,
+                                       SDL_PIXELFORMAT_ARGB8888,
+                                       static_cast<Uint8*>(whole->pixels) + page.GetStripTop(i) * whole->pitch,
+                                       whole->pitch) != 0)
+                errors[i] = SDL_GetError();
+        }
+    };
+    // The reader sets itself up on first use, which is not safe to race.
+    IMG_Init(IMG_INIT_PNG);
+    const int helpers = std::min(page.strips, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) - 1;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (const std::string& e : errors)
+        if (!e.empty()) {
+            SDL_SetError("%s", e.c_str());
+            return nullptr;
+        }
+    return whole;
+}
+} // namespace
+
 TextureCache::~TextureCache() { Clear(); }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite, RasterSize size)
+template <class Make, class Failure>
+const TextureCache::Entry& TextureCache::Use(Entry& e, Make&& make, Failure&& failure)
 {
-    std::string key = sprite.GetPath() + '#' + std::to_string(size.width) + 'x' + std::to_string(size.height);
-    auto [it, added] = _entries.try_emplace(std::move(key));
-    Entry& e = it->second;
     e.lastUsed = _frame;
-    if (!added) return e.texture;
-    SurfacePtr surface = sprite.Rasterise(size);
+    if (e.tried) return e;
+    e.tried = true;
+    SurfacePtr surface = make();
     if (surface) e.texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
     if (!e.texture) {
-        Log::Error("Sprite '" + sprite.GetPath() + "' cannot be drawn: " + SDL_GetError());
-        return nullptr;
+        Log::Error(failure() + SDL_GetError());
+        return e;
     }
+    e.width = surface->w;
+    e.height = surface->h;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    return e.texture;
+    return e;
+}
+
+void TextureCache::AdoptAtlas(const std::shared_ptr<const SpriteAtlas>& atlas)
+{
+    Clear();
+    _atlas = atlas;
+    if (!_atlas) return;
+    for (const SpriteAtlas::Variant& v : _atlas->GetVariants()) _pages.emplace_back(v.pages.size());
+}
+
+TextureRegion TextureCache::Get(const Sprite& sprite, float pixelsPerUnit)
+{
+    if (const std::shared_ptr<const SpriteAtlas>& atlas = SpriteLibrary::GetAtlas(); atlas != _atlas) AdoptAtlas(atlas);
+    if (const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(sprite.GetPath(), sprite.GetSourceHash(), pixelsPerUnit) : nullptr)
+        if (SDL_Texture* page = GetPage(*p).texture) return {page, p->rect};
+    const Entry& raster = GetRaster(sprite, sprite.GetRasterSize(pixelsPerUnit));
+    if (!raster.texture) return {};
+    return {raster.texture, {0, 0, raster.width, raster.height}};
+}
+
+const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& placement)
+{
+    const SpriteAtlas::Page& page = _atlas->GetPage(placement.variant, placement.page);
+    // On failure its sprites are drawn from their sources.
+    return Use(
+        _pages[placement.variant][placement.page],
+        [&] { return LoadPage(page); },
+        [&] { return "Sprite atlas page " + page.file.string() + " not loaded: "; });
+}
+
+const TextureCache::Entry& TextureCache::GetRaster(const Sprite& sprite, RasterSize size)
+{
+    return Use(
+        _rasters[{sprite.GetSerial(), size}], [&] { return sprite.Rasterise(size); },
+        [&] { return "Sprite '" + sprite.GetPath() + "' cannot be drawn: "; });
+}
+
+void TextureCache::Drop(Entry& e)
+{
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e = {};
 }
 
 void TextureCache::EndFrame()
 {
     ++_frame;
     if (_frame % 60 != 0) return;
-    std::erase_if(_entries, [&](const auto& item) {
-        // Failures stay, so a broken sprite is reported once.
-        const Entry& e = item.second;
-        if (!e.texture || _frame - e.lastUsed < EVICT_AFTER_FRAMES) return false;
-        SDL_DestroyTexture(e.texture);
-        return true;
-    });
+    // Failures stay, so a broken sprite is reported once.
+    auto unused = [&](const Entry& e) { return e.texture && _frame - e.lastUsed >= EVICT_AFTER_FRAMES; };
+    for (std::vector<Entry>& variant : _pages)
+        for (Entry& e : variant)
+            if (unused(e)) Drop(e);
+    for (auto it = _rasters.begin(); it != _rasters.end();) {
+        if (!unused(it->second)) {
+            ++it;
+            continue;
+        }
+        Drop(it->second);
+        it = _rasters.erase(it);
+    }
 }
 
 void TextureCache::Clear()
 {
-    for (auto& [key, e] : _entries)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    _entries.clear();
+    for (std::vector<Entry>& variant : _pages)
+        for (Entry& e : variant) Drop(e);
+    _pages.clear();
+    for (auto& [key, e] : _rasters) Drop(e);
+    _rasters.clear();
+    _atlas.reset();
+}
+
+size_t TextureCache::GetCount() const
+{
+    size_t count = _rasters.size();
+    for (const std::vector<Entry>& variant : _pages)
+        for (const Entry& e : variant) count += e.texture ? 1 : 0;
+    return count;
 }
 
 } // namespace engine

@@ -72,6 +72,7 @@ private:
     bool _started = false;
     bool _enableCalled = false;
     size_t _runtimeIndex = static_cast<size_t>(-1);
+    size_t _tickIndex = static_cast<size_t>(-1);
 };
 
 } // namespace engine

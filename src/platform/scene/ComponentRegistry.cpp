@@ -12,12 +12,19 @@ ComponentRegistry& ComponentRegistry::Instance()
     return registry;
 }
 
-bool ComponentRegistry::Register(std::string name, std::type_index type, Factory factory)
+bool ComponentRegistry::Register(std::string name, std::type_index type, Factory factory, Hooks hooks)
 {
     auto [it, added] = _byName.emplace(name, factory);
     if (!added && it->second != factory) throw std::logic_error("component type registered twice: " + name);
     _names.emplace(type, std::move(name));
+    _hooks.emplace(type, hooks);
     return true;
+}
+
+ComponentRegistry::Hooks ComponentRegistry::HooksOf(const Component& component) const
+{
+    auto it = _hooks.find(typeid(component));
+    return it == _hooks.end() ? Hooks{} : it->second;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -9,20 +10,31 @@
 
 namespace engine {
 
+// The per-frame hooks a component type overrides; the frame loop calls only those. A type
+// that is not registered may override any.
+struct ComponentHooks {
+    bool update = true;
+    bool fixedUpdate = true;
+};
+
 // Component types by the names the data uses, so templates can create them and copies
 // can be made of the same type.
 class ComponentRegistry {
 public:
     using Factory = std::unique_ptr<Component> (*)();
+    using Hooks = ComponentHooks;
 
     static ComponentRegistry& Instance();
 
     template <class T>
     bool Register(std::string name)
     {
-        return Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+        Hooks hooks{!std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+                    !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>};
+        return Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); }, hooks);
     }
-    bool Register(std::string name, std::type_index type, Factory factory);
+    bool Register(std::string name, std::type_index type, Factory factory, Hooks hooks = {});
+    Hooks HooksOf(const Component& component) const;
 
     // Null when no type is registered by that name.
     std::unique_ptr<Component> Create(std::string_view name) const;
@@ -34,6 +46,7 @@ public:
 private:
     std::unordered_map<std::string, Factory> _byName;
     std::unordered_map<std::type_index, std::string> _names;
+    std::unordered_map<std::type_index, Hooks> _hooks;
 };
 
 } // namespace engine

@@ -64,6 +64,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent()
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
+    _transform.ForgetWorld();
     return owned;
 }
 
@@ -76,6 +77,7 @@ void GameObject::AddDetachedChild(std::unique_ptr<GameObject> child)
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index)
 {
     child->_parent = this;
+    child->_transform.ForgetWorld();
     if (index < 0 || index >= static_cast<int>(_children.size())) _children.push_back(std::move(child));
     else _children.insert(_children.begin() + index, std::move(child));
 }

@@ -28,6 +28,7 @@ Runtime::~Runtime()
     for (auto& root : _roots) TearDown(*root);
     _roots.clear();
     _components.clear();
+    _ticking.clear();
     _systems.clear();
     if (currentRuntime == this) currentRuntime = _previousCurrent;
 }
@@ -89,10 +90,11 @@ void Runtime::RunFixedSteps()
         }
         _time.fixedAccumulator -= Time::FIXED_DELTA_TIME;
         _time.inFixedStep = true;
-        size_t count = _components.size();
+        size_t count = _ticking.size();
         for (size_t i = 0; i < count; ++i) {
-            Component* c = _components[i];
-            if (c && c->_started && c->IsActiveAndEnabled()) Guard(*c, [c] { c->FixedUpdate(); });
+            Component* c = _ticking[i].component;
+            if (c && _ticking[i].fixedUpdate && c->_started && c->IsActiveAndEnabled())
+                Guard(*c, [c] { c->FixedUpdate(); });
         }
         for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep();
         _time.inFixedStep = false;
@@ -101,10 +103,10 @@ void Runtime::RunFixedSteps()
 
 void Runtime::RunUpdates()
 {
-    size_t count = _components.size();
+    size_t count = _ticking.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) Guard(*c, [c] { c->Update(); });
+        Component* c = _ticking[i].component;
+        if (c && _ticking[i].update && c->_started && c->IsActiveAndEnabled()) Guard(*c, [c] { c->Update(); });
     }
 }
 
@@ -243,8 +245,13 @@ std::vector<GameObject*> Runtime::AddRoots(std::vector<std::unique_ptr<GameObjec
 
 void Runtime::Register(Component& c)
 {
+    _byType.Add(c);
     c._runtimeIndex = _components.size();
     _components.push_back(&c);
+    ComponentRegistry::Hooks hooks = ComponentRegistry::Instance().HooksOf(c);
+    if (!hooks.update && !hooks.fixedUpdate) return;
+    c._tickIndex = _ticking.size();
+    _ticking.push_back({&c, hooks.update, hooks.fixedUpdate});
 }
 
 void Runtime::OnComponentAttached(Component& c)
@@ -365,6 +372,8 @@ void Runtime::ProcessDestruction()
     if (_componentsDirty) {
         std::erase(_components, nullptr);
         for (size_t i = 0; i < _components.size(); ++i) _components[i]->_runtimeIndex = i;
+        std::erase_if(_ticking, [](const Ticking& t) { return t.component == nullptr; });
+        for (size_t i = 0; i < _ticking.size(); ++i) _ticking[i].component->_tickIndex = i;
         _componentsDirty = false;
     }
     std::vector<std::function<void()>> actions = std::move(_endOfFrameActions);
@@ -399,10 +408,13 @@ void Runtime::TearDown(Component& c)
 void Runtime::Unregister(Component& c)
 {
     if (c._runtimeIndex < _components.size() && _components[c._runtimeIndex] == &c) {
+        _byType.Remove(c);
         _components[c._runtimeIndex] = nullptr;
         _componentsDirty = true;
     }
+    if (c._tickIndex < _ticking.size() && _ticking[c._tickIndex].component == &c) _ticking[c._tickIndex].component = nullptr;
     c._runtimeIndex = static_cast<size_t>(-1);
+    c._tickIndex = static_cast<size_t>(-1);
 }
 
 // ---------------------------------------------------------------- finding

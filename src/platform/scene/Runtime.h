@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/scene/ComponentTypeIndex.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RuntimeSystem.h"
 #include "platform/time/Clock.h"
@@ -63,6 +64,13 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const
     {
+        size_t candidates = 0;
+        if (Component* single = _byType.Single<T>(_components, candidates)) {
+            const GameObject& o = single->GetGameObject();
+            return includeInactive || (o.GetActiveSelf() && o.GetActiveInHierarchy()) ? dynamic_cast<T*>(single)
+                                                                                      : nullptr;
+        }
+        if (candidates == 0) return nullptr;
         T* found = nullptr;
         VisitObjects(includeInactive, [&](const GameObject& o) {
             found = o.GetComponent<T>();
@@ -151,6 +159,13 @@ private:
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components;
+    // The components whose type has an Update or a FixedUpdate, in creation order.
+    struct Ticking {
+        Component* component;
+        bool update;
+        bool fixedUpdate;
+    };
+    std::vector<Ticking> _ticking;
     std::vector<Ref<Component>> _pendingStart;
     struct PendingDestroy {
         Ref<GameObject> object;
@@ -162,6 +177,7 @@ private:
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
     Runtime* _previousCurrent;
     bool _componentsDirty = false;
+    mutable ComponentTypeIndex _byType;
 };
 
 } // namespace engine

@@ -19,7 +19,33 @@ Vector2 Compose(Vector2 local, Vector2 scale, float rotation, Vector2 offset)
 void Transform::Touch()
 {
     ++_version;
+    _worldStale = true;
     for (auto& child : _gameObject->_children) child->_transform.Touch();
+}
+
+void Transform::ForgetWorld()
+{
+    _worldStale = true;
+    for (auto& child : _gameObject->_children) child->_transform.ForgetWorld();
+}
+
+const Transform& Transform::World() const
+{
+    if (!_worldStale) return *this;
+    if (const Transform* parent = GetParent()) {
+        const Transform& p = parent->World();
+        Vector3 ps = p._worldScale;
+        Vector2 xy = Compose(_localPosition.XY(), ps.XY(), p._worldRotation, p._worldPosition.XY());
+        _worldPosition = {xy.x, xy.y, p._worldPosition.z + _localPosition.z * ps.z};
+        _worldRotation = p._worldRotation + _localRotation;
+        _worldScale = {ps.x * _localScale.x, ps.y * _localScale.y, ps.z * _localScale.z};
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+    }
+    _worldStale = false;
+    return *this;
 }
 
 unsigned long long Transform::GetVersion() const { return _version; }
@@ -44,15 +70,7 @@ void Transform::SetLocalScale(Vector3 s)
     Touch();
 }
 
-Vector3 Transform::GetPosition() const
-{
-    Transform* parent = GetParent();
-    if (!parent) return _localPosition;
-    Vector3 pp = parent->GetPosition();
-    Vector3 ps = parent->GetLossyScale();
-    Vector2 xy = Compose(_localPosition.XY(), ps.XY(), parent->WorldRotationRaw(), pp.XY());
-    return {xy.x, xy.y, pp.z + _localPosition.z * ps.z};
-}
+Vector3 Transform::GetPosition() const { return World()._worldPosition; }
 
 void Transform::SetPosition(Vector3 world)
 {
@@ -68,12 +86,6 @@ void Transform::SetPosition(Vector3 world)
     SetLocalPosition({ps.x != 0.0f ? d.x / ps.x : 0.0f, ps.y != 0.0f ? d.y / ps.y : 0.0f, z});
 }
 
-float Transform::WorldRotationRaw() const
-{
-    Transform* parent = GetParent();
-    return parent ? parent->WorldRotationRaw() + _localRotation : _localRotation;
-}
-
 float Transform::GetRotation() const { return Mathf::Repeat360(WorldRotationRaw()); }
 
 void Transform::SetRotation(float worldDegrees)
@@ -82,13 +94,7 @@ void Transform::SetRotation(float worldDegrees)
     SetLocalRotation(parent ? worldDegrees - parent->WorldRotationRaw() : worldDegrees);
 }
 
-Vector3 Transform::GetLossyScale() const
-{
-    Transform* parent = GetParent();
-    if (!parent) return _localScale;
-    Vector3 ps = parent->GetLossyScale();
-    return {ps.x * _localScale.x, ps.y * _localScale.y, ps.z * _localScale.z};
-}
+Vector3 Transform::GetLossyScale() const { return World()._worldScale; }
 
 void Transform::Translate(Vector2 worldDelta)
 {

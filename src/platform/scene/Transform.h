@@ -8,8 +8,8 @@ namespace engine {
 class GameObject;
 
 // Pose of a game object relative to its parent: position with depth, rotation in degrees
-// about the screen axis (counter-clockwise), and scale. World values are derived by
-// walking up the parents, so they are always current.
+// about the screen axis (counter-clockwise), and scale. World values are derived from the
+// parents' and kept until this transform, an ancestor or the parent link changes.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
@@ -58,13 +58,22 @@ private:
     friend class GameObject;
     friend class Runtime;
     void Touch();
-    float WorldRotationRaw() const;
+    // The parent link changed: the world values of the subtree are derived again.
+    void ForgetWorld();
+    const Transform& World() const;
+    float WorldRotationRaw() const { return World()._worldRotation; }
 
     GameObject* _gameObject;
     Vector3 _localPosition;
     float _localRotation = 0.0f;
     Vector3 _localScale = Vector3::One();
     unsigned long long _version = 0;
+    // Derived from the locals and the parent's world values, with the same arithmetic as
+    // a walk up the parents, so that cached and fresh values are the same to the bit.
+    mutable Vector3 _worldPosition;
+    mutable float _worldRotation = 0.0f;
+    mutable Vector3 _worldScale = Vector3::One();
+    mutable bool _worldStale = true;
 };
 
 } // namespace engine

@@ -19,7 +19,25 @@ int32_t Count(size_t count, const char* what)
     }
     return static_cast<int32_t>(count);
 }
+
+std::set<int32_t> ReachableIds(const NrbfDocument& document)
+{
+    std::set<int32_t> reached{document.rootId};
+    std::vector<int32_t> open{document.rootId};
+    while (!open.empty()) {
+        const auto* object = std::get_if<NrbfObject>(&document.nodes.at(open.back()));
+        open.pop_back();
+        if (!object) continue;
+        for (const auto& value : object->values) {
+            const auto* reference = std::get_if<NrbfReference>(&value);
+            if (reference && reached.insert(reference->id).second) open.push_back(reference->id);
+        }
+    }
+    return reached;
+}
 } // namespace
+
+NrbfWriter::NrbfWriter(const NrbfDocument& document) : _document(document), _reachable(ReachableIds(document)) {}
 
 std::vector<uint8_t> NrbfWriter::Write(const NrbfDocument& document)
 {
@@ -64,7 +82,7 @@ int32_t NrbfWriter::LibraryId(const std::string& name)
     }
     do {
         ++_lastLibraryId;
-    } while (_document.nodes.contains(_lastLibraryId));
+    } while (_reachable.contains(_lastLibraryId));
     _libraryIds.emplace(name, _lastLibraryId);
     _out.WriteByte(Record(NrbfRecordType::BinaryLibrary));
     _out.WriteInt32(_lastLibraryId);

@@ -13,8 +13,10 @@ enum class AdFormat { Interstitial, Rewarded };
 class AdPresenter {
 public:
     virtual ~AdPresenter() = default;
-    // Shows a full-screen card of `seconds`; `onClosed(watchedToEnd)` must come exactly once.
-    virtual void ShowCard(AdFormat format, double seconds, std::function<void(bool watchedToEnd)> onClosed) = 0;
+    // Shows a full-screen card of `seconds`; `onClosed(watchedToEnd)` must come exactly once,
+    // `onClicked` each time the player presses the card's call to action.
+    virtual void ShowCard(AdFormat format, double seconds, std::function<void(bool watchedToEnd)> onClosed,
+                          std::function<void()> onClicked) = 0;
     virtual void ShowBanner(BannerPosition position) = 0;
     virtual void HideBanner() = 0;
 };

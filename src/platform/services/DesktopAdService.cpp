@@ -79,6 +79,9 @@ void DesktopAdService::Show(const std::string& unitId, AdShowListener listener)
     const bool rewarded = IsRewardedUnit(unitId);
     Answer([unitId, onStart = listener.onStart] { InvokeIfSet(onStart, unitId); });
     std::weak_ptr<const void> alive = _alive;
+    auto clicked = [this, alive, unitId, onClick = listener.onClick] {
+        if (!alive.expired()) Answer([unitId, onClick] { InvokeIfSet(onClick, unitId); });
+    };
     Services::Get<AdPresenter>().ShowCard(
         rewarded ? AdFormat::Rewarded : AdFormat::Interstitial, rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS,
         [this, alive, unitId, onComplete = std::move(listener.onComplete)](bool watchedToEnd) {
@@ -87,7 +90,8 @@ void DesktopAdService::Show(const std::string& unitId, AdShowListener listener)
             AudioDevice::SetMuted(false);
             const AdShowCompletion completion = watchedToEnd ? AdShowCompletion::Completed : AdShowCompletion::Skipped;
             Answer([unitId, completion, onComplete] { InvokeIfSet(onComplete, unitId, completion); });
-        });
+        },
+        std::move(clicked));
 }
 
 void DesktopAdService::LoadBanner(const std::string& unitId, BannerLoadOptions options)

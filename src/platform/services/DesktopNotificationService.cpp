@@ -8,7 +8,6 @@
 #include "platform/services/MainThreadQueue.h"
 
 #include <ctime>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -23,36 +22,6 @@ std::string LocalTimeText(Clock::time_point time)
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
-}
-
-int64_t Milliseconds(Clock::time_point time)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-}
-
-// Reads one stored entry; false when any part is missing or of the wrong kind.
-bool ReadEntry(const nlohmann::json& j, int& id, Notification& n, std::string& channel, bool& shown)
-{
-    if (!j.is_object()) return false;
-    for (const char* key : {"channel", "title", "text", "smallIcon", "largeIcon"})
-        if (!j.contains(key) || !j[key].is_string()) return false;
-    if (!j.contains("id") || !j["id"].is_number_integer() || !j.contains("due") || !j["due"].is_number_integer() ||
-        !j.contains("shown") || !j["shown"].is_boolean())
-        return false;
-    const int64_t rawId = j["id"].get<int64_t>();
-    const int64_t due = j["due"].get<int64_t>();
-    // Keep the due time inside what the clock can hold (some hundreds of years either way).
-    constexpr int64_t LIMIT = int64_t{1} << 53;
-    if (rawId <= 0 || rawId > INT32_MAX / 2 || due < -LIMIT || due > LIMIT) return false;
-    id = static_cast<int>(rawId);
-    channel = j["channel"].get<std::string>();
-    n.title = j["title"].get<std::string>();
-    n.text = j["text"].get<std::string>();
-    n.smallIcon = j["smallIcon"].get<std::string>();
-    n.largeIcon = j["largeIcon"].get<std::string>();
-    n.fireTime = Clock::time_point(std::chrono::milliseconds(due));
-    shown = j["shown"].get<bool>();
-    return true;
 }
 } // namespace
 
@@ -72,26 +41,11 @@ void DesktopNotificationService::Load()
 {
     const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES);
     if (read.missing) return;
-    const nlohmann::json store = read.bytes ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
-    bool damaged = !store.is_object() || !store.contains("channels") || !store["channels"].is_array() ||
-        !store.contains("notifications") || !store["notifications"].is_array() ||
-        store["notifications"].size() > MAX_ENTRIES;
-    if (!damaged) {
-        for (const auto& channel : store["channels"])
-            if (channel.is_string()) _channels.insert(channel.get<std::string>());
-            else damaged = true;
-        for (const auto& j : store["notifications"]) {
-            int id = 0;
-            Entry entry;
-            if (!ReadEntry(j, id, entry.notification, entry.channelId, entry.shown) || _entries.contains(id)) {
-                damaged = true;
-                continue;
-            }
-            _entries[id] = entry;
-            _nextId = std::max(_nextId, id + 1);
-        }
-    }
-    if (damaged) {
+    ReminderStore store = read.bytes ? ReminderStore::Parse(*read.bytes) : ReminderStore{.damaged = true};
+    _channels = std::move(store.channels);
+    _entries = std::move(store.entries);
+    if (!_entries.empty()) _nextId = _entries.rbegin()->first + 1;
+    if (store.damaged) {
         Log::Warning("Reminder store " + (read.bytes ? _file.string() + " is damaged" : read.error) +
             "; the readable reminders are kept");
         Changed();
@@ -125,15 +79,7 @@ void DesktopNotificationService::Changed()
 
 void DesktopNotificationService::Save()
 {
-    nlohmann::json store = {{"channels", nlohmann::json::array()}, {"notifications", nlohmann::json::array()}};
-    for (const std::string& c : _channels) store["channels"].push_back(c);
-    for (const auto& [id, e] : _entries) {
-        const Notification& n = e.notification;
-        store["notifications"].push_back({{"id", id}, {"channel", e.channelId}, {"title", n.title}, {"text", n.text},
-            {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon}, {"due", Milliseconds(n.fireTime)},
-            {"shown", e.shown}});
-    }
-    const std::string text = store.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text = ReminderStore{_channels, _entries}.Serialize();
     _dirty = false;
     try {
         ReplaceFileAtomically(_file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));

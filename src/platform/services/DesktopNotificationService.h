@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/services/NotificationService.h"
+#include "platform/services/ReminderStore.h"
 #include "platform/time/WallClock.h"
 
 #include <filesystem>
@@ -19,7 +20,7 @@ public:
     using ClockFunction = std::function<std::chrono::system_clock::time_point()>;
     static constexpr const char* FILE_NAME = "notifications.json";
     static constexpr size_t MAX_FILE_BYTES = 256 * 1024;
-    static constexpr size_t MAX_ENTRIES = 64;
+    static constexpr size_t MAX_ENTRIES = ReminderStore::MAX_ENTRIES;
 
     explicit DesktopNotificationService(ClockFunction now = WallClock::Now);
     ~DesktopNotificationService() override;
@@ -36,11 +37,7 @@ public:
     void Save();
 
 private:
-    struct Entry {
-        Notification notification;
-        std::string channelId;
-        bool shown = false;
-    };
+    using Entry = StoredReminder;
     void Load();
     void ShowOverdue();
     void RemoveWhere(bool scheduled);

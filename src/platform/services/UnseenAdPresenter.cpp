@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void UnseenAdPresenter::ShowCard(AdFormat, double seconds, std::function<void(bool watchedToEnd)> onClosed)
+void UnseenAdPresenter::ShowCard(AdFormat, double seconds, std::function<void(bool watchedToEnd)> onClosed,
+                                 std::function<void()>)
 {
     MainThreadQueue::PostAfter(seconds, [onClosed = std::move(onClosed)] { onClosed(true); });
 }

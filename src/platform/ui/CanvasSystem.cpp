@@ -70,10 +70,9 @@ std::optional<SpriteTexture> CanvasSystem::FindSprite(const Sprite& sprite, Vect
 {
     Vector2 size = sprite.GetSize();
     if (!_textures || size.x <= 0.0f || size.y <= 0.0f) return std::nullopt;
-    RasterSize raster = sprite.GetRasterSize(std::max(pixelSize.x / size.x, pixelSize.y / size.y));
-    SDL_Texture* texture = _textures->Get(sprite, raster);
-    if (!texture) return std::nullopt;
-    return SpriteTexture{texture, {0, 0, raster.width, raster.height}};
+    const TextureRegion region = _textures->Get(sprite, std::max(pixelSize.x / size.x, pixelSize.y / size.y));
+    if (!region) return std::nullopt;
+    return SpriteTexture{region.texture, region.source};
 }
 
 void CanvasSystem::Render(RenderContext& context)

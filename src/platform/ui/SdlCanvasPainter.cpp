@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,57 @@ namespace engine {
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// SDL's software renderer maps a texture over a triangle with integer sums that run over
+// on big triangles: part-way across, the lookup jumps to the texture's other edge and a
+// seam shows (a 1400-pixel panel broke at two thirds of its width). Triangles are drawn
+// in pieces no longer than this on a side.
+constexpr float MAX_PIECE_SIDE = 256.0f;
+
+float Distance(const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// One count for every triangle of a call, so that neighbours cut a shared edge at the
+// same points.
+int PiecesPerSide(const std::vector<SDL_Vertex>& triangles)
+{
+    float longest = 0.0f;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+        for (int e = 0; e < 3; ++e)
+            longest = std::max(longest, Distance(triangles[i + e].position, triangles[i + (e + 1) % 3].position));
+    return std::max(1, static_cast<int>(std::ceil(longest / MAX_PIECE_SIDE)));
+}
+
+SDL_FPoint Along(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, float s, float t)
+{
+    // Evaluated from `a` in this order, an edge starting at `a` gets the same points in
+    // both triangles that share it.
+    return {a.x + (b.x - a.x) * s + (c.x - a.x) * t, a.y + (b.y - a.y) * s + (c.y - a.y) * t};
+}
+
+// Each triangle cut into n * n like triangles, winding kept.
+std::vector<SDL_Vertex> Subdivided(const std::vector<SDL_Vertex>& triangles, int n)
+{
+    if (n <= 1) return triangles;
+    std::vector<SDL_Vertex> out;
+    out.reserve(triangles.size() / 3 * static_cast<size_t>(n * n) * 3);
+    const float step = 1.0f / static_cast<float>(n);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const SDL_Vertex& a = triangles[i];
+        const SDL_Vertex& b = triangles[i + 1];
+        const SDL_Vertex& c = triangles[i + 2];
+        auto at = [&](int u, int v) {
+            const float s = static_cast<float>(u) * step, t = static_cast<float>(v) * step;
+            return SDL_Vertex{Along(a.position, b.position, c.position, s, t), a.color,
+                              Along(a.tex_coord, b.tex_coord, c.tex_coord, s, t)};
+        };
+        for (int v = 0; v < n; ++v)
+            for (int u = 0; u + v < n; ++u) {
+                out.insert(out.end(), {at(u, v), at(u + 1, v), at(u, v + 1)});
+                if (u + v + 1 < n) out.insert(out.end(), {at(u + 1, v), at(u + 1, v + 1), at(u, v + 1)});
+            }
+    }
+    return out;
+}
 } // namespace
 
 SdlCanvasPainter::SdlCanvasPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -73,10 +125,13 @@ void SdlCanvasPainter::DrawTriangles(const SpriteTexture* sprite, std::span<cons
     }
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
-    // A region that ends at the texture's edge may round a hair past it, which SDL refuses.
     for (const CanvasVertex& v : vertices)
         out.push_back({{v.position.x, static_cast<float>(_outputHeight) - v.position.y}, colour,
-                       {std::clamp(u0 + v.uv.x * uSpan, 0.0f, 1.0f), std::clamp(v0 + (1.0f - v.uv.y) * vSpan, 0.0f, 1.0f)}});
+                       {u0 + v.uv.x * uSpan, v0 + (1.0f - v.uv.y) * vSpan}});
+    out = Subdivided(out, PiecesPerSide(out));
+    // A point on the texture's edge may round a hair past it, which SDL refuses.
+    for (SDL_Vertex& v : out)
+        v.tex_coord = {std::clamp(v.tex_coord.x, 0.0f, 1.0f), std::clamp(v.tex_coord.y, 0.0f, 1.0f)};
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0) != 0)
         Log::Warning(std::string("Canvas drawing failed: ") + SDL_GetError());

@@ -66,6 +66,20 @@ TEST_F(SilentAudio, ClipsLoadOncePerPathWithTheirLength)
     EXPECT_EQ(AudioClip::Load(folder.Path() / "." / "FX Player - Hit.wav"), clip);
 }
 
+TEST_F(SilentAudio, ClipLengthIsKnownBeforeTheSoundIsConvertedOnFirstUse)
+{
+    for (int rate : {22050, 44100}) {
+        SCOPED_TRACE(rate);
+        const auto clip = AudioClip::Load(folder.Write("clip" + std::to_string(rate) + ".wav", Wav(0.75, rate)));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->Duration(), 0.75, 0.002);
+        Mix_Chunk* chunk = clip->Chunk();
+        ASSERT_NE(chunk, nullptr);
+        EXPECT_EQ(clip->Chunk(), chunk);
+        EXPECT_NEAR(static_cast<double>(chunk->alen) / AudioDevice::BytesPerSecond(), clip->Duration(), 0.002);
+    }
+}
+
 TEST_F(SilentAudio, UnreadableClipsAreWarningsNotFailures)
 {
     LogCapture log;

@@ -11,7 +11,7 @@ using engine::ReplaceFileAtomically;
 
 namespace {
 
-std::span<const uint8_t> Bytes(const std::string& text)
+std::span<const uint8_t> TextBytes(const std::string& text)
 {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
@@ -33,7 +33,7 @@ TEST(AtomicFile, EveryStepThatFailsOrIsCutOffLeavesTheOldFileOrTheNewOne)
             {
                 FaultyFileCalls faulty(mode, k);
                 try {
-                    ReplaceFileAtomically(file, Bytes(after));
+                    ReplaceFileAtomically(file, TextBytes(after));
                 } catch (const SimulatedCrash&) {
                 } catch (const std::runtime_error&) {
                     failed = true;
@@ -51,7 +51,7 @@ TEST(AtomicFile, EveryStepThatFailsOrIsCutOffLeavesTheOldFileOrTheNewOne)
                 break;
             }
             // The next write after a crash goes through, leftovers or not.
-            ReplaceFileAtomically(file, Bytes("again"));
+            ReplaceFileAtomically(file, TextBytes("again"));
             EXPECT_EQ(TempFolder::Read(file), "again");
             EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
         }

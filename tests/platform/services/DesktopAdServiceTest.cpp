@@ -17,11 +17,12 @@ namespace {
 
 // Holds the card open until the test closes it.
 struct RecordingPresenter : AdPresenter {
-    void ShowCard(AdFormat f, double s, std::function<void(bool)> closed) override
+    void ShowCard(AdFormat f, double s, std::function<void(bool)> closed, std::function<void()> clicked) override
     {
         format = f;
         seconds = s;
         onClosed = std::move(closed);
+        onClicked = std::move(clicked);
     }
     void ShowBanner(BannerPosition position) override { banner = position; }
     void HideBanner() override { banner.reset(); }
@@ -30,6 +31,7 @@ struct RecordingPresenter : AdPresenter {
     std::optional<AdFormat> format;
     double seconds = 0;
     std::function<void(bool)> onClosed;
+    std::function<void()> onClicked;
     std::optional<BannerPosition> banner;
 };
 
@@ -65,7 +67,8 @@ protected:
     }
     AdShowListener ShowListener()
     {
-        return {[this](const std::string& id) { events.push_back("start " + id); }, nullptr,
+        return {[this](const std::string& id) { events.push_back("start " + id); },
+                [this](const std::string& id) { events.push_back("click " + id); },
                 [this](const std::string& id, AdShowCompletion c) {
                     events.push_back("complete " + id + (c == AdShowCompletion::Completed ? " completed" : " skipped"));
                 },
@@ -100,12 +103,14 @@ TEST_F(DesktopAdServiceTest, RewardedCompletesOnlyWhenWatchedToTheEndAndMutesMea
     Advance(0.2);
     LoadAndShow(ads, "Android_Interstitial");
     EXPECT_EQ(presenter->format, AdFormat::Interstitial);
+    presenter->onClicked();
+    Advance(0.2);
     presenter->Close(true);
     Advance(0.2);
     EXPECT_EQ(events, (std::vector<std::string>{"initialised", "loaded Android_Rewarded", "loaded Android_Rewarded",
                                                 "start Android_Rewarded", "complete Android_Rewarded skipped",
                                                 "loaded Android_Interstitial", "start Android_Interstitial",
-                                                "complete Android_Interstitial completed"}));
+                                                "click Android_Interstitial", "complete Android_Interstitial completed"}));
 }
 
 TEST_F(DesktopAdServiceTest, ShowFailuresCarryTheirReason)
