@@ -19,6 +19,9 @@ constexpr float SHOOTABLE_COST = 12.0f;
 constexpr float NEAR_BLOCKED_COST = 0.6f;
 constexpr int NEAR_RADIUS = 1;
 constexpr int MAX_NEAREST_RING = 8;
+constexpr const char* BULLET_LAYER = "Player Bullets";
+
+bool IsWall(AutoPlayerGrid::Cell cell) { return cell == AutoPlayerGrid::Cell::Blocked || cell == AutoPlayerGrid::Cell::Water; }
 
 bool IsPartOf(const engine::GameObject& object, const engine::GameObject& root)
 {
@@ -52,6 +55,7 @@ AutoPlayerGrid AutoPlayerGrid::Scan(engine::Vector2 minCorner, engine::Vector2 m
     AutoPlayerGrid grid(minCorner, width, height);
     auto& physics = engine::Runtime::Current().GetSystem<engine::PhysicsSystem>();
     const uint32_t mask = physics.GetLayers().CollisionMask(body.layer);
+    const int bullets = physics.GetLayers().NameToLayer(BULLET_LAYER);
     // One row at a time: a question per cell would bring the physics up to date each time.
     std::vector<engine::Vector2> centres(static_cast<size_t>(grid._width));
     for (int y = 0; y < grid._height; ++y) {
@@ -66,11 +70,15 @@ AutoPlayerGrid AutoPlayerGrid::Scan(engine::Vector2 minCorner, engine::Vector2 m
                     if (pickup->GetGameObject().CompareTag("Finish")) cell = Cell::Finish;
                     continue;
                 }
+                if (bullets >= 0 && !physics.GetLayers().Collide(hit.layer, bullets)) {
+                    cell = Cell::Water;
+                    continue;
+                }
                 if (!IsShootable(hit)) {
                     cell = Cell::Blocked;
                     break;
                 }
-                cell = Cell::Shootable;
+                if (cell != Cell::Water) cell = Cell::Shootable;
             }
             grid._cells[grid.Index(x, y)] = cell;
         }
@@ -99,7 +107,7 @@ void AutoPlayerGrid::BlockShootableAround(engine::Vector2 point, float radius)
 bool AutoPlayerGrid::IsPassable(int x, int y) const
 {
     const Cell cell = At(x, y);
-    return cell != Cell::Blocked && (cell != Cell::Finish || _finishOpen);
+    return cell != Cell::Blocked && cell != Cell::Water && (cell != Cell::Finish || _finishOpen);
 }
 
 void AutoPlayerGrid::CountNearBlocked()
@@ -109,7 +117,7 @@ void AutoPlayerGrid::CountNearBlocked()
             uint8_t near = 0;
             for (int dy = -NEAR_RADIUS; dy <= NEAR_RADIUS; ++dy)
                 for (int dx = -NEAR_RADIUS; dx <= NEAR_RADIUS; ++dx)
-                    if ((dx || dy) && At(x + dx, y + dy) == Cell::Blocked) ++near;
+                    if ((dx || dy) && IsWall(At(x + dx, y + dy))) ++near;
             _nearBlocked[Index(x, y)] = near;
         }
 }

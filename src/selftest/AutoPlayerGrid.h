@@ -9,7 +9,7 @@ class GameObject;
 }
 
 // The level as the headless player sees it: square cells over the level's area, each free,
-// blocked for the vehicle's body by the physics of walls, water, trees and buildings, or
+// blocked for the vehicle's body by the physics of walls, trees and buildings or by water, or
 // blocked by something that shooting can clear (enemies and their objects), or the finish,
 // which ends the level when touched and so stays closed until the way leads there.
 // Pickups lie on free cells. Shortest paths keep clear of walls where the level allows.
@@ -18,7 +18,8 @@ public:
     static constexpr float CELL = 0.5f;
     static constexpr int MAX_CELLS = 2'000'000;
 
-    enum class Cell : uint8_t { Free, Blocked, Shootable, Finish };
+    // Water stops the vehicle but not bullets, which fly over it.
+    enum class Cell : uint8_t { Free, Blocked, Shootable, Finish, Water };
 
     // The cells of the area between two corners (world units) for a body of the radius,
     // asked of the physics of the current runtime; the body's own colliders and triggers

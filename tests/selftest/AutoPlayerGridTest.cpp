@@ -3,6 +3,7 @@
 #include "SceneFixture.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "selftest/AutoPlayerGrid.h"
 #include "world/CollectableObjectScript.h"
@@ -157,6 +158,9 @@ TEST_F(AutoPlayerScanTest, ThePhysicsDecidesWhatBlocksTheBody)
     finish->AddComponent<CollectableObjectScript>();
     engine::GameObject* mud = Box("Mud", {-3, 3}, {1, 1});
     mud->GetComponent<engine::BoxCollider2D>()->isTrigger = true;
+    const int water = runtime->GetSystem<engine::PhysicsSystem>().GetLayers().NameToLayer("Water");
+    ASSERT_GE(water, 0);
+    Box("Water Set(Clone)", {0, -3}, {4, 1})->layer = water;
     Frames(1);
 
     const AutoPlayerGrid grid = AutoPlayerGrid::Scan({-5, -5}, {5, 5}, *body, 0.4f);
@@ -172,6 +176,12 @@ TEST_F(AutoPlayerScanTest, ThePhysicsDecidesWhatBlocksTheBody)
     EXPECT_EQ(at({3, 3}), Cell::Free);
     EXPECT_EQ(at({-3, 0}), Cell::Finish);
     EXPECT_EQ(at({-3, 3}), Cell::Free);
+    // Water stops the vehicle, not a shot over it.
+    EXPECT_EQ(at({0, -3}), Cell::Water);
+    const Point river = grid.CellOf({0, -3});
+    EXPECT_FALSE(grid.IsPassable(river.x, river.y));
+    EXPECT_FALSE(grid.IsClearLine({0, -1.5f}, {0, -4.5f}));
+    EXPECT_TRUE(grid.IsClearShot({0, -1.5f}, {0, -4.5f}));
 }
 
 } // namespace

@@ -113,6 +113,25 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame)
     EXPECT_THROW(bRef->GetEnabled(), engine::NullReferenceError);
 }
 
+// The list of components to update is compacted after destruction; later destructions must
+// still take their entries out.
+TEST_F(LifecycleTest, UpdatesFollowDestructionsOverSeveralFrames)
+{
+    RecordingComponent* a = Make("a");
+    Make("b");
+    RecordingComponent* c = Make("c");
+    Frames(1);
+    runtime->Destroy(&a->GetGameObject());
+    Frames(1);
+    runtime->Destroy(&c->GetGameObject());
+    Frames(1);
+    Make("d");
+    journal.clear();
+    Frames(1);
+    std::vector<std::string> expected = {"d.Start", "b.Update", "d.Update"};
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(LifecycleTest, DelayedDestructionWaitsInScaledTime)
 {
     RecordingComponent* a = Make("a");
