@@ -158,6 +158,30 @@ TEST_F(HouseAdTest, ALevelLoadedBehindAnInterstitialStartsWhenTheCardCloses)
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
+// The offer has frozen the level and allows no pause: the card's focus loss leaves it as
+// it is, and the repair comes after watching, with the level going on from the reward page.
+TEST_F(HouseAdTest, TheContinueOfferTakenThroughACardRepairsWithoutThePausePanel)
+{
+    StartLive(5);
+    player->StartCoroutine(player->ModifyPlayerHealthByGivenValue(-500.0f, 0.0f));
+    Live(0.1f);
+    ASSERT_TRUE(Shown(ui->continueGameMenuPanel));
+    Press("Button Video Bonus Z Continue Game");
+    Live(10.5f);
+    ASSERT_TRUE(Card());
+    EXPECT_FALSE(Shown(ui->pauseMenuPanel));
+    Card()->CloseCard();
+    Live(1.0f);
+    EXPECT_FALSE(Shown(ui->continueGameMenuPanel));
+    EXPECT_FLOAT_EQ(player->playerHealth, 100.0f);
+    Press("Button Reward Info Confirm OK");
+    Live(0.5f);
+    EXPECT_FALSE(ui->isGamePaused);
+    EXPECT_FALSE(Shown(ui->pauseMenuPanel));
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(player->playerMode, playerModeEnum::Active);
+}
+
 TEST_F(HouseAdTest, AnInterstitialCardSurvivesTheLevelLoadAndClosesOnlyAfterItsCountdown)
 {
     StartLive(4);
