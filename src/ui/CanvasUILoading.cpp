@@ -5,6 +5,7 @@
 #include "level/LevelGeneratorScript.h"
 #include "platform/app/Log.h"
 #include "platform/scene/Runtime.h"
+#include "services/AdsHouseCardScript.h"
 #include "services/AudioManagerScript.h"
 #include "ui/CanvasUI_Script.h"
 #include "ui/LoadingManagerScript.h"
@@ -40,6 +41,8 @@ void CanvasUI_Script::PlayAdsThenLoadScene()
     }
     float delay = 0.0f;
     if (level >= 3) {
+        // The level is being left: the focus the ad takes must not bring the pause panel up.
+        isAllowedToChangePauseStatusByPlayer = false;
         ShowInterstitialAd();
         delay = 1.0f;
     }
@@ -58,6 +61,8 @@ engine::Routine CanvasUI_Script::LoadPlayableScene(float givenDelay)
     else
         engine::Log::Error("No LevelGeneratorScript in the scene: loading with theme A");
     co_await engine::WaitForSecondsRealtime{givenDelay};
+    // The next level starts once the full-screen ad has gone, as where the ad stops the game.
+    co_await engine::WaitUntil{[] { return !AdsHouseCardScript::shown; }};
     if (LoadingManagerScript* loader = LoadingManagerScript::Instance.Get())
         loader->LoadScene(PLAYABLE_SCENE, level, theme);
     else

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "platform/app/Application.h"
 #include "platform/serial/DateTime.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/MainThreadQueue.h"
@@ -15,9 +16,15 @@ namespace {
 // The desktop ad service with the game's house advertisements in the shipped scene.
 class HouseAdTest : public LevelSceneFixture {
 protected:
-    HouseAdTest() { engine::MainThreadQueue::Clear(); }
+    // The focus reaches the scene as the frame loop passes it on.
+    HouseAdTest()
+    {
+        engine::MainThreadQueue::Clear();
+        engine::Application::SetFocusChangedHandler([this](bool focused) { runtime->BroadcastApplicationFocus(focused); });
+    }
     ~HouseAdTest() override
     {
+        engine::Application::SetFocusChangedHandler({});
         engine::MainThreadQueue::Clear();
         engine::AudioDevice::SetMuted(false);
         CanvasUI_Script::staticRequestedEpisodePage = 0;
@@ -66,6 +73,7 @@ protected:
 TEST_F(HouseAdTest, ARewardedCardPaysOnlyWhenWatchedToTheEnd)
 {
     StartLive(5);
+    player->playerEnergy = 3.0f; // room for the bonus
     const float energy = player->playerEnergy;
     Press("Button Video Bonus A");
     Live(0.5f);
@@ -85,7 +93,93 @@ TEST_F(HouseAdTest, ARewardedCardPaysOnlyWhenWatchedToTheEnd)
     Card()->CloseCard();
     Live(1.5f);
     EXPECT_FALSE(Shown(ui->bonusA_Button));
+    // The card paused the level; the energy fills once it runs again.
+    Press("Button Reward Info Confirm OK");
+    Press("Button Unpause");
+    Live(1.5f);
     EXPECT_GT(player->playerEnergy, energy);
+}
+
+// The card takes the focus as a phone's ad does: the level pauses under it through its
+// focus handling, the card counts down on real time, and the reward is granted to the paused
+// level, whose energy fills once the player resumes from the pause panel.
+TEST_F(HouseAdTest, ARewardedCardPausesTheLevelUnderItAndPaysIntoThePause)
+{
+    StartLive(5);
+    Live(1.0f); // the level may pause now
+    player->playerEnergy = 3.0f; // room for the bonus
+    const float energy = player->playerEnergy;
+    Press("Button Video Bonus A");
+    Live(0.5f);
+    ASSERT_TRUE(Card());
+    EXPECT_FALSE(engine::Application::IsFocused());
+    EXPECT_TRUE(ui->isGamePaused);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Shown(ui->pauseMenuPanel));
+    const double frozenAt = engine::Time::GameTime();
+    Live(5.0f);
+    EXPECT_EQ(Text(Card()->countdownLabel), "Reward in 5 s") << "the card runs on real time";
+    Live(5.5f);
+    EXPECT_EQ(engine::Time::GameTime(), frozenAt);
+    EXPECT_FLOAT_EQ(player->playerEnergy, energy) << "no energy spent under the card";
+    Card()->CloseCard();
+    EXPECT_TRUE(engine::Application::IsFocused());
+    Live(1.0f);
+    EXPECT_TRUE(Shown(ui->rewardInfoMenuPanel));
+    Press("Button Reward Info Confirm OK");
+    Live(0.5f);
+    EXPECT_TRUE(ui->isGamePaused) << "regaining the focus does not resume";
+    EXPECT_TRUE(Shown(ui->pauseMenuPanel));
+    EXPECT_FLOAT_EQ(player->playerEnergy, energy) << "the energy fills in game time";
+    Press("Button Unpause");
+    Live(1.5f);
+    EXPECT_FALSE(ui->isGamePaused);
+    EXPECT_GT(player->playerEnergy, energy);
+}
+
+// The next level waits for the interstitial shown before it, then starts as usual.
+TEST_F(HouseAdTest, ALevelLoadedBehindAnInterstitialStartsWhenTheCardCloses)
+{
+    StartLive(4);
+    ui->RestartCurrentLevel();
+    Live(1.2f);
+    ASSERT_TRUE(Card());
+    EXPECT_FALSE(engine::Application::IsFocused());
+    EXPECT_FALSE(Shown(ui->pauseMenuPanel)) << "the level being left does not pause";
+    CanvasUI_Script* leaving = ui;
+    Live(4.5f);
+    ASSERT_TRUE(Card());
+    EXPECT_EQ(runtime->FindObjectOfType<CanvasUI_Script>(), leaving) << "nothing loads under the card";
+    Card()->CloseCard();
+    Live(6.0f);
+    ui = runtime->FindObjectOfType<CanvasUI_Script>();
+    ASSERT_NE(ui, leaving);
+    EXPECT_FALSE(ui->isGamePaused);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// The offer has frozen the level and allows no pause: the card's focus loss leaves it as
+// it is, and the repair comes after watching, with the level going on from the reward page.
+TEST_F(HouseAdTest, TheContinueOfferTakenThroughACardRepairsWithoutThePausePanel)
+{
+    StartLive(5);
+    player->StartCoroutine(player->ModifyPlayerHealthByGivenValue(-500.0f, 0.0f));
+    Live(0.1f);
+    ASSERT_TRUE(Shown(ui->continueGameMenuPanel));
+    Press("Button Video Bonus Z Continue Game");
+    Live(10.5f);
+    ASSERT_TRUE(Card());
+    EXPECT_FALSE(Shown(ui->pauseMenuPanel));
+    Card()->CloseCard();
+    Live(1.0f);
+    EXPECT_FALSE(Shown(ui->continueGameMenuPanel));
+    EXPECT_FLOAT_EQ(player->playerHealth, 100.0f);
+    Press("Button Reward Info Confirm OK");
+    Live(0.5f);
+    EXPECT_FALSE(ui->isGamePaused);
+    EXPECT_FALSE(Shown(ui->pauseMenuPanel));
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(player->playerMode, playerModeEnum::Active);
 }
 
 TEST_F(HouseAdTest, AnInterstitialCardSurvivesTheLevelLoadAndClosesOnlyAfterItsCountdown)
@@ -97,7 +191,7 @@ TEST_F(HouseAdTest, AnInterstitialCardSurvivesTheLevelLoadAndClosesOnlyAfterItsC
     EXPECT_FALSE(Shown(Card()->closeButton));
     Shot("interstitial-card");
     Live(3.0f);
-    ASSERT_TRUE(Card()) << "kept across the scene load";
+    ASSERT_TRUE(Card()) << "kept while the next level waits for it";
     Live(2.0f);
     EXPECT_TRUE(Shown(Card()->closeButton));
     Card()->CloseCard();
@@ -148,7 +242,7 @@ TEST_F(HouseAdTest, PlayNowOnAnInterstitialOpensTheEpisodeInTheLevelLoadedBehind
     Live(4.0f);
     ASSERT_TRUE(Card());
     Card()->CloseCard();
-    Live(3.0f); // the level's first seconds, in which it cannot pause
+    Live(6.0f); // the load after the card, then the level's first seconds, in which it cannot pause
     ui = runtime->FindObjectOfType<CanvasUI_Script>();
     EXPECT_EQ(ShownLevelPage(), episode);
     EXPECT_TRUE(ui->isGamePaused);
@@ -170,7 +264,7 @@ TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
     key(SDL_SCANCODE_ESCAPE);
     Live(0.5f);
     EXPECT_FALSE(Card()) << "back closes a card that may be closed";
-    EXPECT_FALSE(Shown(ui->pauseMenuPanel)) << "and does not reach the level under it";
+    EXPECT_TRUE(Shown(ui->pauseMenuPanel)) << "and does not reach the pause the card's focus loss opened";
     Live(1.0f);
     ui->RestartCurrentLevel();
     Live(1.2f);
@@ -181,7 +275,7 @@ TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
     EXPECT_EQ(CanvasUI_Script::staticRequestedEpisodePage, 0);
     Live(5.0f);
     key(SDL_SCANCODE_ESCAPE);
-    Live(3.0f);
+    Live(6.0f); // the load after the card, then the level's first seconds
     ui = runtime->FindObjectOfType<CanvasUI_Script>();
     EXPECT_GE(ShownLevelPage(), 1) << "Enter was the call to action";
 }

@@ -27,6 +27,8 @@ struct AppState {
     bool quitRequested = false;
     bool runFailed = false;
     int exitCode = 0;
+    bool windowFocused = true;
+    bool overlayTakesFocus = false;
     bool focused = true;
     std::function<void(bool)> focusHandler;
 };
@@ -138,12 +140,27 @@ void Application::ReportRunFailure() { State().runFailed = true; }
 bool Application::HasRunFailed() { return State().runFailed; }
 void Application::ClearRunFailure() { State().runFailed = false; }
 
-void Application::SetFocused(bool focused)
+namespace {
+void UpdateFocus()
 {
     AppState& s = State();
+    const bool focused = s.windowFocused && !s.overlayTakesFocus;
     if (s.focused == focused) return;
     s.focused = focused;
     if (s.focusHandler) s.focusHandler(focused);
+}
+} // namespace
+
+void Application::SetFocused(bool focused)
+{
+    State().windowFocused = focused;
+    UpdateFocus();
+}
+
+void Application::SetFocusTakenByOverlay(bool taken)
+{
+    State().overlayTakesFocus = taken;
+    UpdateFocus();
 }
 
 bool Application::IsFocused() { return State().focused; }

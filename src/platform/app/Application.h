@@ -48,6 +48,9 @@ public:
     // The frame loop reports window focus here; the handler (the scene runtime) passes
     // it on to the components.
     static void SetFocused(bool focused);
+    // A full-screen view of our own that takes the game's place (an ad card) takes the
+    // focus as another program's window would, whatever the window's own focus.
+    static void SetFocusTakenByOverlay(bool taken);
     static bool IsFocused();
     static void SetFocusChangedHandler(std::function<void(bool)> handler);
 };

@@ -1,5 +1,6 @@
 #include "platform/services/DesktopAdService.h"
 
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/services/AdPresenter.h"
@@ -20,6 +21,14 @@ const AdError NO_FILL{"NO_FILL", "no advertisement to show (loads set to fail)"}
 } // namespace
 
 DesktopAdService::DesktopAdService(DesktopAdSettings settings) : _settings(std::move(settings)) {}
+
+// A card left open has no one to close it any more: the game gets its sound and focus back.
+DesktopAdService::~DesktopAdService()
+{
+    if (!_showing) return;
+    AudioDevice::SetMuted(false);
+    Application::SetFocusTakenByOverlay(false);
+}
 
 bool DesktopAdService::IsRewardedUnit(const std::string& unitId)
 {
@@ -76,6 +85,9 @@ void DesktopAdService::Show(const std::string& unitId, AdShowListener listener)
     _showing = true;
     _loadedUnits.erase(unitId);
     AudioDevice::SetMuted(true);
+    // As on a phone, the full-screen ad takes the focus from the game, which pauses the way
+    // it does for any other program; the card itself runs on real time.
+    Application::SetFocusTakenByOverlay(true);
     const bool rewarded = IsRewardedUnit(unitId);
     Answer([unitId, onStart = listener.onStart] { InvokeIfSet(onStart, unitId); });
     std::weak_ptr<const void> alive = _alive;
@@ -88,6 +100,7 @@ void DesktopAdService::Show(const std::string& unitId, AdShowListener listener)
             if (alive.expired()) return;
             _showing = false;
             AudioDevice::SetMuted(false);
+            Application::SetFocusTakenByOverlay(false);
             const AdShowCompletion completion = watchedToEnd ? AdShowCompletion::Completed : AdShowCompletion::Skipped;
             Answer([unitId, completion, onComplete] { InvokeIfSet(onComplete, unitId, completion); });
         },

@@ -13,7 +13,7 @@ class AdPresenter;
 // An ad service of our own for desktops: answers arrive after short delays, as from a
 // network; interstitial and rewarded ads are full-screen cards with a countdown that the
 // player closes, the banner is a strip, both drawn by the presenter the game installs.
-// Game sound is muted while a card shows. The settings make it fail on purpose.
+// Game sound is muted and the game loses the focus while a card shows. The settings make it fail on purpose.
 class DesktopAdService : public AdService {
 public:
     static constexpr double INITIALIZATION_DELAY = 0.4;
@@ -23,6 +23,7 @@ public:
     static constexpr double REWARDED_SECONDS = 10.0;
 
     explicit DesktopAdService(DesktopAdSettings settings = DesktopAdSettings::ForThisRun());
+    ~DesktopAdService() override;
 
     void Initialize(const std::string& gameId, bool testMode, AdInitializationListener listener) override;
     bool IsInitialized() const override { return _initialized; }

@@ -94,6 +94,25 @@ TEST(Application, FocusHandlerHearsOnlyChanges)
     Application::SetFocusChangedHandler(nullptr);
 }
 
+// The window may lose and regain its focus under an overlay: the game gets its focus back
+// only once both have let go, and hears each change once.
+TEST(Application, AnOverlayHoldsTheFocusWhateverTheWindowDoes)
+{
+    std::vector<bool> heard;
+    Application::SetFocusChangedHandler([&](bool focused) { heard.push_back(focused); });
+    Application::SetFocusTakenByOverlay(true);
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    EXPECT_FALSE(Application::IsFocused());
+    Application::SetFocused(false);
+    Application::SetFocusTakenByOverlay(false);
+    EXPECT_FALSE(Application::IsFocused());
+    Application::SetFocused(true);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Application::IsFocused());
+    Application::SetFocusChangedHandler(nullptr);
+}
+
 TEST(Network, OverridePinsTheAnswer)
 {
     Network::SetReachabilityOverride(NetworkReachability::NotReachable);
