@@ -47,7 +47,7 @@ constexpr float CALM_FOE_RANGE = 8.0f;
 constexpr float HOSTILE_PREFERENCE = 4.0f;
 // Below this health the way turns aside to a health supply no farther than the detour.
 constexpr float LOW_HEALTH = 50.0f;
-constexpr float HEALTH_DETOUR = 25.0f;
+constexpr float HEALTH_DETOUR = 40.0f;
 // With every magazine empty the vehicle cannot fight back, so a weapon supply is worth more.
 constexpr float WEAPON_DETOUR = 60.0f;
 constexpr float SUPPLY_LOOK_SECONDS = 2.0f;
