@@ -47,8 +47,10 @@ constexpr float CALM_FOE_RANGE = 8.0f;
 constexpr float HOSTILE_PREFERENCE = 4.0f;
 // Below this health the way turns aside to a health supply no farther than the detour.
 constexpr float LOW_HEALTH = 50.0f;
-constexpr float HEALTH_DETOUR = 25.0f;
-constexpr float HEALTH_LOOK_SECONDS = 2.0f;
+constexpr float HEALTH_DETOUR = 40.0f;
+// With every magazine empty the vehicle cannot fight back, so a weapon supply is worth more.
+constexpr float WEAPON_DETOUR = 60.0f;
+constexpr float SUPPLY_LOOK_SECONDS = 2.0f;
 constexpr float SIGHT_SHORTFALL = 1.0f;
 constexpr float MAX_FIGHT_SECONDS = 10.0f;
 constexpr float FIGHT_REST_SECONDS = 4.0f;
@@ -124,7 +126,7 @@ bool AutoPlayerScript::BeginLevel()
     _aimingFor = 0.0f;
     _fightingFor = 0.0f;
     _restFromFightFor = 0.0f;
-    _healthLookIn = 0.0f;
+    _supplyLookIn = 0.0f;
     _lastHealth = _player->playerHealth;
     _route.clear();
     _path.clear();
@@ -216,7 +218,8 @@ void AutoPlayerScript::Drive()
     _attackedFor = std::max(0.0f, _attackedFor - engine::Time::DeltaTime());
     // A fight has a time limit, so that a foe out of reach does not hold the vehicle forever.
     _restFromFightFor = std::max(0.0f, _restFromFightFor - engine::Time::DeltaTime());
-    if (_restFromFightFor <= 0.0f) {
+    // Unarmed, closing in on a foe only draws its fire.
+    if (_restFromFightFor <= 0.0f && IsArmed()) {
         if (EnemyBodyScript* foe = FoeToFight(position)) {
             if (foe != _foe.Get()) _foe = foe, _fightingFor = 0.0f, _foeHealth = foe->enemyHealth;
             _fightingFor += engine::Time::DeltaTime();
@@ -230,7 +233,7 @@ void AutoPlayerScript::Drive()
         }
     }
     _fightingFor = 0.0f;
-    SeekHealthWhenLow(position);
+    SeekSuppliesWhenShort(position);
     if (_route.empty() || _path.empty()) return Steer({}, 0.0f);
 
     // On from the point of the way nearest to the vehicle, which the physics may have carried
@@ -258,30 +261,44 @@ void AutoPlayerScript::Drive()
     CheckProgress(position);
 }
 
-void AutoPlayerScript::SeekHealthWhenLow(engine::Vector2 position)
+void AutoPlayerScript::SeekSuppliesWhenShort(engine::Vector2 position)
 {
-    _healthLookIn -= engine::Time::DeltaTime();
-    if (_healthLookIn > 0.0f || _player->playerHealth >= LOW_HEALTH) return;
-    _healthLookIn = HEALTH_LOOK_SECONDS;
-    if (!_route.empty() && _route.front().object && IsHealth(*_route.front().object)) return;
+    _supplyLookIn -= engine::Time::DeltaTime();
+    if (_supplyLookIn > 0.0f) return;
+    _supplyLookIn = SUPPLY_LOOK_SECONDS;
+    if (_player->playerHealth < LOW_HEALTH && SeekSupply(position, "Health", HEALTH_DETOUR)) return;
+    if (!IsArmed()) SeekSupply(position, "Weapon", WEAPON_DETOUR);
+}
+
+bool AutoPlayerScript::SeekSupply(engine::Vector2 position, const char* kind, float detour)
+{
+    if (!_route.empty() && _route.front().object && IsSupply(*_route.front().object, kind)) return true;
     const auto from = _grid->NearestOpen(_grid->CellOf(position));
     const std::vector<float> costs = _grid->CostsFrom(from);
     const CollectableObjectScript* nearest = nullptr;
-    float nearestCost = HEALTH_DETOUR / AutoPlayerGrid::CELL;
+    float nearestCost = detour / AutoPlayerGrid::CELL;
     for (const CollectableObjectScript* pickup : GetRuntime().FindObjectsOfType<CollectableObjectScript>()) {
-        if (!pickup->IsIntact() || !IsHealth(pickup->GetGameObject())) continue;
+        if (!pickup->IsIntact() || !IsSupply(pickup->GetGameObject(), kind)) continue;
         const engine::Vector2 at(pickup->GetTransform().GetPosition());
         const float cost = _grid->CostAt(costs, _grid->NearestOpen(_grid->CellOf(at)));
         if (cost >= 0.0f && cost < nearestCost) nearest = pickup, nearestCost = cost;
     }
-    if (!nearest) return;
+    if (!nearest) return false;
     _route.insert(_route.begin(), {&nearest->GetGameObject(), engine::Vector2(nearest->GetTransform().GetPosition())});
     Replan();
+    return true;
 }
 
-bool AutoPlayerScript::IsHealth(const engine::GameObject& pickup)
+bool AutoPlayerScript::IsSupply(const engine::GameObject& pickup, const char* kind)
 {
-    return pickup.name.find("Health") != std::string::npos;
+    return pickup.name.find(kind) != std::string::npos;
+}
+
+bool AutoPlayerScript::IsArmed() const
+{
+    const PlayerControllerScript& p = *_player;
+    return p.bulletsAmount > 0 || p.bulletsAmountWeapon_A > 0 || p.bulletsAmountWeapon_B > 0 ||
+        p.bulletsAmountWeapon_C > 0 || p.bulletsAmountWeapon_D > 0;
 }
 
 engine::Vector2 AutoPlayerScript::LookAhead(engine::Vector2 position)

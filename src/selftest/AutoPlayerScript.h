@@ -64,8 +64,10 @@ private:
     void CheckProgress(engine::Vector2 position);
     EnemyBodyScript* FoeToFight(engine::Vector2 position) const;
     void Fight(engine::Vector2 position, engine::Vector2 foe);
-    void SeekHealthWhenLow(engine::Vector2 position);
-    static bool IsHealth(const engine::GameObject& pickup);
+    void SeekSuppliesWhenShort(engine::Vector2 position);
+    bool SeekSupply(engine::Vector2 position, const char* kind, float detour);
+    static bool IsSupply(const engine::GameObject& pickup, const char* kind);
+    bool IsArmed() const;
     void Aim(engine::Vector2 position, engine::Vector2 at);
     void EndLevel(const std::string& result);
     void LoadLevel(int level);
@@ -85,7 +87,7 @@ private:
     int _shots = 0;
     bool _fireHeld = false;
     bool _cycleHeld = false;
-    float _healthLookIn = 0.0f;
+    float _supplyLookIn = 0.0f;
     float _lastHealth = 0.0f;
     float _attackedFor = 0.0f;
     float _aimingFor = 0.0f;
