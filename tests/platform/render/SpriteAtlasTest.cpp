@@ -9,6 +9,7 @@
 #include "platform/assets/DataError.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteAtlasBuilder.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/TextureCache.h"
 
 using engine::SpriteAtlas;
@@ -261,3 +262,35 @@ TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
 }
 
 } // namespace
+
+TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfThatSize)
+{
+    SpriteAtlasBuilder::Build(Options(content, out.Path()));
+    engine::Resources::SetContentRoot(content.Path());
+    engine::SpriteLibrary::ClearCache();
+    engine::SpriteLibrary::SetAtlasFolder(out.Path());
+    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    {
+        engine::TextureCache textures(renderer);
+        const engine::RenderContext context(renderer, textures, {64, 64});
+        auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
+        auto bar = engine::SpriteLibrary::Load("Sprites/Units/Bar");
+        const engine::TextureRegion page = textures.Get(*bar, 32.0f);
+        struct Case {
+            float side;
+            bool exact;
+            bool fromPage;
+            int width;
+        };
+        // 32 px is the dense page's own size; 20 px has no page of its size.
+        for (const Case c : {Case{32.0f, true, true, 32}, Case{32.6f, true, true, 32}, Case{20.0f, true, false, 20},
+                             Case{20.0f, false, true, 32}}) {
+            const engine::TextureRegion r = context.GetSpriteTexture(*red, {0.0f, 0.0f, c.side, c.side}, c.exact);
+            ASSERT_TRUE(r) << c.side;
+            EXPECT_EQ(r.texture == page.texture, c.fromPage) << c.side << " exact " << c.exact;
+            EXPECT_EQ(r.source.w, c.width) << c.side << " exact " << c.exact;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+}
