@@ -16,8 +16,14 @@ GUIDES = [
 ]
 
 
+# What the vehicle must stay clear of: every control and readout that shows over the play.
+FREE_PLAY_AREA = {"type": "FreePlayAreaScript", "controls": [
+    "Game Controls/Joystick", "Game Controls/ButtonActiveField", "Game Controls/Swipe Pad",
+    "Game Controls/Direction Buttons", "HUD", "Button Pause", "Button Weapon Change"]}
+
+
 def level_ui_panel():
-    return node("Level UI Panel", stretch(), children=[
+    return node("Level UI Panel", stretch(), FREE_PLAY_AREA, children=[
         {"name": "Game Controls", "template": CONTROLS},
         node("HUD", stretch(safe=True), children=results.hud_children()),
         icon_button("Button Pause", "Icon Pause", rect((1, 1), (-110, -110), (150, 150), safe=True)),
