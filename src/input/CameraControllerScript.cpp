@@ -25,6 +25,9 @@ namespace {
 constexpr float INTRO_ZOOM_PER_SECOND = 3.0f;
 constexpr float QUICK_ADJUSTMENT_SECONDS = 1.0f;
 constexpr const char* VEHICLE_SPRITE_NAME = "Player_Sprites";
+// Kept around the vehicle beyond its hull, in world units: it may still move this frame
+// after the camera has (0.08 at the running speed).
+constexpr float VEHICLE_MARGIN = 0.1f;
 
 // The camera's coordinate on one axis that keeps the view [c - half, c + half] inside
 // [low, high], or the middle of the two when the view is wider.
@@ -118,7 +121,7 @@ Vector2 CameraControllerScript::KeepVehicleInSight(Vector2 position) const
     // A square that holds the hull at any heading, so that turning does not shake the view.
     const engine::Rect local = sprite->GetLocalRect();
     const Vector3 scale = sprite->GetTransform().GetLossyScale();
-    const float half = 0.5f * std::hypot(local.GetSize().x * scale.x, local.GetSize().y * scale.y);
+    const float half = 0.5f * std::hypot(local.GetSize().x * scale.x, local.GetSize().y * scale.y) + VEHICLE_MARGIN;
     const Vector2 centre = sprite->GetBounds().GetCenter();
     const float ppu = _cameraSizeRef->GetPixelsPerUnit();
     const engine::PixelSize screen = _cameraSizeRef->GetScreenSize();

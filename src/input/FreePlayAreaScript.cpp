@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/input/InputSystem.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -13,10 +14,6 @@ using engine::ScreenRect;
 using engine::Vector2;
 
 namespace {
-// Pushing out of one control can push into another; a few rounds settle any layout of
-// separate corners.
-constexpr int PUSH_ROUNDS = 6;
-
 ScreenRect Moved(const ScreenRect& r, Vector2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
 
 bool Within(Vector2 shift, const FreePlayAreaScript::ShiftRange& range)
@@ -26,23 +23,33 @@ bool Within(Vector2 shift, const FreePlayAreaScript::ShiftRange& range)
         shift.y <= range.max.y + SLACK;
 }
 
-// The shortest of the four ways out of the control's rectangle that the range allows, from
-// a box already shifted by `shift`; (0, 0) when none is allowed.
-Vector2 OutOf(const ScreenRect& box, const ScreenRect& control, Vector2 shift, const FreePlayAreaScript::ShiftRange& range)
+bool Inside(const ScreenRect& box, const ScreenRect& safe)
 {
-    const Vector2 ways[] = {{control.x - (box.x + box.width), 0.0f},
-                            {control.x + control.width - box.x, 0.0f},
-                            {0.0f, control.y - (box.y + box.height)},
-                            {0.0f, control.y + control.height - box.y}};
-    Vector2 best;
-    float bestLength = -1.0f;
-    for (Vector2 way : ways) {
-        const float length = std::abs(way.x) + std::abs(way.y);
-        if (!Within(shift + way, range) || (bestLength >= 0.0f && length >= bestLength)) continue;
-        best = way;
-        bestLength = length;
+    constexpr float SLACK = 1e-3f;
+    return box.x >= safe.x - SLACK && box.y >= safe.y - SLACK && box.x + box.width <= safe.x + safe.width + SLACK &&
+        box.y + box.height <= safe.y + safe.height + SLACK;
+}
+
+// The shift from `start` along one direction (dx, dy of -1, 0 or 1) that first clears
+// every rectangle: each one met is jumped past. Empty when the way leaves the safe area or
+// the range first.
+std::optional<Vector2> Sweep(const ScreenRect& box, const std::vector<ScreenRect>& covered, const ScreenRect& safe,
+                             Vector2 start, Vector2 direction, const FreePlayAreaScript::ShiftRange& range)
+{
+    Vector2 shift = start;
+    for (size_t jumps = 0; jumps <= covered.size(); ++jumps) {
+        const ScreenRect moved = Moved(box, shift);
+        if (!Inside(moved, safe) || !Within(shift, range)) return std::nullopt;
+        const auto hit = std::find_if(covered.begin(), covered.end(), [&](const ScreenRect& r) {
+            return !ScreenRect::Intersection(moved, r).IsEmpty();
+        });
+        if (hit == covered.end()) return shift;
+        if (direction.x > 0.0f) shift.x += hit->x + hit->width - moved.x;
+        else if (direction.x < 0.0f) shift.x += hit->x - (moved.x + moved.width);
+        else if (direction.y > 0.0f) shift.y += hit->y + hit->height - moved.y;
+        else shift.y += hit->y - (moved.y + moved.height);
     }
-    return best;
+    return std::nullopt;
 }
 
 // Into the safe area along each axis, as far as the range allows; a box larger than the
@@ -104,16 +111,11 @@ Vector2 FreePlayAreaScript::ShiftToClear(ScreenRect box, const ShiftRange& range
 {
     const ScreenRect safe = SafeArea();
     const std::vector<ScreenRect> covered = CoveredRects(box.Size());
-    Vector2 shift;
-    for (int round = 0; round < PUSH_ROUNDS; ++round) {
-        Vector2 step = Into(Moved(box, shift), safe, shift, range);
-        for (const ScreenRect& control : covered) {
-            const ScreenRect moved = Moved(box, shift + step);
-            if (!ScreenRect::Intersection(moved, control).IsEmpty())
-                step = step + OutOf(moved, control, shift + step, range);
-        }
-        if (step.x == 0.0f && step.y == 0.0f) break;
-        shift = shift + step;
+    const Vector2 onScreen = Into(box, safe, {}, range);
+    std::optional<Vector2> best;
+    for (Vector2 direction : {Vector2{1.0f, 0.0f}, Vector2{-1.0f, 0.0f}, Vector2{0.0f, 1.0f}, Vector2{0.0f, -1.0f}}) {
+        const std::optional<Vector2> way = Sweep(box, covered, safe, onScreen, direction, range);
+        if (way && (!best || (*way - onScreen).Magnitude() < (*best - onScreen).Magnitude())) best = way;
     }
-    return shift;
+    return best.value_or(onScreen);
 }

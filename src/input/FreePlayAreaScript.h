@@ -30,9 +30,10 @@ public:
         engine::Vector2 min{-1e30f, -1e30f};
         engine::Vector2 max{1e30f, 1e30f};
     };
-    // The smallest screen shift found, within the range, that brings the box inside the
-    // safe area and clear of every control; (0, 0) when it is clear already. Where the
-    // range leaves no way out of a control, the box stays under it.
+    // The shortest screen shift along one axis, within the range, that brings the box
+    // inside the safe area and clear of every control; (0, 0) when it is clear already.
+    // Where the range leaves no way out (a corner of the level), the box only comes onto
+    // the safe area.
     engine::Vector2 ShiftToClear(engine::ScreenRect box, const ShiftRange& range) const;
 
 private:
