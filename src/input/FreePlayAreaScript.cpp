@@ -14,6 +14,10 @@ using engine::ScreenRect;
 using engine::Vector2;
 
 namespace {
+// A strip between a control and the screen's edge narrower than this many boxes is no
+// place to keep the vehicle in.
+constexpr float STRIP = 2.0f;
+
 ScreenRect Moved(const ScreenRect& r, Vector2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
 
 bool Within(Vector2 shift, const FreePlayAreaScript::ShiftRange& range)
@@ -70,7 +74,7 @@ Vector2 Into(const ScreenRect& box, const ScreenRect& safe, Vector2 shift, const
 
 void FreePlayAreaScript::Reflect(engine::FieldVisitor& v) { v.Field("controls", controls); }
 
-void FreePlayAreaScript::Awake()
+void FreePlayAreaScript::Start()
 {
     for (const auto& root : controls)
         if (root) _controls.emplace_back(*root);
@@ -83,10 +87,10 @@ std::vector<ScreenRect> FreePlayAreaScript::CoveredRects(Vector2 boxSize) const
     for (const HudControlRects& control : _controls)
         for (const ScreenRect& r : control.Visible()) {
             Vector2 min = r.Min(), max = r.Max();
-            if (min.x - safe.x < boxSize.x) min.x = std::min(min.x, safe.x);
-            if (min.y - safe.y < boxSize.y) min.y = std::min(min.y, safe.y);
-            if (safe.x + safe.width - max.x < boxSize.x) max.x = std::max(max.x, safe.x + safe.width);
-            if (safe.y + safe.height - max.y < boxSize.y) max.y = std::max(max.y, safe.y + safe.height);
+            if (min.x - safe.x < STRIP * boxSize.x) min.x = std::min(min.x, safe.x);
+            if (min.y - safe.y < STRIP * boxSize.y) min.y = std::min(min.y, safe.y);
+            if (safe.x + safe.width - max.x < STRIP * boxSize.x) max.x = std::max(max.x, safe.x + safe.width);
+            if (safe.y + safe.height - max.y < STRIP * boxSize.y) max.y = std::max(max.y, safe.y + safe.height);
             rects.push_back(ScreenRect::FromMinMax(min, max));
         }
     return rects;

@@ -16,10 +16,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> controls;
 
     void Reflect(engine::FieldVisitor& v) override;
-    void Awake() override;
+    void Start() override;
 
     // What the controls show, each grown to the safe area's edge where the gap between
-    // them is too narrow for a box of the given size: a vehicle squeezed between the
+    // them is narrower than two boxes of the given size: a vehicle squeezed between the
     // joystick and the screen's edge is as good as hidden.
     std::vector<engine::ScreenRect> CoveredRects(engine::Vector2 boxSize) const;
     engine::ScreenRect SafeArea() const;

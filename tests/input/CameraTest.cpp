@@ -105,7 +105,7 @@ TEST_F(CameraTest, ViewStaysInsideTheLimitsAtEveryScreenShape)
     struct Shape {
         int width, height;
     };
-    const Shape shapes[] = {{1920, 1080}, {960, 720}, {2340, 1080}, {2520, 1080}, {1080, 1920}, {4000, 1000}};
+    const Shape shapes[] = {{1920, 1080}, {960, 720}, {2340, 1080}, {2520, 1080}, {1080, 1920}, {5000, 1000}};
     const Vector2 targets[] = {{-40.0f, 30.0f}, {60.0f, -30.0f}, {10.0f, 2.0f}, {-40.0f, -30.0f}, {60.0f, 30.0f}};
     for (const Shape& shape : shapes) {
         SetScreen(shape.width, shape.height);

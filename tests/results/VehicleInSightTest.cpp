@@ -67,17 +67,17 @@ protected:
 
 // How far the vehicle's centre is inside the free play area, in pixels: the safe area less
 // the HUD's images, each grown by half the vehicle's box (and to the screen's edge where
-// the gap left is narrower than the vehicle); negative when it is not.
+// the gap left is narrower than two vehicles); negative when it is not.
 float Clearance(Vector2 centre, float halfBox, const ScreenRect& safe, const std::vector<ScreenRect>& hud)
 {
     float clearance = std::min({centre.x - halfBox - safe.x, safe.x + safe.width - centre.x - halfBox,
                                 centre.y - halfBox - safe.y, safe.y + safe.height - centre.y - halfBox});
     for (const ScreenRect& r : hud) {
         Vector2 min = r.Min(), max = r.Max();
-        if (min.x - safe.x < 2.0f * halfBox) min.x = safe.x;
-        if (min.y - safe.y < 2.0f * halfBox) min.y = safe.y;
-        if (safe.x + safe.width - max.x < 2.0f * halfBox) max.x = safe.x + safe.width;
-        if (safe.y + safe.height - max.y < 2.0f * halfBox) max.y = safe.y + safe.height;
+        if (min.x - safe.x < 4.0f * halfBox) min.x = safe.x;
+        if (min.y - safe.y < 4.0f * halfBox) min.y = safe.y;
+        if (safe.x + safe.width - max.x < 4.0f * halfBox) max.x = safe.x + safe.width;
+        if (safe.y + safe.height - max.y < 4.0f * halfBox) max.y = safe.y + safe.height;
         const float outside = std::max({min.x - halfBox - centre.x, centre.x - max.x - halfBox,
                                         min.y - halfBox - centre.y, centre.y - max.y - halfBox});
         clearance = std::min(clearance, outside);
