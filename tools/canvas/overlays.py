@@ -1,7 +1,7 @@
 """What lies over the play: the HUD frame with the controls, the intro banner, the guides,
 the cover, the click blocker and the focus frame."""
 import results
-from widgets import BUTTONS, CONTROLS, PANELS, animator, card, icon_button, image, node, rect, stretch, text_node
+from widgets import BUTTONS, CONTROLS, ICONS, PANELS, animator, card, icon_button, image, node, rect, stretch, text_node
 
 # In the band above the bottom edge between the joystick and the fire field, which even a
 # 4:3 screen leaves 580 wide: clear of the vehicle's start, of the mission banner at the
@@ -69,3 +69,22 @@ def inactive_panel():
 
 def focus_frame():
     return node("Focus Frame", rect(size=(200, 200)), image(BUTTONS + "Focus Frame", raycast=False), active=False)
+
+
+def turn_device_card():
+    """Over everything while the screen stands upright: the game is laid out for landscape.
+    Laid out by the screen's width, which is the short side then."""
+    return {"name": "Turn Device Card", "components": [
+        {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.0, "sortingOrder": 400},
+        {"type": "TurnDeviceScript", "card": "Shade"}],
+        "children": [
+            # Swallows presses so that nothing under the card reacts.
+            node("Shade", stretch(), image(color="#0d100af2"), active=False, children=[
+                card("Card", "Panel Guide", (1500, 700), children=[
+                    node("Icon", rect(pos=(0, 160), size=(220, 220)), image(ICONS + "Icon Weapon Change",
+                                                                          raycast=False, aspect=True)),
+                    text_node("Title", "Turn your device", 96, rect(pos=(0, -40), size=(1400, 130)), bold=True),
+                    text_node("Text", "The game plays in landscape", 60, rect(pos=(0, -190), size=(1400, 100))),
+                ]),
+            ]),
+        ]}
