@@ -7,6 +7,7 @@
 
 #include "LevelSceneFixture.h"
 #include "enemies/EnemyBodyScript.h"
+#include "input/ControlsClearOfVehicleScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -108,7 +109,9 @@ TEST_P(VehicleInSightTest, VehicleStaysInTheFreePlayAreaAndNothingBeyondTheWallS
     const float halfBox = 0.5f * std::hypot(local.GetSize().x, local.GetSize().y) * camera->GetPixelsPerUnit();
 
     float worst = 1e9f;
-    int frames = 0, outside = 0, atWall = 0;
+    int frames = 0, outside = 0, atWall = 0, underControl = 0, translucent = 0;
+    const auto* fader = runtime->FindObjectOfType<ControlsClearOfVehicleScript>();
+    ASSERT_NE(fader, nullptr);
     while (autoPlayer->GetResults().empty() && frames < 400 * 60) {
         Frames(1);
         ++frames;
@@ -129,6 +132,25 @@ TEST_P(VehicleInSightTest, VehicleStaysInTheFreePlayAreaAndNothingBeyondTheWallS
         if (cornered && clearance < -1.0f) {
             ++atWall;
             ASSERT_TRUE(safe.Contains(centre)) << "frame " << frames << ": the vehicle left the screen";
+            // What it drives under shows it through: only the on-screen controls lie so near
+            // the corners, and they turn translucent over it.
+            const ScreenRect box{centre.x - halfBox, centre.y - halfBox, 2.0f * halfBox, 2.0f * halfBox};
+            for (const char* root : {"Level UI Panel/HUD", "Level UI Panel/Button Pause", "Level UI Panel/Button Weapon Change"}) {
+                std::vector<ScreenRect> shown;
+                Collect(*runtime->Find("Canvas UI/" + std::string(root), true), shown);
+                for (const ScreenRect& r : shown)
+                    EXPECT_TRUE(ScreenRect::Intersection(r, box).IsEmpty())
+                        << "frame " << frames << ": in a corner under " << root << ", which does not fade";
+            }
+            for (const char* control : {"Joystick", "ButtonActiveField"}) {
+                std::vector<ScreenRect> shown;
+                engine::GameObject* object = runtime->Find("Canvas UI/Level UI Panel/Game Controls/" + std::string(control), true);
+                Collect(*object, shown);
+                const bool under = std::any_of(shown.begin(), shown.end(), [&](const ScreenRect& r) {
+                    return ScreenRect::Intersection(r, box).width > 2.0f && ScreenRect::Intersection(r, box).height > 2.0f;
+                });
+                if (under) ++underControl, translucent += fader->IsTranslucent(*object);
+            }
             continue;
         }
         worst = std::min(worst, clearance);
@@ -141,8 +163,11 @@ TEST_P(VehicleInSightTest, VehicleStaysInTheFreePlayAreaAndNothingBeyondTheWallS
     }
     ASSERT_EQ(autoPlayer->GetResults().size(), 1u) << "the level did not end in " << frames << " frames";
     EXPECT_EQ(autoPlayer->GetResults().front().result, "Succeded");
-    std::printf("level %d at %s: %d frames, least clearance %.1f px, %d frames in a corner under a control\n", level,
-                shape.name, frames, worst, atWall);
+    // The fade follows the vehicle within a frame.
+    EXPECT_GE(translucent + 2, underControl) << "a control over the vehicle in a corner stayed opaque";
+    std::printf("level %d at %s: %d frames, least clearance %.1f px, %d frames in a corner near a control (%d under it, "
+                "%d of them with the control translucent)\n",
+                level, shape.name, frames, worst, atWall, underControl, translucent);
 }
 
 const Shape SHAPES[] = {
