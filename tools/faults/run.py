@@ -229,6 +229,10 @@ def rebuild_clean(args, entries):
         print("warning: the restored tree does not build:\n" + out[-2000:], file=sys.stderr)
 
 
+def interrupt(*_):
+    raise KeyboardInterrupt
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("names", nargs="*", help="list files or fault ids")
@@ -239,6 +243,10 @@ def main(argv=None):
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--self-check", action="store_true")
     args = parser.parse_args(argv)
+    # Started in the background by a shell, the process may inherit an ignored SIGINT; and
+    # a plain SIGTERM would end it without restoring the file under change.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    signal.signal(signal.SIGTERM, interrupt)
     args.jobs = max(1, min(args.jobs, 6))
     args.build = args.build.resolve()
 
