@@ -75,19 +75,24 @@ def select(names):
             files.append(candidate if candidate.exists() else LISTS / candidate.name)
         else:
             ids.append(name)
-    entries = []
-    for path in files or all_lists():
-        entries += load_list(path)
+    everything = []
+    for path in all_lists():
+        everything += load_list(path)
     seen = {}
-    for entry in entries:
+    for entry in everything:
         if entry["id"] in seen:
             raise ListError(f"duplicate id {entry['id']} in {seen[entry['id']]} and {entry['list']}")
         seen[entry["id"]] = entry["list"]
-    if ids:
-        unknown = [i for i in ids if i not in seen]
-        if unknown:
-            raise ListError(f"unknown fault ids: {', '.join(unknown)}")
-        entries = [e for e in entries if e["id"] in ids]
+    unknown = [i for i in ids if i not in seen]
+    if unknown:
+        raise ListError(f"unknown fault ids: {', '.join(unknown)}")
+    if not files and not ids:
+        return everything
+    entries = []
+    for path in files:
+        entries += load_list(path)
+    listed = {e["id"] for e in entries}
+    entries += [e for e in everything if e["id"] in ids and e["id"] not in listed]
     return entries
 
 
