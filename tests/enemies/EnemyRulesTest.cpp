@@ -5,6 +5,7 @@
 #include "enemies/EnemyObjectScript.h"
 #include "enemies/EnemyWalkDetectorScript.h"
 #include "level/LevelGeneratorScript.h"
+#include "platform/physics/Rigidbody2D.h"
 
 // The enemy's numbers, each row of its tables against the real enemy: health display,
 // slowing, the odds of its draws, the timing of its rays, and the rules of attack and
@@ -363,7 +364,14 @@ TEST_F(EnemyRulesTest, AMovableEnemyFiresOnlyWithTheVehicleOnTarget)
     RunFor(1.0);
     EXPECT_GT(enemy->shootCounter, 10.9f) << "fired with the vehicle off target";
     enemy->isPlayerOnTarget = true;
-    EXPECT_TRUE(WaitFor("a volley once on target", [&] { return enemy->shootCounter < 0.1f; }, 0.1));
+    ASSERT_TRUE(WaitFor("a volley once on target", [&] { return enemy->shootCounter < 0.1f; }, 0.1));
+    int fired = 0;
+    for (auto& bullet : runtime->Find("Enemy Magazine A", true)->GetChildren()) {
+        if (!bullet->GetActiveSelf()) continue;
+        ++fired;
+        EXPECT_NEAR(bullet->GetComponent<engine::Rigidbody2D>()->velocity.Magnitude(), 15.0f, 1e-3f) << "bullet speed";
+    }
+    EXPECT_GE(fired, 1);
 }
 
 TEST_F(EnemyRulesTest, APatrolGoesStraightOnWhileTheFrontIsFreeAndRightOnlyWhenAllElseIsTaken)
@@ -427,6 +435,145 @@ TEST_F(EnemyRulesTest, TheHalfWayMarkerIsSetAtHalfTheStepsAndTheReturnBeginsAtTh
         << "marked at the fourth completed step, which finds the count at 3";
     EXPECT_TRUE(enemy->returnPartolHalfDestination->GetActiveSelf());
     EXPECT_TRUE(enemy->returnPartolDestination->GetActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EnemyRulesTest, HealthNeverRisesAboveAHundred)
+{
+    struct Case {
+        uint32_t kind;
+        float start;
+        float change;
+        float after;
+    };
+    for (const Case c : {Case{MOVABLE, 100, 50, 100}, Case{MOVABLE, 80, 30, 100}, Case{MOVABLE, 80, 10, 90},
+                         Case{BOSS, 100, 60, 100}}) {
+        EnemyBodyScript* enemy = Lone(c.kind);
+        ASSERT_NE(enemy, nullptr);
+        enemy->enemyHealth = c.start;
+        enemy->ModifyEnemyHealthByGivenValue(c.change);
+        EXPECT_FLOAT_EQ(enemy->enemyHealth, c.after) << c.start << " + " << c.change;
+    }
+}
+
+TEST_F(EnemyRulesTest, AnAttackerPressingAWallForHalfASecondIsStuckAndProbesItsWay)
+{
+    EnemyBodyScript* enemy = Lone();
+    ASSERT_NE(enemy, nullptr);
+    enemy->isEnemyCurrentlyPlayingTheGame = true;
+    enemy->huntDestination->GetTransform().SetPosition(At(*Player()));
+    enemy->StartAttackMode(100.0f);
+    engine::GameObject* wall = AddWall({30, 12}, {1, 1});
+    auto* contact = wall->GetComponent<engine::Collider2D>();
+    EnemyFrontPartScript* front = enemy->enemyFrontPartScriptRef.Get();
+    ASSERT_NE(front, nullptr);
+    const float step = engine::Time::FixedDeltaTime();
+    auto press = [&](float seconds) {
+        for (int i = 0; i < int(seconds / step + 0.5f); ++i) front->OnTriggerStay2D(*contact);
+    };
+    press(0.45f);
+    EXPECT_FALSE(front->isStucked) << "stuck before 0.5 s";
+    EXPECT_FALSE(enemy->detectorsArray[2]->GetActiveSelf());
+    press(0.1f);
+    EXPECT_TRUE(front->isStucked) << "not stuck after 0.55 s";
+    EXPECT_TRUE(enemy->detectorsArray[2]->GetActiveSelf()) << "the detectors look for a way";
+    front->OnTriggerExit2D(*contact);
+    EXPECT_FALSE(front->isStucked);
+}
+
+TEST_F(EnemyRulesTest, AFocusLastsThreeToSixSeconds)
+{
+    EnemyBodyScript* enemy = Lone();
+    ASSERT_NE(enemy, nullptr);
+    enemy->isEnemyCurrentlyPlayingTheGame = true;
+    engine::GameObject* noise = Marker("Noise Test", At(*enemy) + engine::Vector2{0.0f, 2.0f});
+    // Its own shots would be heard and start the focus anew.
+    EnemyBodyScript::staticHarmlessForTests = true;
+    std::vector<double> lasted;
+    for (int i = 0; i < 25; ++i) {
+        enemy->StartFocusMode(noise);
+        ASSERT_EQ(enemy->enemyMode, M::Focus);
+        const double from = engine::Time::GameTime();
+        ASSERT_TRUE(WaitFor("the end of a focus", [&] { return enemy->enemyMode == M::Idle; }, 6.5));
+        lasted.push_back(engine::Time::GameTime() - from);
+    }
+    const auto [shortest, longest] = std::minmax_element(lasted.begin(), lasted.end());
+    EXPECT_GE(*shortest, 3.0 - 1e-6);
+    EXPECT_LE(*longest, 6.0 + 2.0 / 60.0);
+    EXPECT_GT(*longest, 5.0) << "the range reaches 6 s";
+    EXPECT_LT(*shortest, 4.0) << "the range reaches 3 s";
+}
+
+TEST_F(EnemyRulesTest, ADisarmedEnemyHasNoSightRaysOrDetectorsAndReArmingBringsOnlyTheSight)
+{
+    EnemyBodyScript* enemy = Lone();
+    ASSERT_NE(enemy, nullptr);
+    RunFor(1.2); // the sight has opened
+    auto anyRay = [&] {
+        for (auto& r : enemy->raysArray)
+            if (r->GetActiveSelf()) return true;
+        return false;
+    };
+    enemy->SetDetectorsActivity(true);
+    enemy->SpawnRayToTargetInRange(Marker("Ray Target Test", At(*enemy) + engine::Vector2{0.0f, 3.0f}));
+    ASSERT_TRUE(anyRay());
+    enemy->SetEnemyHarmless(true);
+    EXPECT_FALSE(enemy->isEnemyActive);
+    EXPECT_FALSE(enemy->enemySightRange->GetActiveSelf());
+    EXPECT_FALSE(anyRay()) << "a ray flew on";
+    for (auto& d : enemy->detectorsArray) EXPECT_FALSE(d->GetActiveSelf());
+    enemy->SetEnemyHarmless(false);
+    EXPECT_TRUE(enemy->isEnemyActive);
+    EXPECT_TRUE(enemy->enemySightRange->GetActiveSelf());
+    for (auto& d : enemy->detectorsArray) EXPECT_FALSE(d->GetActiveSelf()) << "left as they were";
+}
+
+TEST_F(EnemyRulesTest, TheSoundIndicatorShowsForATenthAndTheHitIndicatorForThreeTenths)
+{
+    struct Case {
+        const char* what;
+        void (EnemyBodyScript::*create)();
+        engine::Ref<engine::GameObject> EnemyBodyScript::*indicator;
+        double seconds;
+    };
+    const Case cases[] = {{"sound indicator", &EnemyBodyScript::CreateEnemySoundIndicator, &EnemyBodyScript::enemySoundIndicator, 0.1},
+                          {"hit indicator", &EnemyBodyScript::CreateEnemyHitIndicator, &EnemyBodyScript::enemyHitIndicator, 0.3}};
+    EnemyBodyScript* enemy = Lone();
+    ASSERT_NE(enemy, nullptr);
+    for (const Case& c : cases) {
+        (enemy->*c.create)();
+        engine::GameObject* shown = (enemy->*c.indicator).Get();
+        ASSERT_NE(shown, nullptr) << c.what;
+        EXPECT_TRUE(shown->GetActiveSelf()) << c.what;
+        RunFor(c.seconds - 2.0 / 60.0);
+        EXPECT_TRUE(shown->GetActiveSelf()) << c.what << " gone early";
+        RunFor(3.0 / 60.0);
+        EXPECT_FALSE(shown->GetActiveSelf()) << c.what << " still shown after " << c.seconds << " s";
+    }
+}
+
+TEST_F(EnemyRulesTest, AnAttackThatInterruptsAPatrolHidesEveryPatrolMarker)
+{
+    EnemyBodyScript* enemy = Lone();
+    ASSERT_NE(enemy, nullptr);
+    enemy->isEnemyCurrentlyPlayingTheGame = true;
+    enemy->isGeneratedFromMarker = true;
+    enemy->StartPatrolMode();
+    enemy->enemyMaxPatrolDistance = 2;
+    for (int k = 0; k < 3; ++k) enemy->SetThePatrolStepDoned();
+    ASSERT_EQ(enemy->partolStatus, S::StartReturningHalfway);
+    ASSERT_TRUE(enemy->returnPartolHalfDestination->GetActiveSelf());
+    enemy->huntDestination->GetTransform().SetPosition(At(*Player()));
+    enemy->StartAttackMode(2.0f);
+    EXPECT_EQ(enemy->partolStatus, S::NA);
+    EXPECT_EQ(enemy->currentStep, 0);
+    EXPECT_FALSE(enemy->patrolDestination->GetActiveSelf());
+    EXPECT_FALSE(enemy->returnPartolDestination->GetActiveSelf());
+    EXPECT_FALSE(enemy->returnPartolHalfDestination->GetActiveSelf());
+    for (auto& d : enemy->detectorsArray) EXPECT_FALSE(d->GetActiveSelf());
 }
 
 } // namespace

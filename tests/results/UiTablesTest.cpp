@@ -5,6 +5,7 @@
 #include "LevelSceneFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/serial/DateTime.h"
+#include "ui/LevelIconButtonScript.h"
 
 // The numbers of the bonuses, the ad-free time and the panels' timings, each row against
 // the real controller in the playable scene.
@@ -70,7 +71,9 @@ TEST_F(UiTablesTest, EachInLevelBonusGrantsItsAmount)
         Seconds(0.6f); // energy and health arrive half a second after the grant
         EXPECT_FLOAT_EQ(c.value(*player), c.after) << "bonus " << c.type;
         EXPECT_FALSE(Shown(ui->*c.button)) << "the button of " << c.type << " hides";
+        EXPECT_FALSE(ui->isAllowedToChangePauseStatusByPlayer) << "no pause over the reward information";
         Press("Button Reward Info Confirm OK");
+        EXPECT_TRUE(ui->isAllowedToChangePauseStatusByPlayer);
     }
 }
 
@@ -148,6 +151,8 @@ TEST_F(UiTablesTest, PanelDelaysRunOnTheirClocks)
              ui->StartCoroutine(ui->DisableHitEffectWithGivenDelay());
          },
          [this] { return !Shown(ui->hitEffectImageRef); }, 0.15f, 0.25f},
+        {"the level intro for 5 s of play (2.5 s of it before the start)", false, [] {},
+         [this] { return !Shown(ui->sceneIntro); }, 2.3f, 2.7f},
         {"the unpause after 0.5 s", false,
          [this] {
              ui->ActivatePauseLevel(true);
@@ -157,12 +162,52 @@ TEST_F(UiTablesTest, PanelDelaysRunOnTheirClocks)
     };
     for (const Case& c : cases) {
         Restart(5);
+        ASSERT_TRUE(Shown(ui->sceneIntro)) << "the intro shows as the level starts";
         if (c.frozen) engine::Time::SetTimeScale(0.0f);
         c.start();
         Seconds(c.notBefore);
         EXPECT_FALSE(c.done()) << c.what << ": done at " << c.notBefore << " s";
         Seconds(c.doneBy - c.notBefore);
         EXPECT_TRUE(c.done()) << c.what << ": not done at " << c.doneBy << " s";
+    }
+}
+
+TEST_F(UiTablesTest, ABrokenOffSequenceGrantsTheHoursOfTheAdsWatched)
+{
+    const char* types[] = {"NA", "Z Bonus_Ads_01", "Z Bonus_Ads_02", "Z Bonus_Ads_03", "Z Bonus_Ads_04", "Z Bonus_Ads_05",
+                           "Z Bonus_Ads_06"};
+    Start(5);
+    for (int watched = 0; watched <= 7; ++watched) {
+        ui->bonusTypeUsed = "Z Bonus_Ads_06";
+        ui->bonusAdsCounter = watched;
+        ui->EnsureCorrectBonusAdsIsSelected();
+        EXPECT_EQ(ui->bonusTypeUsed, watched <= 6 ? types[watched] : "Z Bonus_Ads_06") << watched << " ads watched";
+    }
+    for (int watched = 0; watched <= 6; ++watched) {
+        gm->timestampMomentWhenAdsBonusExpires = engine::DateTime::UtcNow().AddSeconds(-7200);
+        ui->bonusTypeUsed = "Z Bonus_Ads_06";
+        ui->bonusAdsCounter = watched;
+        ui->ReactWhenRewardedAdResultIsFailed();
+        const double hours = watched == 0 ? -2.0 : CanvasUI_Script::CalculateFreeTimeFromAdsInHours(watched);
+        EXPECT_NEAR(double(SecondsLeftOfAdFreeTime()), hours * 3600, 5.0) << watched << " ads watched";
+        ui->CloseRewardInfoMenuPanel();
+    }
+}
+
+TEST_F(UiTablesTest, ALevelIconAllowsTheInterstitialBeforeItsLevel)
+{
+    for (const auto& [level, shown] : {std::pair{"7", true}, std::pair{"2", false}}) {
+        Restart(5);
+        ui->OpenLevelsMenu();
+        Frames(2);
+        LevelIconButtonScript* icon = nullptr;
+        for (LevelIconButtonScript* i : runtime->FindObjectsOfType<LevelIconButtonScript>())
+            if (i->levelIconButtonLabel && i->levelIconButtonLabel->text == level) icon = i;
+        ASSERT_NE(icon, nullptr) << level;
+        ads->shows.clear();
+        icon->LoadLevelIconButtonScene();
+        Seconds(1.5f);
+        EXPECT_EQ(!ads->shows.empty(), shown) << "the icon of level " << level;
     }
 }
 
