@@ -58,7 +58,9 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
             window->AddEventListener([this, w = window.get()](const SDL_Event& e) {
                 if (e.type != SDL_WINDOWEVENT) return;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+                // Not every window manager takes the focus from a minimised window.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    Application::SetFocused(false);
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _exposed = true;
                 if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) _pacer.SetRefreshRate(w->GetRefreshRate(), w->HasVsync());
             });
@@ -72,7 +74,11 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
     runtime.GetSystem<RenderSystem>().SetBackend(_backend);
     // Nobody looks at a headless frame unless it is the screenshot.
     runtime.GetSystem<RenderSystem>().SetDrawOnRequestOnly(_options.headless);
-    Application::SetFocusChangedHandler([&runtime](bool focused) { runtime.BroadcastApplicationFocus(focused); });
+    // As on a phone, nothing plays while the game is not in front.
+    Application::SetFocusChangedHandler([&runtime](bool focused) {
+        AudioDevice::SetPaused(!focused);
+        runtime.BroadcastApplicationFocus(focused);
+    });
 
     startFirstScene(runtime);
     _watchdog = std::make_unique<FrameWatchdog>(_options.frameWatchdogSeconds);
