@@ -31,7 +31,7 @@ def creative(theme):
              {"type": "Button", "onClick": [{"target": ".", "component": "AdsHouseCardScript",
                                              "operation": "PressPlayNow"}]},
              children=[text_node("Label", "PLAY NOW", 64, stretch(), bold=True, color=TEXT_DARK)]),
-        text_node("Play Now Note", "Episode %d opens when the ad ends" % EPISODES[theme], 36,
+        text_node("Play Now Note", "Episode %d opens at the next menu" % EPISODES[theme], 36,
                   rect(pos=(275, -280), size=(730, 60)), bold=True) | {"active": False},
     ])
 
