@@ -15,8 +15,8 @@ LINKS = [
 ]
 
 
-# Small enough that the longest name, "INSTAGRAM", stays one word on one line.
-LINK_LABEL_SIZE = 20
+# Small enough that the longest name, "INSTAGRAM", stays one word on one line inside the rim.
+LINK_LABEL_SIZE = 17
 
 
 def round_text_button(name, text, r, on_click, extra=(), size=26, inset=6):
@@ -32,7 +32,7 @@ def link_buttons():
         x = -425 + 170 * i
         buttons.append(round_text_button(name, caption, rect(pos=(x, -20), size=(150, 150)),
                                          [{"operation": operation, "component": "InfoMenuHyperlinksScript"}],
-                                         extra=({"type": "InfoMenuHyperlinksScript"},), size=LINK_LABEL_SIZE, inset=4))
+                                         extra=({"type": "InfoMenuHyperlinksScript"},), size=LINK_LABEL_SIZE, inset=12))
     return buttons
 
 
