@@ -2,6 +2,7 @@
 #include "core/GameDataStore.h"
 #include "input/ControlSettingsFile.h"
 
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,12 @@ protected:
         engine::Log::SetEchoToStandardError(true);
         fs::remove_all(_folder);
     }
-    size_t Files() const { return static_cast<size_t>(std::distance(fs::directory_iterator(_folder), {})); }
+    // Files in the folder but the writer's lock.
+    size_t Files() const
+    {
+        return static_cast<size_t>(std::count_if(fs::directory_iterator(_folder), {},
+            [](const fs::directory_entry& entry) { return entry.path().filename() != engine::DataFolderLock::FILE_NAME; }));
+    }
 
     fs::path _folder;
     engine::LogCapture _log;

@@ -1,5 +1,6 @@
 #include "core/GameDataFormat.h"
 #include "core/GameDataStore.h"
+#include "platform/app/DataFolderLock.h"
 
 #include "platform/app/Log.h"
 
@@ -68,12 +69,12 @@ protected:
     fs::path File() const { return _folder / "GameData.dat"; }
     GameDataStore Store() const { return GameDataStore(_folder.string(), "/GameData.dat"); }
 
-    // Every file in the folder, by name.
+    // Every file in the folder, by name, but the lock that the writer holds.
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(_folder)) {
-            names.push_back(entry.path().filename().string());
+            if (entry.path().filename() != engine::DataFolderLock::FILE_NAME) names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;

@@ -10,7 +10,9 @@
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/ServiceEndpoints.h"
 
+#include <algorithm>
 #include <atomic>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -148,17 +150,40 @@ TEST_F(AnalyticsUploadTest, DamagedLinesAreSkippedAndToldOnce)
     EXPECT_EQ(log.Count("Analytics: 2 damaged analytics lines skipped"), 1u);
 }
 
-TEST_F(AnalyticsUploadTest, AnUnwritableLogIsToldOnceAndTheGameGoesOn)
+// Something that is not a file where the events go (a folder, a FIFO, a link to one): told
+// once, never blocked on, and the events go on in the next file.
+TEST_F(AnalyticsUploadTest, WhatIsNotAnEventFileIsToldOnceAndTheEventsGoOn)
 {
-    // A folder where the file should be: no write can succeed, whoever runs the test.
-    std::filesystem::create_directories(folder.Path() / "analytics" / "events-000001.jsonl");
-    Start("");
-    SendLevels(1, 3);
-    size_t warnings = 0;
-    for (const auto& line : log.Lines()) warnings += line.level == LogLevel::Warning;
-    EXPECT_EQ(warnings, 1u);
-    EXPECT_EQ(log.Count("Analytics: cannot write analytics events to " +
-                  (folder.Path() / "analytics" / "events-000001.jsonl").string()), 1u);
+    const auto first = folder.Path() / "analytics" / "events-000001.jsonl";
+    const auto fifo = folder.Path() / "pipe";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"folder", [&] { std::filesystem::create_directories(first); }},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(first.c_str(), 0600), 0); }},
+        {"link to a fifo", [&] {
+             ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+             std::filesystem::create_symlink(fifo, first);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics.reset();
+        log.Clear();
+        std::filesystem::remove_all(folder.Path() / "analytics");
+        std::filesystem::remove(fifo);
+        std::filesystem::create_directories(folder.Path() / "analytics");
+        c.make();
+        Start("");
+        SendLevels(1, 3);
+        size_t warnings = 0;
+        for (const auto& line : log.Lines()) warnings += line.level == LogLevel::Warning;
+        EXPECT_EQ(warnings, 1u);
+        const std::string second = TempFolder::Read(analytics->GetLog().FileOf(2));
+        EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 3) << "every event is kept";
+    }
 }
 
 // Without a collector the log is capped: old files give way to new ones.

@@ -9,6 +9,7 @@
 
 #include "platform/app/AppSetup.h"
 #include "platform/app/Application.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/StopSignals.h"
@@ -169,6 +170,15 @@ void GameLoop::LogDrawing(Runtime& runtime) const
     Log::Message(text);
 }
 
+void GameLoop::ShowDataFolderNotice(WindowBackend& window)
+{
+    std::string notice = DataFolderLock::RefusalNotice();
+    if (notice == _shownNotice) return;
+    _shownNotice = std::move(notice);
+    const std::string title = std::string(Application::ProductName()) + (_shownNotice.empty() ? "" : " - " + _shownNotice);
+    SDL_SetWindowTitle(window.GetWindow(), title.c_str());
+}
+
 bool GameLoop::RunOneFrame(Runtime& runtime)
 {
     if (StopSignals::Received()) return false;
@@ -188,6 +198,7 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     _watchdog->FrameEnded();
     _checkpoints.AfterFrame(runtime, _framesRun);
     ++_framesRun;
+    if (window) ShowDataFolderNotice(*window);
     if (window) std::this_thread::sleep_for(std::chrono::duration<double>(_pacer.SecondsToNextFrame(SteadySeconds())));
     if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;

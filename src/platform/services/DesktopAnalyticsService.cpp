@@ -1,6 +1,7 @@
 #include "platform/services/DesktopAnalyticsService.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/MainThreadQueue.h"
@@ -13,7 +14,8 @@
 namespace engine {
 
 DesktopAnalyticsService::DesktopAnalyticsService(AnalyticsRetryTiming timing)
-    : _timing(timing), _log(Application::PersistentDataPath() / FOLDER_NAME)
+    : _timing(timing), _log(Application::PersistentDataPath() / FOLDER_NAME,
+          DataFolderLock::MayWrite(Application::PersistentDataPath()))
 {
     ReportProblems(_log.TakeProblems());
 }
@@ -73,7 +75,7 @@ void DesktopAnalyticsService::ReportProblems(std::vector<std::string> problems)
 void DesktopAnalyticsService::StartSendingIfWanted()
 {
     if (!_sender.joinable()) {
-        if (ServiceEndpoints::AnalyticsUrl().empty()) return;
+        if (ServiceEndpoints::AnalyticsUrl().empty() || !_log.IsWriter()) return;
         _sender = std::thread([this] { SendLoop(); });
     }
     {

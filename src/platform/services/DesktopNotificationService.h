@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace engine {
 
@@ -42,6 +43,7 @@ private:
     void ShowOverdue();
     void RemoveWhere(bool scheduled);
     void Changed();
+    void MergeWithFile();
 
     ClockFunction _now;
     std::filesystem::path _file;
@@ -49,6 +51,8 @@ private:
     std::map<int, Entry> _entries;
     int _nextId = 1;
     bool _dirty = false;
+    // The file's text as last read or written, to see whether another writer came between.
+    std::string _knownText;
     std::shared_ptr<const void> _alive = std::make_shared<char>();
 };
 
