@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../platform/TempFolder.h"
+#include "ChildProcess.h"
 #include "LoopbackHttpServer.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/services/DesktopAnalyticsService.h"
@@ -206,4 +208,47 @@ TEST_F(AnalyticsUploadTest, TheLogIsCappedAndRotated)
     EXPECT_TRUE(std::filesystem::exists(analytics->GetLog().FileOf(static_cast<uint32_t>(AnalyticsLog::MAX_FILES) + 1)));
 }
 
+} // namespace
+
+namespace {
+// Three copies of the game start at once on one data folder that holds unsent events, as
+// three real processes, each with its own event: every line reaches the collector at most
+// once, and the lines waiting in the folder reach it.
+TEST_F(AnalyticsUploadTest, ThreeCopiesOfTheGameSendEachLineOnce)
+{
+    Start("");
+    SendLevels(1, 17);
+    analytics.reset();
+    DataFolderLock::ReleaseAll();
+    std::mutex mutex;
+    std::vector<LoopbackHttpServer::Request> accepted;
+    LoopbackHttpServer server([&](const LoopbackHttpServer::Request& r) {
+        std::lock_guard lock(mutex);
+        accepted.push_back(r);
+        return Reply{204, ""};
+    });
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<std::unique_ptr<ChildProcess>> copies;
+    for (int copy = 0; copy < 3; ++copy) {
+        copies.push_back(std::make_unique<ChildProcess>([&, copy] {
+            char byte = 0;
+            ::close(go[1]);
+            if (::read(go[0], &byte, 1) < 0) return 2;
+            Start(server.Url("/collect"));
+            SendLevels(100 + copy, 100 + copy);
+            const bool sent = analytics->WaitUntilAllSent(BOUND);
+            analytics.reset();
+            return sent ? 0 : 1;
+        }));
+    }
+    ::close(go[0]);
+    ::close(go[1]); // all three start
+    for (auto& copy : copies) EXPECT_EQ(copy->Wait(), 0);
+    std::vector<int> levels = Levels(accepted);
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "no line twice";
+    ASSERT_GE(levels.size(), 17u);
+    EXPECT_EQ(std::vector<int>(levels.begin(), levels.begin() + 17), Range(1, 17));
+}
 } // namespace

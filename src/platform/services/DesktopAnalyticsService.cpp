@@ -88,6 +88,8 @@ void DesktopAnalyticsService::StartSendingIfWanted()
 
 bool DesktopAnalyticsService::WaitUntilAllSent(std::chrono::milliseconds bound)
 {
+    // A log that sends nothing (no collector, or another copy's folder) has nothing to wait for.
+    if (!_sender.joinable()) return true;
     std::unique_lock lock(_wakeMutex);
     return _idleChanged.wait_for(lock, bound, [this] { return _idle; });
 }
