@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -112,11 +113,36 @@ bool GameLoop::PrepareInput()
     return true;
 }
 
+namespace {
+bool Inside(const std::filesystem::path& folder, const std::filesystem::path& file)
+{
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return end == folder.end() && rest != file.end();
+}
+
+// A recording never replaces what the run itself reads: the player's data folder, or the
+// script that is replayed, or the log; empty when the target is free.
+std::string ForbiddenRecordTarget(const CommandLineOptions& options)
+{
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(options.record, ec);
+    const std::filesystem::path data = std::filesystem::weakly_canonical(Application::PersistentDataPath(), ec);
+    if (!ec && Inside(data, target)) return "it is in the game's data folder";
+    const std::pair<const std::filesystem::path*, const char*> inputs[] = {{&options.input, "--input"}, {&options.log, "--log"}};
+    for (const auto& [other, option] : inputs) {
+        if (!other->empty() && (std::filesystem::equivalent(options.record, *other, ec) ||
+                                   target == std::filesystem::weakly_canonical(*other, ec)))
+            return std::string("it is the ") + option + " file";
+    }
+    return "";
+}
+} // namespace
+
 bool GameLoop::StartRecording(Runtime& runtime)
 {
     if (_options.record.empty()) return true;
-    std::string error;
-    if (!_recorder.Open(_options.record, *_options.seed, &error)) {
+    std::string error = ForbiddenRecordTarget(_options);
+    if (!error.empty() || !_recorder.Open(_options.record, *_options.seed, &error)) {
         Log::Error("Cannot record into " + _options.record.string() + ": " + error);
         return false;
     }
