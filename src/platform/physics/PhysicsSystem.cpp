@@ -449,6 +449,7 @@ ColliderPlacement PhysicsSystem::PlacementOf(Collider2D& c) const
 bool PhysicsSystem::ReadOutline(Collider2D& c)
 {
     ColliderBinding& cb = c._binding;
+    if (cb.outlineRead && c.HasOutline(cb.outline)) return false;
     c.DescribeShape(_outline);
     uint64_t hash = _outline.Hash();
     if (cb.outlineRead && hash == cb.outlineHash) return false;

@@ -1,10 +1,12 @@
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Mathf.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/TransformObserver.h"
 
 namespace engine {
 
@@ -20,14 +22,23 @@ void Transform::Touch()
 {
     ++_version;
     _worldStale = true;
+    for (TransformObserver* o : _observers) o->OnTransformChanged(*this);
     for (auto& child : _gameObject->_children) child->_transform.Touch();
 }
 
 void Transform::ForgetWorld()
 {
     _worldStale = true;
+    for (TransformObserver* o : _observers) o->OnTransformChanged(*this);
     for (auto& child : _gameObject->_children) child->_transform.ForgetWorld();
 }
+
+void Transform::AddObserver(TransformObserver& observer)
+{
+    if (std::find(_observers.begin(), _observers.end(), &observer) == _observers.end()) _observers.push_back(&observer);
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) { std::erase(_observers, &observer); }
 
 const Transform& Transform::World() const
 {

@@ -1,11 +1,13 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Vector3.h"
 
 namespace engine {
 
 class GameObject;
+class TransformObserver;
 
 // Pose of a game object relative to its parent: position with depth, rotation in degrees
 // about the screen axis (counter-clockwise), and scale. World values are derived from the
@@ -53,6 +55,9 @@ public:
 
     // Bumped on every change of this transform or an ancestor; lets systems skip work.
     unsigned long long GetVersion() const;
+    // The observer hears of every later change of the world pose until removed.
+    void AddObserver(TransformObserver& observer);
+    void RemoveObserver(TransformObserver& observer);
 
 private:
     friend class GameObject;
@@ -74,6 +79,7 @@ private:
     mutable float _worldRotation = 0.0f;
     mutable Vector3 _worldScale = Vector3::One();
     mutable bool _worldStale = true;
+    std::vector<TransformObserver*> _observers;
 };
 
 } // namespace engine
