@@ -377,8 +377,9 @@ void PhysicsSystem::WriteBack(Rigidbody2D& rb)
     for (Collider2D* c : b.colliders)
         c->_binding.freshBeforeWrite = c->_binding.seenVersion == c->GetTransform().GetVersion();
     Transform& t = rb.GetTransform();
-    if (moved) t.SetPosition({position.x, position.y, t.GetPosition().z});
-    if (turned) t.SetRotation(body.GetAngle() * Mathf::Rad2Deg);
+    if (moved && turned) t.SetPositionAndRotation({position.x, position.y, t.GetPosition().z}, body.GetAngle() * Mathf::Rad2Deg);
+    else if (moved) t.SetPosition({position.x, position.y, t.GetPosition().z});
+    else t.SetRotation(body.GetAngle() * Mathf::Rad2Deg);
     b.seenVersion = t.GetVersion();
     for (Collider2D* c : b.colliders)
         if (c->_binding.freshBeforeWrite) c->_binding.seenVersion = c->GetTransform().GetVersion();

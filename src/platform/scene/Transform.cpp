@@ -83,18 +83,26 @@ void Transform::SetLocalScale(Vector3 s)
 
 Vector3 Transform::GetPosition() const { return World()._worldPosition; }
 
-void Transform::SetPosition(Vector3 world)
+Vector3 Transform::LocalPositionFor(Vector3 world) const
 {
     Transform* parent = GetParent();
-    if (!parent) {
-        SetLocalPosition(world);
-        return;
-    }
+    if (!parent) return world;
     Vector3 pp = parent->GetPosition();
     Vector3 ps = parent->GetLossyScale();
     Vector2 d = (world.XY() - pp.XY()).Rotated(-parent->WorldRotationRaw());
     float z = ps.z != 0.0f ? (world.z - pp.z) / ps.z : 0.0f;
-    SetLocalPosition({ps.x != 0.0f ? d.x / ps.x : 0.0f, ps.y != 0.0f ? d.y / ps.y : 0.0f, z});
+    return {ps.x != 0.0f ? d.x / ps.x : 0.0f, ps.y != 0.0f ? d.y / ps.y : 0.0f, z};
+}
+
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(LocalPositionFor(world)); }
+
+void Transform::SetPositionAndRotation(Vector3 worldPosition, float worldDegrees)
+{
+    // The parent's pose, which both depend on, is the same before and after either.
+    Transform* parent = GetParent();
+    _localPosition = LocalPositionFor(worldPosition);
+    _localRotation = parent ? worldDegrees - parent->WorldRotationRaw() : worldDegrees;
+    Touch();
 }
 
 float Transform::GetRotation() const { return Mathf::Repeat360(WorldRotationRaw()); }

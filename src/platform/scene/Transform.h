@@ -32,6 +32,8 @@ public:
     float GetRotation() const;
     void SetRotation(float worldDegrees);
     Vector3 GetLossyScale() const;
+    // SetPosition then SetRotation, with one change for watchers instead of two.
+    void SetPositionAndRotation(Vector3 worldPosition, float worldDegrees);
 
     void Translate(Vector2 worldDelta);
     void Rotate(float degrees);
@@ -63,6 +65,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     void Touch();
+    Vector3 LocalPositionFor(Vector3 worldPosition) const;
     // The parent link changed: the world values of the subtree are derived again.
     void ForgetWorld();
     const Transform& World() const;
