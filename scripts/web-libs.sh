@@ -11,6 +11,9 @@ cache=${1:?cache folder}
 mkdir -p "$cache"
 cache=$(cd "$cache" && pwd)
 jobs=${TANKRAID_JOBS:-$(nproc 2>/dev/null || echo 2)}
+# The game's services fetch on worker threads: every object of the program must be built
+# for shared memory.
+flags="-O2 -pthread"
 
 # Source package of each library, through the development package the native build uses.
 dev_packages=(zlib1g-dev libpng-dev libfreetype-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
@@ -92,7 +95,7 @@ build() {
   src=$(tree_of "$name")
   echo "Building $name" >&2
   emcmake cmake -S "$src" -B "$work/build-$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >&2
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" "$@" >&2
   cmake --build "$work/build-$name" -j "$jobs" >&2
   cmake --install "$work/build-$name" >&2
 }
@@ -100,12 +103,13 @@ build() {
 # zlib's CMake project wants a Windows resource file Debian's source leaves out; its own
 # configure script serves.
 echo "Building zlib" >&2
-(cd "$(tree_of zlib)" && CFLAGS=-O2 emconfigure ./configure --static --prefix="$prefix" >&2 &&
+(cd "$(tree_of zlib)" && CFLAGS="$flags" emconfigure ./configure --static --prefix="$prefix" >&2 &&
   emmake make -j "$jobs" install >&2)
 # The zlib above, not the toolchain's own.
 zlib=(-DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include")
 build libpng1.6 "${zlib[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
-build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+# The zlib above: otherwise the library compiles its own copy in, which clashes with it.
+build freetype "${zlib[@]}" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON
 build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 # PNG through libpng (which also writes screenshots), SVG through the library's own parser.

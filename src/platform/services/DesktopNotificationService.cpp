@@ -3,9 +3,9 @@
 #include "platform/app/Application.h"
 #include "platform/app/BoundedFile.h"
 #include "platform/app/Log.h"
-#include "platform/app/ProcessLauncher.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/ReminderDisplay.h"
 
 #include <ctime>
 
@@ -59,10 +59,8 @@ void DesktopNotificationService::ShowOverdue()
         if (entry.shown || entry.notification.fireTime > now) continue;
         const Notification& n = entry.notification;
         Log::Message("Reminder: " + n.title + " - " + n.text);
-        // The texts are data, so they go after "--" where no option is looked for.
-        const std::string error = ProcessLauncher::Launch(
-            {"notify-send", "--app-name=" + std::string(Application::ProductName()), "--", n.title, n.text});
-        if (!error.empty()) Log::Message("Reminder not shown on the desktop (notify-send: " + error + ")");
+        const std::string error = ReminderDisplay::Show(n.title, n.text);
+        if (!error.empty()) Log::Message("Reminder not shown on the desktop (" + error + ")");
         entry.shown = true;
         Changed();
     }
