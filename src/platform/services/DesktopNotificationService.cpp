@@ -4,9 +4,9 @@
 #include "platform/app/BoundedFile.h"
 #include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
-#include "platform/app/ProcessLauncher.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/ReminderDisplay.h"
 
 #include <ctime>
 
@@ -77,10 +77,8 @@ void DesktopNotificationService::ShowOverdue()
         if (entry.shown || entry.notification.fireTime > now) continue;
         const Notification& n = entry.notification;
         Log::Message("Reminder: " + n.title + " - " + n.text);
-        // The texts are data, so they go after "--" where no option is looked for.
-        const std::string error = ProcessLauncher::Launch(
-            {"notify-send", "--app-name=" + std::string(Application::ProductName()), "--", n.title, n.text});
-        if (!error.empty()) Log::Message("Reminder not shown on the desktop (notify-send: " + error + ")");
+        const std::string error = ReminderDisplay::Show(n.title, n.text);
+        if (!error.empty()) Log::Message("Reminder not shown on the desktop (" + error + ")");
         entry.shown = true;
         Changed();
     }

@@ -15,7 +15,7 @@ namespace engine {
 
 // Keeps channels and notifications in a file of the data folder, so that they outlive
 // the run. A notification that came due while the game was closed is shown when the
-// service starts: in the log and, where the desktop has notify-send, on the desktop.
+// service starts: in the log and on the screen (see ReminderDisplay).
 // Changes are written once between frames, and when the service ends.
 class DesktopNotificationService : public NotificationService {
 public:
