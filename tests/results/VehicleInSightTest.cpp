@@ -110,8 +110,8 @@ TEST_P(VehicleInSightTest, VehicleStaysInTheFreePlayAreaAndNothingBeyondTheWallS
 
     float worst = 1e9f;
     int frames = 0, outside = 0, atWall = 0, underControl = 0, translucent = 0;
-    const auto* fader = runtime->FindObjectOfType<ControlsClearOfVehicleScript>();
-    ASSERT_NE(fader, nullptr);
+    const auto faders = runtime->FindObjectsOfType<ControlsClearOfVehicleScript>();
+    ASSERT_EQ(faders.size(), 2u) << "the on-screen controls' and the HUD's";
     while (autoPlayer->GetResults().empty() && frames < 400 * 60) {
         Frames(1);
         ++frames;
@@ -132,25 +132,18 @@ TEST_P(VehicleInSightTest, VehicleStaysInTheFreePlayAreaAndNothingBeyondTheWallS
         if (cornered && clearance < -1.0f) {
             ++atWall;
             ASSERT_TRUE(safe.Contains(centre)) << "frame " << frames << ": the vehicle left the screen";
-            // What it drives under shows it through: only the on-screen controls lie so near
-            // the corners, and they turn translucent over it.
+            // What it drives under there shows it through.
             const ScreenRect box{centre.x - halfBox, centre.y - halfBox, 2.0f * halfBox, 2.0f * halfBox};
-            for (const char* root : {"Level UI Panel/HUD", "Level UI Panel/Button Pause", "Level UI Panel/Button Weapon Change"}) {
-                std::vector<ScreenRect> shown;
-                Collect(*runtime->Find("Canvas UI/" + std::string(root), true), shown);
-                for (const ScreenRect& r : shown)
-                    EXPECT_TRUE(ScreenRect::Intersection(r, box).IsEmpty())
-                        << "frame " << frames << ": in a corner under " << root << ", which does not fade";
-            }
-            for (const char* control : {"Joystick", "ButtonActiveField"}) {
-                std::vector<ScreenRect> shown;
-                engine::GameObject* object = runtime->Find("Canvas UI/Level UI Panel/Game Controls/" + std::string(control), true);
-                Collect(*object, shown);
-                const bool under = std::any_of(shown.begin(), shown.end(), [&](const ScreenRect& r) {
-                    return ScreenRect::Intersection(r, box).width > 2.0f && ScreenRect::Intersection(r, box).height > 2.0f;
-                });
-                if (under) ++underControl, translucent += fader->IsTranslucent(*object);
-            }
+            for (const ControlsClearOfVehicleScript* fader : faders)
+                for (const auto& control : fader->controls) {
+                    std::vector<ScreenRect> shown;
+                    Collect(*control, shown);
+                    const bool under = std::any_of(shown.begin(), shown.end(), [&](const ScreenRect& r) {
+                        const ScreenRect overlap = ScreenRect::Intersection(r, box);
+                        return overlap.width > 2.0f && overlap.height > 2.0f;
+                    });
+                    if (under) ++underControl, translucent += fader->IsTranslucent(*control);
+                }
             continue;
         }
         worst = std::min(worst, clearance);
