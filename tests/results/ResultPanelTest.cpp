@@ -86,6 +86,7 @@ TEST_P(AwardsWordsTest, EachAwardCountHasItsWordsAndSound)
 INSTANTIATE_TEST_SUITE_P(Awards, AwardsWordsTest,
                          ::testing::Values(AwardsCase{0, "Try Again!", "Collect Stars", "FX UI - Game - Level Not Completed", 1.0f},
                                            AwardsCase{1, "MISSION   7   COMPLETED!", "GREAT !", "FX UI - Game - Win 1", 1.5f},
+                                           AwardsCase{2, "MISSION   7   COMPLETED!", "AMAZING !", "FX UI - Game - Win 1", 2.2f},
                                            AwardsCase{3, "MISSION   7   COMPLETED!", "EXCELLENT !", "FX UI - Game - Win 2", 2.6f}));
 
 // A level played while locked (started directly) adds nothing to the total, which the count must not take below zero.

@@ -2,10 +2,11 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/BoundedFile.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
-#include "platform/app/ProcessLauncher.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/ReminderDisplay.h"
 
 #include <ctime>
 
@@ -39,7 +40,8 @@ DesktopNotificationService::~DesktopNotificationService()
 
 void DesktopNotificationService::Load()
 {
-    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES);
+    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES, RegularFile::Links::Refuse);
+    _knownText = read.bytes.value_or("");
     if (read.missing) return;
     ReminderStore store = read.bytes ? ReminderStore::Parse(*read.bytes) : ReminderStore{.damaged = true};
     _channels = std::move(store.channels);
@@ -52,6 +54,22 @@ void DesktopNotificationService::Load()
     }
 }
 
+void DesktopNotificationService::MergeWithFile()
+{
+    // Each start replaces the reminders, so ours stand; what another copy of the game
+    // wrote since we read the file adds its channels and the reminders it already showed.
+    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES, RegularFile::Links::Refuse);
+    if (!read.bytes || *read.bytes == _knownText) return;
+    const ReminderStore theirs = ReminderStore::Parse(*read.bytes);
+    _channels.insert(theirs.channels.begin(), theirs.channels.end());
+    for (auto& [id, entry] : _entries) {
+        const auto other = theirs.entries.find(id);
+        if (other != theirs.entries.end() && other->second.shown &&
+            other->second.notification.fireTime == entry.notification.fireTime)
+            entry.shown = true;
+    }
+}
+
 void DesktopNotificationService::ShowOverdue()
 {
     const auto now = _now();
@@ -59,10 +77,8 @@ void DesktopNotificationService::ShowOverdue()
         if (entry.shown || entry.notification.fireTime > now) continue;
         const Notification& n = entry.notification;
         Log::Message("Reminder: " + n.title + " - " + n.text);
-        // The texts are data, so they go after "--" where no option is looked for.
-        const std::string error = ProcessLauncher::Launch(
-            {"notify-send", "--app-name=" + std::string(Application::ProductName()), "--", n.title, n.text});
-        if (!error.empty()) Log::Message("Reminder not shown on the desktop (notify-send: " + error + ")");
+        const std::string error = ReminderDisplay::Show(n.title, n.text);
+        if (!error.empty()) Log::Message("Reminder not shown on the desktop (" + error + ")");
         entry.shown = true;
         Changed();
     }
@@ -79,10 +95,13 @@ void DesktopNotificationService::Changed()
 
 void DesktopNotificationService::Save()
 {
-    const std::string text = ReminderStore{_channels, _entries}.Serialize();
     _dirty = false;
+    if (!DataFolderLock::MayWrite(_file.parent_path())) return;
+    MergeWithFile();
+    const std::string text = ReminderStore{_channels, _entries}.Serialize();
     try {
         ReplaceFileAtomically(_file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        _knownText = text;
     } catch (const std::exception& e) {
         Log::Warning(std::string("Reminders not saved: ") + e.what());
     }
