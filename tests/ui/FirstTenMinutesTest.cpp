@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "UiFixture.h"
+#include "VehicleSight.h"
 #include "enemies/EnemyBodyScript.h"
 #include "platform/app/Log.h"
 #include "platform/app/Network.h"
-#include "platform/render/Camera.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/MainThreadQueue.h"
@@ -59,7 +59,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * FPS + 0.5f); ++i) {
             engine::MainThreadQueue::RunDue(engine::Time::RealtimeSinceStartup());
             runtime->Frame();
-            CheckVehicleOnScreen();
+            CheckVehicleInSight();
         }
     }
     template <class Condition>
@@ -115,19 +115,20 @@ protected:
     }
     bool Logged(const std::string& text) const { return log.Contains(engine::LogLevel::Message, text); }
 
-    // Wherever a vehicle drives in a level, the camera keeps it on the screen.
-    void CheckVehicleOnScreen()
+    // Wherever the vehicle drives, the camera keeps it in the free play area between the HUD's
+    // controls, or at least on the screen where a corner of the level stops the camera.
+    void CheckVehicleInSight()
     {
         if (engine::SceneManager::Get().GetActiveSceneName() != "1") return;
         LoadingManagerScript* loader = LoadingManagerScript::Instance.Get();
-        if (loader && loader->_isLoading) return;
-        const PlayerControllerScript* player = Player();
-        const engine::Camera* camera = engine::Camera::GetMain();
-        if (!player || !camera || !player->playerSpriteRef) return;
-        const engine::Vector3 at = camera->WorldToScreenPoint(player->playerSpriteRef->GetTransform().GetPosition());
-        const Shape& s = GetParam();
+        if ((loader && loader->_isLoading) || Gm().gameStatus != gameStatusEnum::Play) return;
+        const std::optional<VehicleSight> sight = VehicleSight::Judge(*runtime);
+        if (!sight) return;
         ++_levelFrames;
-        if (at.x < 0 || at.y < 0 || at.x > float(s.width) || at.y > float(s.height)) ++_framesOffScreen;
+        const bool hidden = sight->cornered ? !sight->onSafeArea : sight->clearance < -1.0f;
+        if ((hidden || !sight->viewInsideWall) && ++_framesOutOfSight <= 3)
+            ADD_FAILURE() << "level " << Gm().currentLevelName << ": the vehicle at " << sight->centre.x << ", "
+                          << sight->centre.y << (sight->viewInsideWall ? " is out of sight" : ", the view beyond the wall");
     }
     void Shot(const std::string& step)
     {
@@ -154,7 +155,7 @@ protected:
     engine::ScopedService<engine::AdPresenter, AdsHouseAdPresenter> presenter;
     engine::LogCapture log;
     int _levelFrames = 0;
-    int _framesOffScreen = 0;
+    int _framesOutOfSight = 0;
 };
 
 TEST_P(FirstTenMinutesTest, KeysAloneTakeANewPlayerThroughTheFirstLevelIntoTheSecond)
@@ -235,8 +236,8 @@ TEST_P(FirstTenMinutesTest, KeysAloneTakeANewPlayerThroughTheFirstLevelIntoTheSe
     EXPECT_TRUE(Logged("Generating Scene for Level = 2"));
     Shot("level-2");
 
-    ASSERT_GT(_levelFrames, 60 * FPS);
-    EXPECT_EQ(_framesOffScreen, 0) << "of " << _levelFrames << " frames in the levels";
+    ASSERT_GT(_levelFrames, 20 * FPS) << "the levels were played";
+    EXPECT_EQ(_framesOutOfSight, 0) << "of " << _levelFrames << " frames in the levels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstTenMinutesTest,
