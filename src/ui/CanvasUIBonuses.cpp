@@ -116,8 +116,6 @@ void CanvasUI_Script::FinalizeSuccesfullBonusProcess()
     if (bonusTypeUsed.find(BONUS_ADS_PREFIX) != std::string::npos) {
         SetExpirationAdsFreeTime(CalculateFreeTimeFromAdsInHours(bonusAdsCounter) * 60);
         CloseAdsBonusMenuPanelAndZeroCounter();
-        // The ad-free time covers the pause's banner at once.
-        CloseBannerAd();
     }
     OpenRewardInfoMenuAndDisplayRequestedBonusInfo();
     if (gameManagerScriptRef) gameManagerScriptRef->AnalyticsBonus(bonusTypeUsed);

@@ -323,9 +323,9 @@ TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
     EXPECT_GE(ShownLevelPage(), 1) << "Enter was the call to action";
 }
 
-// Ad-free time earned from the pause: the card's focus loss does not run the pause again, and
-// the banner is gone once the hour without ads has begun.
-TEST_F(HouseAdTest, AdFreeTimeEarnedInThePauseTakesTheBannerAway)
+// Ad-free time earned from the pause: the card's focus loss does not run the pause again,
+// whose banner would come back over the card and stay into the hour without ads.
+TEST_F(HouseAdTest, AdFreeTimeEarnedInThePauseBringsNoBannerBack)
 {
     StartLive(5);
     ui->ActivatePauseLevel();
