@@ -10,12 +10,13 @@ using namespace std::chrono;
 
 class DesktopNotificationServiceTest : public ::testing::Test {
 protected:
-    DesktopNotificationServiceTest() { Application::SetPersistentDataPath(folder.Path()); }
     ~DesktopNotificationServiceTest() override { Application::SetPersistentDataPath({}); }
 
     Notification DueIn(hours h) { return {"Tank Raid", "come back", "icon_small", "icon_large", now + h}; }
 
     TempFolder folder;
+    // Before the service below, which reads its file when it is made.
+    const bool inFolder = (Application::SetPersistentDataPath(folder.Path()), true);
     system_clock::time_point now = system_clock::time_point{} + hours(24 * 20000);
     DesktopNotificationService notifications{[this] { return now; }};
 };
