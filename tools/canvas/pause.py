@@ -41,10 +41,10 @@ def control_settings(path):
                  "leftHandedValueLabel": path + "/Button Controls Left Handed/Value",
                  "holdToFireValueLabel": path + "/Button Controls Hold To Fire/Value"}, children=[
         text_node("Header", "CONTROLS", 44, rect(pos=(0, 212), size=(520, 60)), bold=True),
-        *stepper("Size", "Size", 120),
-        *stepper("Opacity", "Opacity", 10),
-        *switch("Left Handed", "Left hand", "ToggleLeftHanded", -100),
-        *switch("Hold To Fire", "Hold to fire", "ToggleHoldToFire", -210),
+        *stepper("Size", "Size", 125),
+        *stepper("Opacity", "Opacity", 15),
+        *switch("Left Handed", "Left hand", "ToggleLeftHanded", -90),
+        *switch("Hold To Fire", "Hold to fire", "ToggleHoldToFire", -195),
     ])
 
 
@@ -54,7 +54,7 @@ def pause_panel():
                          caption=caption)
              for i, (name, icon, caption) in enumerate(PAUSE_BUTTONS)]
     settings_path = "Buttons Settings Panel/Sound Settings/"
-    settings = card("Buttons Settings Panel", "Panel Settings", (1360, SETTINGS_HEIGHT), pos=(0, -205),
+    settings = card("Buttons Settings Panel", "Panel Settings", (1360, SETTINGS_HEIGHT), pos=(0, -170),
                     extra=(animator("Buttons Settings Panel"),), children=[
         node("Sound Settings", rect(pos=(-310, 0), size=(560, SETTINGS_HEIGHT - 40)), children=[
             text_node("Header", "SOUND", 44, rect(pos=(0, 212), size=(520, 60)), bold=True),
@@ -69,8 +69,8 @@ def pause_panel():
     ], )
     settings["active"] = False
     return dim_panel("Pause Menu Panel", [
-        text_node("Title", "PAUSED", 96, rect(pos=(0, 435), size=(1000, 120)), bold=True),
-        card("Buttons Panel Pause", "Panel Pause", (1360, 300), pos=(0, 215), extra=(animator("Buttons Panel Pause"),),
+        text_node("Title", "PAUSED", 96, rect(pos=(0, 470), size=(1000, 120)), bold=True),
+        card("Buttons Panel Pause", "Panel Pause", (1360, 300), pos=(0, 250), extra=(animator("Buttons Panel Pause"),),
              children=strip),
         settings,
     ], controller="Pause Menu Panel")
