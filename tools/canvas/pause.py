@@ -9,7 +9,7 @@ PAUSE_BUTTONS = [("Button Unpause", "Icon Play", "RESUME"), ("Button Restart", "
 
 
 # The settings sub-panel, tall enough for four rows of controls.
-SETTINGS_HEIGHT = 540
+SETTINGS_HEIGHT = 560
 
 
 def control_settings(path):
@@ -40,11 +40,11 @@ def control_settings(path):
                 {"type": panel, "sizeValueLabel": path + "/Size Value", "opacityValueLabel": path + "/Opacity Value",
                  "leftHandedValueLabel": path + "/Button Controls Left Handed/Value",
                  "holdToFireValueLabel": path + "/Button Controls Hold To Fire/Value"}, children=[
-        text_node("Header", "CONTROLS", 44, rect(pos=(0, 212), size=(520, 60)), bold=True),
-        *stepper("Size", "Size", 125),
-        *stepper("Opacity", "Opacity", 15),
-        *switch("Left Handed", "Left hand", "ToggleLeftHanded", -90),
-        *switch("Hold To Fire", "Hold to fire", "ToggleHoldToFire", -195),
+        text_node("Header", "CONTROLS", 44, rect(pos=(0, 225), size=(520, 60)), bold=True),
+        *stepper("Size", "Size", 135),
+        *stepper("Opacity", "Opacity", 20),
+        *switch("Left Handed", "Left hand", "ToggleLeftHanded", -95),
+        *switch("Hold To Fire", "Hold to fire", "ToggleHoldToFire", -210),
     ])
 
 
@@ -54,10 +54,10 @@ def pause_panel():
                          caption=caption)
              for i, (name, icon, caption) in enumerate(PAUSE_BUTTONS)]
     settings_path = "Buttons Settings Panel/Sound Settings/"
-    settings = card("Buttons Settings Panel", "Panel Settings", (1360, SETTINGS_HEIGHT), pos=(0, -170),
+    settings = card("Buttons Settings Panel", "Panel Settings", (1360, SETTINGS_HEIGHT), pos=(0, -165),
                     extra=(animator("Buttons Settings Panel"),), children=[
         node("Sound Settings", rect(pos=(-310, 0), size=(560, SETTINGS_HEIGHT - 40)), children=[
-            text_node("Header", "SOUND", 44, rect(pos=(0, 212), size=(520, 60)), bold=True),
+            text_node("Header", "SOUND", 44, rect(pos=(0, 225), size=(520, 60)), bold=True),
             sound_toggle("Button Manage Sound", rect(pos=(-170, 45), size=(150, 150)), "Sound",
                          settings_path + "Button Manage Sound"),
             text_node("Sound Caption", "Effects", 40, rect(pos=(110, 45), size=(300, 60)), align=MIDDLE_LEFT),
@@ -69,8 +69,8 @@ def pause_panel():
     ], )
     settings["active"] = False
     return dim_panel("Pause Menu Panel", [
-        text_node("Title", "PAUSED", 96, rect(pos=(0, 470), size=(1000, 120)), bold=True),
-        card("Buttons Panel Pause", "Panel Pause", (1360, 300), pos=(0, 250), extra=(animator("Buttons Panel Pause"),),
+        text_node("Title", "PAUSED", 96, rect(pos=(0, 485), size=(1000, 110)), bold=True),
+        card("Buttons Panel Pause", "Panel Pause", (1360, 300), pos=(0, 265), extra=(animator("Buttons Panel Pause"),),
              children=strip),
         settings,
     ], controller="Pause Menu Panel")
