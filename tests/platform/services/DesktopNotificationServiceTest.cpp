@@ -15,8 +15,8 @@ protected:
     Notification DueIn(hours h) { return {"Tank Raid", "come back", "icon_small", "icon_large", now + h}; }
 
     TempFolder folder;
-    // Before the service below, which reads its file when it is made.
-    const bool inFolder = (Application::SetPersistentDataPath(folder.Path()), true);
+    // Set before the service is made: it finds its file in the data folder when it is constructed.
+    bool dataFolderSet = (Application::SetPersistentDataPath(folder.Path()), true);
     system_clock::time_point now = system_clock::time_point{} + hours(24 * 20000);
     DesktopNotificationService notifications{[this] { return now; }};
 };
