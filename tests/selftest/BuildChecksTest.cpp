@@ -5,6 +5,8 @@
 #include "level/LevelGeneratorScript.h"
 #include "platform/app/Application.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/services/FakeRemoteConfigService.h"
+#include "platform/services/Services.h"
 #include "selftest/ComponentFieldText.h"
 #include "services/AdsManagerScript.h"
 
@@ -40,6 +42,8 @@ protected:
         checker->notificaion_Title = "Title";
         checker->daysToThird = 7;
         checker->LinkToWeb = "https://example.org";
+        // The store's numbers above came with an answer of the remote configuration.
+        remoteConfig->Succeed({});
     }
     ~BuildChecksTest() override { LocalizationScript::LINK_TO_VANTOLO_WEB.clear(); }
     bool Logged(const std::string& text) const { return log.Contains(LogLevel::Error, text); }
@@ -61,6 +65,7 @@ protected:
     }
 
     ATC_ProductionBuildScript* checker;
+    engine::ScopedService<engine::RemoteConfigService, engine::FakeRemoteConfigService> remoteConfig;
 };
 
 TEST_F(BuildChecksTest, DormantUntilSwitchedOnThenRunsOnceASecondLater)
@@ -139,6 +144,24 @@ TEST_F(BuildChecksTest, StoreChecksRunOnlyOutsideRemoteTestModeForTheBuildsPlatf
                                                  " FAILED. Expected " +
                                                  (c.platform == platformUsedEnum::ANDROID ? "1.2" : "") + ", but is 9.9"));
     }
+}
+
+// No answer from the remote configuration, and none kept: the store checks fail saying
+// that the store's numbers are unknown, rather than comparing with the empty defaults.
+TEST_F(BuildChecksTest, WithoutAnAnswerTheStoresNumbersAreUnknownAndFail)
+{
+    engine::ScopedService<engine::RemoteConfigService, engine::FakeRemoteConfigService> unanswered;
+    unanswered->Fail("offline");
+    manager->versionNumberPlayStore = "";
+    manager->bandleNumberPlayStore = 0;
+    SwitchOn();
+    const int failedBefore = ATC_ProductionBuildScript::testsFailed;
+    checker->ExecuteTests();
+    const std::string unknown = ", but the store's numbers are unknown: the remote configuration gave no answer and none was kept";
+    EXPECT_TRUE(Logged("ATC_Check_Version_Nr_In_PlayStore FAILED. Expected 1.2" + unknown));
+    EXPECT_TRUE(Logged("ATC_Check_Bundle_Nr_In_PlayStore FAILED. Expected 12" + unknown));
+    EXPECT_EQ(FailuresBesideAds(), 2);
+    EXPECT_EQ(ATC_ProductionBuildScript::testsFailed - failedBefore, 14 + 2);
 }
 
 TEST_F(BuildChecksTest, RunningTwiceReportsCumulativeTotals)

@@ -56,3 +56,24 @@ TEST_F(DesktopNotificationServiceTest, UnregisteredChannelSchedulesNothing)
     EXPECT_EQ(notifications.Status(id), NotificationStatus::Unknown);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Notification not scheduled: channel channel_02 is not registered"));
 }
+
+// The reminders' start-up sends its three reminders, cancels all and sends them again: the
+// second round takes the first one's places rather than adding three more.
+TEST_F(DesktopNotificationServiceTest, TheSameReminderSentAgainAfterCancellingAllTakesItsOldPlace)
+{
+    LogCapture log;
+    notifications.RegisterChannel({.id = "channel_01"});
+    const int first = notifications.Send(DueIn(hours(24)), "channel_01");
+    const int second = notifications.Send(DueIn(hours(72)), "channel_01");
+    notifications.CancelAll();
+    EXPECT_EQ(notifications.Send(DueIn(hours(24)), "channel_01"), first);
+    EXPECT_EQ(notifications.Send(DueIn(hours(72)), "channel_01"), second);
+    EXPECT_EQ(notifications.Status(first), NotificationStatus::Scheduled);
+    EXPECT_TRUE(log.Contains(LogLevel::Message, "Notification " + std::to_string(first) + " on channel_01 rescheduled"));
+
+    const int other = notifications.Send(DueIn(hours(25)), "channel_01");
+    EXPECT_NE(other, first) << "another due time is another reminder";
+    const int twice = notifications.Send(DueIn(hours(24)), "channel_01");
+    EXPECT_NE(twice, first) << "without a cancel in between, a second send is a second reminder";
+    EXPECT_EQ(notifications.Status(first), NotificationStatus::Scheduled);
+}
