@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 
@@ -8,7 +10,14 @@
 // also stops after a number of frames: a frozen game fails the test instead of hanging it.
 namespace game_time_waits {
 
-inline int FrameCap(double seconds) { return static_cast<int>(seconds * 60.0 * 2.0) + 60; }
+// Twice the frames that the time takes at the clock's rate, for clocks of up to 240 frames
+// a second (the last frame's length may still be that of an earlier, slower clock).
+inline int FrameCap(double seconds)
+{
+    const double last = engine::Time::UnscaledDeltaTime();
+    const double frame = last > 0.0 ? std::min(last, 1.0 / 240.0) : 1.0 / 240.0;
+    return static_cast<int>(seconds * 2.0 / frame) + 60;
+}
 
 // Frames until `seconds` of game time have passed.
 inline void RunFor(engine::Runtime& runtime, double seconds)
