@@ -144,8 +144,13 @@ std::optional<GameDataScript> GameDataStore::Load()
     if (data) {
         Log::Message("Wszystkie dane z gameData udanie odczytane z pliku " + _dataFilePath);
     } else {
-        Log::Error("Nie wszystkie dane z gameData udanie odczytane z pliku " + _dataFilePath +
-            " dlatego dane zostaja ustawione na default");
+        const std::string line = "Nie wszystkie dane z gameData udanie odczytane z pliku " + _dataFilePath +
+                                 " dlatego dane zostaja ustawione na default";
+        // A first start has no file yet: the defaults are what it needs, nothing went wrong.
+        if (file.missing)
+            Log::Message(line);
+        else
+            Log::Error(line);
     }
     return data;
 }

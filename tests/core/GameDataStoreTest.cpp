@@ -98,7 +98,8 @@ TEST_F(GameDataStoreTest, FirstStartFindsNothingAndTouchesNothing)
 {
     EXPECT_FALSE(Store().Load().has_value());
     EXPECT_EQ(Texts(), (std::vector<std::string>{NOT_READ, DEFAULTS}));
-    EXPECT_TRUE(_log.Contains(LogLevel::Error, DEFAULTS));
+    EXPECT_TRUE(_log.Contains(LogLevel::Message, DEFAULTS)) << "a first start is no error";
+    EXPECT_FALSE(_log.Contains(LogLevel::Error, DEFAULTS));
     EXPECT_TRUE(Names().empty());
 }
 
@@ -207,6 +208,7 @@ TEST_P(UnreadableSave, IsKeptAsideBeforeDefaultsReplaceIt)
     EXPECT_NE(lines[1].text.find(names[0]), std::string::npos) << lines[1].text;
     EXPECT_EQ(lines[2].text, NOT_READ);
     EXPECT_EQ(lines[3].text, DEFAULTS);
+    EXPECT_EQ(lines[3].level, LogLevel::Error) << "an unreadable file is";
 
     ASSERT_TRUE(Store().Save(Record({4})));
     EXPECT_EQ(Names().size(), 2u);

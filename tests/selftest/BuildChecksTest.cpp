@@ -240,3 +240,38 @@ TEST_F(BuildChecksTest, FieldsOfComponentsKnownByNameReadAsText)
 }
 
 } // namespace
+
+namespace {
+
+// The level count passes only when the themes, the maps and the settings all hold it.
+TEST_F(BuildChecksTest, TheLevelCountMustMatchTheThemesTheMapsAndTheSettings)
+{
+    struct Case {
+        size_t themes;
+        size_t maps;
+        int levels;
+        const char* error; // nullptr: passes
+    };
+    const Case cases[] = {{100, 100, 100, nullptr},
+                          {99, 100, 100, "ATC_Check_Levels_Amount FAILED. Expected 100, but is 99 and, 100 and, 100"},
+                          {100, 101, 100, "ATC_Check_Levels_Amount FAILED. Expected 100, but is 100 and, 101 and, 100"},
+                          {100, 100, 99, "ATC_Check_Levels_Amount FAILED. Expected 100, but is 100 and, 100 and, 99"}};
+    auto* generator = runtime->FindObjectOfType<LevelGeneratorScript>();
+    ASSERT_NE(generator, nullptr);
+    SwitchOn();
+    for (const Case& c : cases) {
+        generator->themeArrayX.resize(c.themes, generator->themeArrayX.empty() ? 'A' : generator->themeArrayX.back());
+        generator->mapsArray.resize(c.maps);
+        settings->levelsAmountInGame = c.levels;
+        settings->levelsPerEpisode = 10;
+        log.Clear();
+        checker->ExecuteTests();
+        bool anyLevelsError = false;
+        for (const auto& line : log.Lines())
+            anyLevelsError = anyLevelsError || line.text.rfind("ATC_Check_Levels_Amount FAILED", 0) == 0;
+        if (c.error) EXPECT_TRUE(Logged(c.error)) << c.error;
+        else EXPECT_FALSE(anyLevelsError) << c.themes << " themes, " << c.maps << " maps";
+    }
+}
+
+} // namespace

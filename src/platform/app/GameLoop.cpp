@@ -11,6 +11,7 @@
 #include "platform/app/AppSetup.h"
 #include "platform/app/Application.h"
 #include "platform/app/DataFolderLock.h"
+#include "platform/app/HostLoop.h"
 #include "platform/app/Log.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/StopSignals.h"
@@ -30,6 +31,7 @@ GameLoop::GameLoop(const CommandLineOptions& options) : _options(options) {}
 
 GameLoop::~GameLoop()
 {
+    _runtime.reset();
     _backend.reset();
     AudioDevice::Close();
 }
@@ -43,7 +45,9 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
     std::unique_ptr<Clock> clock;
     if (_options.headless) clock = std::make_unique<VirtualClock>(HEADLESS_FRAME_SECONDS);
     else clock = std::make_unique<RealClock>();
-    Runtime runtime(std::move(clock));
+    // Held by the loop, not on this function's stack, which a page's frames outlive.
+    _runtime = std::make_unique<Runtime>(std::move(clock));
+    Runtime& runtime = *_runtime;
 
     AudioDevice::Open({_options.headless, [] { return Time::RealtimeSinceStartup(); }});
     if (!StartRecording(runtime)) return 2;
@@ -60,7 +64,9 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
             window->AddEventListener([this, w = window.get()](const SDL_Event& e) {
                 if (e.type != SDL_WINDOWEVENT) return;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+                // Not every window manager takes the focus from a minimised window.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    Application::SetFocused(false);
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _exposed = true;
                 if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) _pacer.SetRefreshRate(w->GetRefreshRate(), w->HasVsync());
             });
@@ -74,12 +80,15 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
     runtime.GetSystem<RenderSystem>().SetBackend(_backend);
     // Nobody looks at a headless frame unless it is the screenshot.
     runtime.GetSystem<RenderSystem>().SetDrawOnRequestOnly(_options.headless);
-    Application::SetFocusChangedHandler([&runtime](bool focused) { runtime.BroadcastApplicationFocus(focused); });
+    // As on a phone, nothing plays while the game is not in front.
+    Application::SetFocusChangedHandler([&runtime](bool focused) {
+        AudioDevice::SetPaused(!focused);
+        runtime.BroadcastApplicationFocus(focused);
+    });
 
     startFirstScene(runtime);
     _watchdog = std::make_unique<FrameWatchdog>(_options.frameWatchdogSeconds);
-    while (RunOneFrame(runtime)) {
-    }
+    HostLoop::Run([this, &runtime] { return RunOneFrame(runtime); });
     _watchdog.reset();
     _recorder.Close(_framesRun);
     LogDrawing(runtime);
@@ -169,6 +178,7 @@ bool GameLoop::PrepareWindowFrame(Runtime& runtime, WindowBackend& window)
     state.focused = Application::IsFocused();
     state.paused = runtime.GetTimeState().timeScale == 0.0f;
     if (_pacer.Decide(SteadySeconds(), state) == FramePacer::Action::RunFrame) return true;
+    if (HostLoop::PacesFrames()) return false;
     _exposed = false;
     window.WaitEvents(static_cast<int>(FramePacer::IDLE_WAIT_SECONDS * 1000));
     // Nothing has changed behind the window: what it shows again is the last picture.
@@ -225,7 +235,7 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     _checkpoints.AfterFrame(runtime, _framesRun);
     ++_framesRun;
     if (window) ShowDataFolderNotice(*window);
-    if (window) std::this_thread::sleep_for(std::chrono::duration<double>(_pacer.SecondsToNextFrame(SteadySeconds())));
+    if (window && !HostLoop::PacesFrames()) std::this_thread::sleep_for(std::chrono::duration<double>(_pacer.SecondsToNextFrame(SteadySeconds())));
     if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;
 }

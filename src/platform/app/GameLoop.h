@@ -52,6 +52,7 @@ private:
     bool FinishRun(Runtime& runtime);
 
     CommandLineOptions _options;
+    std::unique_ptr<Runtime> _runtime;
     std::shared_ptr<RenderBackend> _backend;
     int64_t _framesRun = 0;
     std::vector<InputScriptEvent> _replay;

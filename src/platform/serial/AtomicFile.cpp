@@ -1,5 +1,6 @@
 #include "platform/serial/AtomicFile.h"
 
+#include "platform/serial/DurableStorage.h"
 #include "platform/serial/FileCalls.h"
 
 #include "platform/app/Log.h"
@@ -189,6 +190,7 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const ui
         throw;
     }
     SyncFolder(path.parent_path());
+    DurableStorage::Commit();
 }
 
 void WriteFileWhole(const std::filesystem::path& path, std::span<const uint8_t> bytes)

@@ -2,6 +2,7 @@
 
 #include "platform/app/BoundedFile.h"
 #include "platform/serial/AtomicFile.h"
+#include "platform/serial/DurableStorage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -204,6 +205,7 @@ bool AnalyticsLog::Append(const std::string& line)
         _newestSize = SizeOf(file);
         return false;
     }
+    DurableStorage::Commit();
     _newestSize += bytes;
     return true;
 }

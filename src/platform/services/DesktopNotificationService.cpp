@@ -4,9 +4,9 @@
 #include "platform/app/BoundedFile.h"
 #include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
-#include "platform/app/ProcessLauncher.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/ReminderDisplay.h"
 
 #include <ctime>
 
@@ -77,10 +77,8 @@ void DesktopNotificationService::ShowOverdue()
         if (entry.shown || entry.notification.fireTime > now) continue;
         const Notification& n = entry.notification;
         Log::Message("Reminder: " + n.title + " - " + n.text);
-        // The texts are data, so they go after "--" where no option is looked for.
-        const std::string error = ProcessLauncher::Launch(
-            {"notify-send", "--app-name=" + std::string(Application::ProductName()), "--", n.title, n.text});
-        if (!error.empty()) Log::Message("Reminder not shown on the desktop (notify-send: " + error + ")");
+        const std::string error = ReminderDisplay::Show(n.title, n.text);
+        if (!error.empty()) Log::Message("Reminder not shown on the desktop (" + error + ")");
         entry.shown = true;
         Changed();
     }
@@ -111,6 +109,7 @@ void DesktopNotificationService::Save()
 
 void DesktopNotificationService::RemoveWhere(bool scheduled)
 {
+    _cancelled.clear();
     const auto now = _now();
     if (std::erase_if(_entries, [&](const auto& e) { return (e.second.notification.fireTime > now) == scheduled; }) > 0)
         Changed();
@@ -122,8 +121,23 @@ void DesktopNotificationService::CancelAllScheduled() { RemoveWhere(true); }
 void DesktopNotificationService::CancelAll()
 {
     if (_entries.empty()) return;
+    _cancelled = std::move(_entries);
     _entries.clear();
     Changed();
+}
+
+std::optional<int> DesktopNotificationService::TakeCancelledTwin(const Notification& n, const std::string& channelId)
+{
+    for (auto it = _cancelled.begin(); it != _cancelled.end(); ++it) {
+        const Notification& c = it->second.notification;
+        if (it->second.channelId == channelId && c.title == n.title && c.text == n.text && c.fireTime == n.fireTime &&
+            !_entries.contains(it->first)) {
+            const int id = it->first;
+            _cancelled.erase(it);
+            return id;
+        }
+    }
+    return std::nullopt;
 }
 
 void DesktopNotificationService::RegisterChannel(const NotificationChannel& channel)
@@ -133,16 +147,21 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
 
 int DesktopNotificationService::Send(const Notification& notification, const std::string& channelId)
 {
-    const int id = _nextId++;
     if (!_channels.contains(channelId)) {
         Log::Warning("Notification not scheduled: channel " + channelId + " is not registered");
-        return id;
+        return _nextId++;
     }
+    // The same reminder sent again right after a cancel takes its old place: one reminder, not two.
+    const std::optional<int> twin = TakeCancelledTwin(notification, channelId);
+    const int id = twin ? *twin : _nextId++;
     if (_entries.size() >= MAX_ENTRIES) _entries.erase(_entries.begin());
     _entries[id] = {notification, channelId, false};
     Changed();
-    Log::Message("Notification " + std::to_string(id) + " on " + channelId + " due " +
-        LocalTimeText(notification.fireTime) + ": " + notification.title + " - " + notification.text);
+    if (twin)
+        Log::Message("Notification " + std::to_string(id) + " on " + channelId + " rescheduled");
+    else
+        Log::Message("Notification " + std::to_string(id) + " on " + channelId + " due " +
+            LocalTimeText(notification.fireTime) + ": " + notification.title + " - " + notification.text);
     return id;
 }
 
