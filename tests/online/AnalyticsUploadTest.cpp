@@ -241,20 +241,14 @@ TEST_F(AnalyticsUploadTest, ThreeCopiesOfTheGameSendEachLineOnce)
         }));
         ::close(links[copy][0]);
     }
-    std::mutex mutex;
-    std::vector<LoopbackHttpServer::Request> accepted;
-    LoopbackHttpServer server([&](const LoopbackHttpServer::Request& r) {
-        std::lock_guard lock(mutex);
-        accepted.push_back(r);
-        return Reply{204, ""};
-    });
+    LoopbackHttpServer server([](const auto&) { return Reply{204, ""}; });
     const std::string url = server.Url("/collect") + "\n";
     for (auto& link : links) {
         EXPECT_EQ(::write(link[1], url.data(), url.size()), static_cast<ssize_t>(url.size()));
         ::close(link[1]); // all three start
     }
     for (auto& copy : copies) EXPECT_EQ(copy->Wait(), 0);
-    std::vector<int> levels = Levels(accepted);
+    std::vector<int> levels = Levels(server.Requests());
     std::sort(levels.begin(), levels.end());
     EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "no line twice";
     ASSERT_GE(levels.size(), 17u);
