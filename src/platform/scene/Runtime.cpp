@@ -351,6 +351,7 @@ void Runtime::ProcessDestruction()
         for (auto& p : _pendingDestroy) (p.due <= _time.gameTime ? due : later).push_back(std::move(p));
         _pendingDestroy = std::move(later);
         if (due.empty()) break;
+        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->DestructionStarting();
         for (auto& p : due) {
             if (GameObject* o = p.object.Get(); o && !o->_destroying) {
                 o->_destroying = true;
@@ -359,6 +360,7 @@ void Runtime::ProcessDestruction()
                 TearDown(*c);
             }
         }
+        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->DestructionTornDown();
         for (auto& p : due) {
             if (GameObject* o = p.object.Get()) {
                 std::unique_ptr<GameObject> owned = o->DetachFromParent();
