@@ -1,12 +1,13 @@
 // Copying a template through the runtime, and building the same objects through the
-// runtime by hand, each beside the raw allocation of the same objects and components
-// (made, linked and freed without a runtime) as the baseline.
+// runtime by hand, each beside the raw allocation of the same objects and components as
+// the baseline.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "PairedTimer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/VirtualClock.h"
@@ -44,15 +45,18 @@ std::unique_ptr<engine::GameObject> MakeTemplate()
     return root;
 }
 
-// The baseline: the same trees, made and freed with no runtime around them.
+// The baseline: the memory of the same objects and components, taken from the general
+// allocator block by block and given back.
 void AllocateRaw()
 {
-    std::vector<std::unique_ptr<engine::GameObject>> trees;
-    trees.reserve(COPIES);
-    for (int i = 0; i < COPIES; ++i) {
-        trees.push_back(MakeTemplate());
-        benchmark::DoNotOptimize(trees.back().get());
+    std::vector<void*> blocks;
+    blocks.reserve(COPIES * OBJECTS_PER_TEMPLATE * 2);
+    for (int i = 0; i < COPIES * OBJECTS_PER_TEMPLATE; ++i) {
+        blocks.push_back(::operator new(sizeof(engine::GameObject)));
+        blocks.push_back(::operator new(sizeof(BenchPart)));
+        benchmark::DoNotOptimize(blocks.back());
     }
+    for (void* block : blocks) ::operator delete(block);
 }
 
 void BM_InstantiateTemplate(benchmark::State& state)
