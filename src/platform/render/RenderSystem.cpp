@@ -189,7 +189,7 @@ void RenderSystem::Draw()
     _backend->BeginFrame();
     DrawStats stats;
     RenderContext context(_backend->GetRenderer(), _backend->GetTextures(), _backend->GetOutputSize(), &stats,
-                          &_backend->GetMirrors());
+                          &_backend->GetMirrors(), _backend->GetSoftwareFrame());
     Camera* camera = GetMainCamera();
     context.Clear(camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f});
     if (camera) DrawWorld(context, *camera);
