@@ -1,13 +1,12 @@
 // Copying a template through the runtime, and building the same objects through the
-// runtime by hand, each beside the raw allocation of the same objects and components as
-// the baseline.
+// runtime by hand, each beside the raw allocation of the same trees (made, linked and
+// freed without a runtime) as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "PairedTimer.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/VirtualClock.h"
@@ -45,18 +44,15 @@ std::unique_ptr<engine::GameObject> MakeTemplate()
     return root;
 }
 
-// The baseline: the memory of the same objects and components, taken from the general
-// allocator block by block and given back.
+// The baseline: the same trees, allocated and linked with no runtime around them, and freed.
 void AllocateRaw()
 {
-    std::vector<void*> blocks;
-    blocks.reserve(COPIES * OBJECTS_PER_TEMPLATE * 2);
-    for (int i = 0; i < COPIES * OBJECTS_PER_TEMPLATE; ++i) {
-        blocks.push_back(::operator new(sizeof(engine::GameObject)));
-        blocks.push_back(::operator new(sizeof(BenchPart)));
-        benchmark::DoNotOptimize(blocks.back());
+    std::vector<std::unique_ptr<engine::GameObject>> trees;
+    trees.reserve(COPIES);
+    for (int i = 0; i < COPIES; ++i) {
+        trees.push_back(MakeTemplate());
+        benchmark::DoNotOptimize(trees.back().get());
     }
-    for (void* block : blocks) ::operator delete(block);
 }
 
 void BM_InstantiateTemplate(benchmark::State& state)

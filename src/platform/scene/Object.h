@@ -1,8 +1,5 @@
 #pragma once
-#include <cstddef>
 #include <memory>
-
-#include "platform/scene/ObjectPool.h"
 
 namespace engine {
 
@@ -15,15 +12,10 @@ struct Lifetime {
 // A copy is a new identity, never an alias of the original.
 class Object {
 public:
-    Object() : _lifetime(std::allocate_shared<Lifetime>(PoolAllocator<Lifetime>())) {}
-    Object(const Object&) : _lifetime(std::allocate_shared<Lifetime>(PoolAllocator<Lifetime>())) {}
+    Object() : _lifetime(std::make_shared<Lifetime>()) {}
+    Object(const Object&) : _lifetime(std::make_shared<Lifetime>()) {}
     Object& operator=(const Object&) = delete;
     virtual ~Object() { _lifetime->alive = false; }
-
-    // Objects and components come from the pool (the virtual destructor passes the size
-    // of the whole object to delete).
-    static void* operator new(size_t size) { return ObjectPool::Allocate(size); }
-    static void operator delete(void* block, size_t size) noexcept { ObjectPool::Free(block, size); }
 
     const std::shared_ptr<Lifetime>& GetLifetime() const { return _lifetime; }
 
