@@ -123,9 +123,15 @@ TextureRegion RenderContext::GetSpriteTexture(const Sprite& sprite, const SDL_FR
     if (!exactSize || !sprite.IsVector()) return region;
     auto side = [](float pixels) { return std::clamp(static_cast<int>(std::lround(std::fabs(pixels))), 1, Sprite::MAX_RASTER_SIDE); };
     const RasterSize drawn{side(destination.w), side(destination.h)};
-    // A page of the drawn density already blits unscaled.
-    if (region && std::abs(region.source.w - drawn.width) <= 1 && std::abs(region.source.h - drawn.height) <= 1) return region;
-    return _textures.GetExact(sprite, drawn);
+    // A page within a few per cent of the drawn size serves, scaled: the difference is not
+    // seen, and there is no raster to make and keep.
+    auto near = [](int have, int want) { return std::abs(have - want) <= std::max(1.0f, want * DRAWN_SIZE_SLACK); };
+    if (region && ((near(region.source.w, drawn.width) && near(region.source.h, drawn.height)) ||
+                   !TextureCache::IsWorthRasterising(drawn)))
+        return region;
+    // Until the raster is made (off the frame, in a window), the page.
+    TextureRegion exact = _textures.GetExact(sprite, drawn);
+    return exact ? exact : region;
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const DrawParams& p) const

@@ -74,9 +74,13 @@ public:
 
     // Draws a region of a texture (the whole texture when `source` is null).
     void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const DrawParams& params) const;
+    // How far from the drawn size an atlas page may be and still serve a sprite asked for
+    // at its exact size.
+    static constexpr float DRAWN_SIZE_SLACK = 0.03f;
+
     // The sprite's pixels for a destination of that size (its atlas page when it has one),
-    // rasterised at exactly that size when asked and no page matches it (so that software
-    // drawing blits it unscaled); empty when it cannot be drawn.
+    // rasterised at exactly that size when asked and no page is within DRAWN_SIZE_SLACK of
+    // it (so that software drawing blits it unscaled); empty when it cannot be drawn.
     TextureRegion GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize = false) const;
     bool IsSoftware() const { return _software; }
     // Draws a sprite rasterised for the destination's size.

@@ -293,6 +293,8 @@ TEST_F(DrawTest, WindowBackendKeepsTheLastFrameAndForwardsEvents)
     auto window = std::make_shared<engine::WindowBackend>(engine::WindowSettings{"Tank Raid", 200, 100, false});
     system->SetBackend(window);
     MakeSprite("Sprites/Red", {-1, 0, 0});
+    Frames(1);
+    window->GetTextures().FinishRasters(); // made off the frame
     Frames(1); // shown already: the frame must still be readable
     std::optional<PixelImage> image = window->ReadPixels();
     ASSERT_TRUE(image);
@@ -318,6 +320,25 @@ TEST_F(DrawTest, WindowBackendKeepsTheLastFrameAndForwardsEvents)
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->PollEvents());
+    system->SetBackend(nullptr);
+}
+
+// A window's frames never wait for a raster: the frame that first needs one goes on
+// without it, and the raster, made meanwhile, is taken between frames.
+TEST_F(DrawTest, AWindowRasterisesOffTheFrame)
+{
+    auto window = std::make_shared<engine::WindowBackend>(engine::WindowSettings{"Tank Raid", 200, 100, false});
+    system->SetBackend(window);
+    MakeSprite("Sprites/Red", {-1, 0, 0}); // not in any atlas: drawn from its own raster
+    Frames(1);
+    std::optional<PixelImage> first = window->ReadPixels();
+    ASSERT_TRUE(first);
+    ExpectColor(*first, 50, 50, BACKGROUND);
+    window->GetTextures().FinishRasters();
+    Frames(1);
+    std::optional<PixelImage> later = window->ReadPixels();
+    ASSERT_TRUE(later);
+    ExpectColor(*later, 50, 50, RED);
     system->SetBackend(nullptr);
 }
 
