@@ -235,6 +235,14 @@ void PixelBlit::CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHei
     }
 }
 
+void PixelBlit::Fill(PixelRows destination, int width, int height, Tint colour)
+{
+    if (width <= 0) return;
+    thread_local std::vector<uint32_t> row;
+    row.assign(static_cast<size_t>(width), Pack(colour.a, colour.r, colour.g, colour.b));
+    for (int y = 0; y < height; ++y) Row(row.data(), RowAt(destination, y), width, {}, colour.a != 255);
+}
+
 bool PixelBlit::IsOpaque(ConstPixelRows source, int width, int height)
 {
     for (int y = 0; y < height; ++y) {

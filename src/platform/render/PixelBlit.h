@@ -32,6 +32,8 @@ struct PixelBlit {
     // source pixels, else from the nearest one.
     static void CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHeight, PixelRows destination, int width,
                            int height, Tint tint, bool blend, bool smooth);
+    // A `width` x `height` block filled with one colour, blended by its alpha.
+    static void Fill(PixelRows destination, int width, int height, Tint colour);
     // Whether every pixel of the block has full alpha.
     static bool IsOpaque(ConstPixelRows source, int width, int height);
 };

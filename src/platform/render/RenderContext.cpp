@@ -78,10 +78,14 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
     if (seeThrough) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
+bool RenderContext::FrameIsWritable() const
+{
+    return _frame && _frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_frame) && !SDL_GetRenderTarget(_renderer);
+}
+
 bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color) const
 {
-    if (!_frame || _frame->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(_frame) || SDL_GetRenderTarget(_renderer))
-        return false;
+    if (!FrameIsWritable()) return false;
     Uint32 format = 0;
     int access = 0, width = 0, height = 0;
     SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
@@ -143,6 +147,18 @@ void RenderContext::DrawSprite(const Sprite& sprite, const DrawParams& p) const
 void RenderContext::FillRect(const SDL_FRect& rect, Color color) const
 {
     _stats.CountDraw(nullptr);
+    const Uint8 alpha = Channel(color.a);
+    if (alpha == 0) return; // blends to nothing
+    if (FrameIsWritable()) {
+        // Whole pixels, truncated, as the renderer fills, cut to the frame.
+        SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+        const SDL_Rect frame{0, 0, _frame->w, _frame->h};
+        if (SDL_IntersectRect(&area, &frame, &area))
+            PixelBlit::Fill({static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(area.y) * _frame->pitch + area.x * 4,
+                             _frame->pitch},
+                            area.w, area.h, {Channel(color.r), Channel(color.g), Channel(color.b), alpha});
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(_renderer, &rect);
