@@ -1,0 +1,25 @@
+#include "platform/app/HostLoop.h"
+
+#include <emscripten.h>
+
+namespace engine {
+
+namespace {
+std::function<bool()> staticFrame;
+
+void Step()
+{
+    if (!staticFrame()) emscripten_cancel_main_loop();
+}
+} // namespace
+
+void HostLoop::Run(std::function<bool()> frame)
+{
+    staticFrame = std::move(frame);
+    // 0: the browser's own frame rate; true: the caller's stack is kept, not returned to.
+    emscripten_set_main_loop(Step, 0, true);
+}
+
+bool HostLoop::PacesFrames() { return true; }
+
+} // namespace engine
