@@ -182,6 +182,21 @@ TEST_F(DrawTest, ColourTintsAndAlphaBlends)
     ExpectColor(Shot(), 87, 37, {153, 25, 25}, 3);
 }
 
+// Clear and half-clear art shows what is behind it, drawn straight or turned.
+TEST_F(DrawTest, SeeThroughArtShowsWhatIsBehind)
+{
+    engine::SpriteRenderer* r = MakeSprite("Sprites/Ring", {0, 0, 0}); // 50 px across, in the middle
+    for (float rotation : {0.0f, 45.0f}) {
+        SCOPED_TRACE(rotation);
+        r->GetTransform().SetRotation(rotation);
+        for (int frame = 0; frame < 2; ++frame) { // turned anew, then from the kept copy
+            PixelImage image = Shot();
+            ExpectColor(image, 100, 50, {153, 153, 153}, 3); // half white over the background
+            ExpectColor(image, 77, 27, BACKGROUND);          // the clear corner
+        }
+    }
+}
+
 TEST_F(DrawTest, CloseViewsRasteriseVectorsSharply)
 {
     camera->orthographicSize = 0.1f; // 500 pixels per unit: the sprite is wider than the view
