@@ -40,7 +40,10 @@ MirrorCache::Turned MirrorCache::GetTurned(SDL_Texture* texture, const SDL_Rect&
 
 MirrorCache::Turned MirrorCache::Find(SDL_Texture* texture, const Pose& pose)
 {
-    if (!texture || pose.part.w <= 0 || pose.part.h <= 0 || pose.size.x <= 0 || pose.size.y <= 0) return {};
+    // A copy larger than a good share of the budget would push out all the others.
+    if (!texture || pose.part.w <= 0 || pose.part.h <= 0 || pose.size.x <= 0 || pose.size.y <= 0 ||
+        static_cast<int64_t>(pose.size.x) * pose.size.y > MAX_PIXELS / 4)
+        return {};
     auto id = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
     auto found = id ? _copies.find(id) : _copies.end();
     if (found == _copies.end()) {

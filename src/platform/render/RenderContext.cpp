@@ -48,21 +48,25 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
         }
     }
     if (_software && angle == 0.0f) {
+        SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
+        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, flipX, flipY, _outputSize);
+        if (!shown) return;
+        if (CopyIntoFrame(texture, shown->source, shown->destination, p.color, flipX, flipY)) {
+            _stats.CountDraw(texture);
+            return;
+        }
+        // The renderer mirrors through scratch surfaces on every draw: a mirrored copy is kept.
         if (SDL_Texture* mirror = (flipX || flipY) && _mirrors ? _mirrors->Get(texture, part, flipX, flipY) : nullptr) {
             texture = mirror;
             part = {0, 0, part.w, part.h};
             flipX = flipY = false;
+            copy = SoftwareCopy::SnapToSource(destination, part);
+            shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, false, false, _outputSize);
+            if (!shown) return;
         }
-        SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
-        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, flipX, flipY, _outputSize);
-        if (!shown) return;
         destination = shown->destination;
         part = shown->source;
         source = &part;
-        if (CopyIntoFrame(texture, part, destination, p.color)) {
-            _stats.CountDraw(texture);
-            return;
-        }
     }
     SDL_SetTextureColorMod(texture, Channel(p.color.r), Channel(p.color.g), Channel(p.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(p.color.a));
@@ -83,7 +87,8 @@ bool RenderContext::FrameIsWritable() const
     return _frame && _frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_frame) && !SDL_GetRenderTarget(_renderer);
 }
 
-bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color) const
+bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color,
+                                  bool flipX, bool flipY) const
 {
     if (!FrameIsWritable()) return false;
     Uint32 format = 0;
@@ -104,16 +109,18 @@ bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, co
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
-    const ConstPixelRows from{static_cast<const uint8_t*>(pixels), pitch};
+    // Mirrored upside down: the rows from the bottom up.
+    const ConstPixelRows from{static_cast<const uint8_t*>(pixels) + (flipY ? static_cast<ptrdiff_t>(part.h - 1) * pitch : 0),
+                              flipY ? -pitch : pitch};
     const PixelRows into{static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(to.y) * _frame->pitch + to.x * 4,
                          _frame->pitch};
     const PixelBlit::Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     const bool blend = mode == SDL_BLENDMODE_BLEND || tint.a < 255;
-    if (part.w == to.w && part.h == to.h) PixelBlit::Copy(from, into, to.w, to.h, tint, blend);
+    if (part.w == to.w && part.h == to.h) PixelBlit::Copy(from, into, to.w, to.h, tint, blend, flipX);
     else {
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
         SDL_GetTextureScaleMode(texture, &scale);
-        PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, scale != SDL_ScaleModeNearest);
+        PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, scale != SDL_ScaleModeNearest, flipX);
     }
     SDL_UnlockTexture(texture);
     return true;

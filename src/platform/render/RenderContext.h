@@ -91,9 +91,10 @@ public:
     static bool RendersInSoftware(SDL_Renderer* renderer);
 
 private:
-    // Copies the unturned, unmirrored part into the frame itself; false when the texture's
-    // pixels or the frame cannot be reached, for the renderer to draw it.
-    bool CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color) const;
+    // Copies the unturned part, mirrored as asked, into the frame itself; false when the
+    // texture's pixels or the frame cannot be reached, for the renderer to draw it.
+    bool CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color, bool flipX,
+                       bool flipY) const;
     // Whether drawing may write into the frame's pixels itself: the renderer draws into it
     // now (no other target), in the format PixelBlit knows.
     bool FrameIsWritable() const;
