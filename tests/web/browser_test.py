@@ -7,6 +7,7 @@ Serves FOLDER on the loopback host, then for touch (16:9) and for keyboard only 
 opens the page in a fresh profile, waits for the start menu and checks the picture has
 real content, switches the music off, starts level 1 from the menu, drives a few seconds,
 reloads the page and checks that the music setting and the level's progress were kept.
+(The keyboard run reloads once more between the two, to start from a menu without focus.)
 Screenshots of the start menu, the level and the pause panel go into --out; the page's
 log of each run goes there too. Exits 0 when every check passed.
 """
@@ -203,8 +204,8 @@ async def run(chromium, url, width, height, mode, out):
                 scale = height / 720
                 await page.tap(width - MUSIC_FROM_RIGHT * scale, height - MUSIC_FROM_BOTTOM * scale)
             else:
-                # Keyboard: the focus starts on PLAY; the music switch is reached from the corner row.
-                for key in [("ArrowDown", "ArrowDown", 40)] * 2 + [("ArrowRight", "ArrowRight", 39)] * 3:
+                # Keyboard: the focus goes from PLAY down to the corner row, and right to music.
+                for key in [("ArrowDown", "ArrowDown", 40)] * 2 + [("ArrowRight", "ArrowRight", 39)]:
                     await page.key(*key)
                     await asyncio.sleep(0.15)
                 await page.key("Enter", "Enter", 13)
@@ -213,12 +214,18 @@ async def run(chromium, url, width, height, mode, out):
             if mode == "touch":
                 await page.tap(width * PLAY[0], height * PLAY[1])
             else:
-                for key in [("ArrowUp", "ArrowUp", 38)] * 3:
-                    await page.key(*key)
-                    await asyncio.sleep(0.15)
-                await page.key("Enter", "Enter", 13)
+                # A fresh start menu has no focus: the first Enter puts it on PLAY.
+                await page.persisted()
+                mark = len(page.log)
+                await page.call("Page.reload")
+                await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
+                await asyncio.sleep(1.0)
+                for _ in range(2):
+                    await page.key("Enter", "Enter", 13)
+                    await asyncio.sleep(0.3)
             await page.wait_for_log(LEVEL_1, after=mark, seconds=30)
-            await asyncio.sleep(2.0)
+            # The level's title card holds the controls for its first seconds.
+            await asyncio.sleep(6.0)
 
             # A few seconds of driving: stick and fire with two fingers, or arrows and space.
             if mode == "touch":
@@ -229,6 +236,8 @@ async def run(chromium, url, width, height, mode, out):
                 for step in range(30):
                     await page.touch("touchMove", [(0, sx + min(step, 10) * 6, sy - min(step, 10) * 3), (1, fx, fy)])
                     await asyncio.sleep(0.1)
+                    if step == 20:
+                        await page.screenshot(os.path.join(out, f"{name}-driving.png"))
                 await page.touch("touchEnd", [(1, fx, fy)])
                 await page.touch("touchEnd", [])
             else:
@@ -246,9 +255,10 @@ async def run(chromium, url, width, height, mode, out):
             mark = len(page.log)
             await page.call("Page.reload")
             await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
+            music = page.log[await page.wait_for_log("musicVolume = ", after=mark)]
             kept = "\n".join(page.log[mark:])
             checks = {
-                "the music setting was kept": "musicVolume = 0" in kept,
+                "the music setting was kept": music.endswith("musicVolume = 0"),
                 "no damaged save was reported": "damaged" not in kept.lower(),
                 "level 1's start was kept in the analytics folder": "Level Nr\\\":1" in await page.evaluate(
                     "JSON.stringify(Module.FS.readdir('/data/analytics').filter(n => n.endsWith('.jsonl'))"
