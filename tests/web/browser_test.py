@@ -153,11 +153,10 @@ async def open_browser(chromium, profile):
     raise Failure("chromium did not start")
 
 
-async def run(chromium, url, width, height, mode, out):
-    """One player's visit, reload and return; True when every check passed."""
+async def session(chromium, name, out, width, height, touch, visit):
+    """Runs `visit(page)` in a fresh browser and profile; True when it passed."""
     profile = tempfile.mkdtemp(prefix="tankraid-profile-")
     process, ws_url = await open_browser(chromium, profile)
-    name = f"{mode}-{width}x{height}"
     page = None
     try:
         async with websockets.connect(ws_url, max_size=64 * 1024 * 1024) as socket:
@@ -182,88 +181,10 @@ async def run(chromium, url, width, height, mode, out):
             await page.call("Runtime.enable")
             await page.call("Page.enable")
             await page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
-                            mobile=mode == "touch")
-            if mode == "touch":
+                            mobile=touch)
+            if touch:
                 await page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-
-            opened = time.monotonic()
-            await page.call("Page.navigate", url=url)
-            await page.wait_for_log(MENU_LOADED, seconds=120)
-            await page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
-            first_menu = time.monotonic() - opened
-            await asyncio.sleep(1.0)
-            png = await page.screenshot(os.path.join(out, f"{name}-menu.png"))
-            colours = await page.colours(png)
-            if colours < 500:
-                raise Failure(f"the start menu shows only {colours} colours")
-            print(f"{name}: start menu drawn {first_menu:.1f} s after opening the link, {colours} colours")
-
-            # The music switch, then PLAY.
-            mark = len(page.log)
-            if mode == "touch":
-                scale = height / 720
-                await page.tap(width - MUSIC_FROM_RIGHT * scale, height - MUSIC_FROM_BOTTOM * scale)
-            else:
-                # Keyboard: the focus goes from PLAY down to the corner row, and right to music.
-                for key in [("ArrowDown", "ArrowDown", 40)] * 2 + [("ArrowRight", "ArrowRight", 39)]:
-                    await page.key(*key)
-                    await asyncio.sleep(0.15)
-                await page.key("Enter", "Enter", 13)
-            await page.wait_for_log(SAVED, after=mark, seconds=10)
-            await asyncio.sleep(0.5)
-            if mode == "touch":
-                await page.tap(width * PLAY[0], height * PLAY[1])
-            else:
-                # A fresh start menu has no focus: the first Enter puts it on PLAY.
-                await page.persisted()
-                mark = len(page.log)
-                await page.call("Page.reload")
-                await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
-                await asyncio.sleep(1.0)
-                for _ in range(2):
-                    await page.key("Enter", "Enter", 13)
-                    await asyncio.sleep(0.3)
-            await page.wait_for_log(LEVEL_1, after=mark, seconds=30)
-            # The level's title card holds the controls for its first seconds.
-            await asyncio.sleep(6.0)
-
-            # A few seconds of driving: stick and fire with two fingers, or arrows and space.
-            if mode == "touch":
-                sx, sy = width * 0.14, height * 0.72
-                fx, fy = width * 0.86, height * 0.72
-                await page.touch("touchStart", [(0, sx, sy)])
-                await page.touch("touchStart", [(0, sx, sy), (1, fx, fy)])
-                for step in range(30):
-                    await page.touch("touchMove", [(0, sx + min(step, 10) * 6, sy - min(step, 10) * 3), (1, fx, fy)])
-                    await asyncio.sleep(0.1)
-                    if step == 20:
-                        await page.screenshot(os.path.join(out, f"{name}-driving.png"))
-                await page.touch("touchEnd", [(1, fx, fy)])
-                await page.touch("touchEnd", [])
-            else:
-                await page.key("ArrowRight", "ArrowRight", 39, hold=1.5)
-                await page.key(" ", "Space", 32, hold=0.5)
-                await page.key("ArrowUp", "ArrowUp", 38, hold=1.5)
-            await page.screenshot(os.path.join(out, f"{name}-level.png"))
-            # The game's back action, from the browser's back gesture: the pause panel.
-            await page.evaluate("history.back()")
-            await asyncio.sleep(1.5)
-            await page.screenshot(os.path.join(out, f"{name}-pause.png"))
-            await page.persisted()
-
-            # Come back: the data folder must hold what was saved.
-            mark = len(page.log)
-            await page.call("Page.reload")
-            await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
-            music = page.log[await page.wait_for_log("musicVolume = ", after=mark)]
-            kept = "\n".join(page.log[mark:])
-            checks = {
-                "the music setting was kept": music.endswith("musicVolume = 0"),
-                "no damaged save was reported": "damaged" not in kept.lower(),
-                "level 1's start was kept in the analytics folder": "Level Nr\\\":1" in await page.evaluate(
-                    "JSON.stringify(Module.FS.readdir('/data/analytics').filter(n => n.endsWith('.jsonl'))"
-                    ".map(n => Module.FS.readFile('/data/analytics/' + n, {encoding: 'utf8'})))"),
-            }
+            checks = await visit(page)
             for what, ok in checks.items():
                 print(f"{name}: {'ok' if ok else 'FAILED'}: {what}")
             reading.cancel()
@@ -280,6 +201,121 @@ async def run(chromium, url, width, height, mode, out):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+async def play(page, url, width, height, mode, out):
+    """A player's visit, reload and return: the checks and whether each held."""
+    name = f"{mode}-{width}x{height}"
+    opened = time.monotonic()
+    await page.call("Page.navigate", url=url)
+    await page.wait_for_log(MENU_LOADED, seconds=120)
+    await page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+    first_menu = time.monotonic() - opened
+    await asyncio.sleep(1.0)
+    png = await page.screenshot(os.path.join(out, f"{name}-menu.png"))
+    colours = await page.colours(png)
+    if colours < 500:
+        raise Failure(f"the start menu shows only {colours} colours")
+    print(f"{name}: start menu drawn {first_menu:.1f} s after opening the link, {colours} colours")
+
+    # The music switch, then PLAY.
+    mark = len(page.log)
+    if mode == "touch":
+        scale = height / 720
+        await page.tap(width - MUSIC_FROM_RIGHT * scale, height - MUSIC_FROM_BOTTOM * scale)
+    else:
+        # Keyboard: the focus goes from PLAY down to the corner row, and right to music.
+        for key in [("ArrowDown", "ArrowDown", 40)] * 2 + [("ArrowRight", "ArrowRight", 39)]:
+            await page.key(*key)
+            await asyncio.sleep(0.15)
+        await page.key("Enter", "Enter", 13)
+    await page.wait_for_log(SAVED, after=mark, seconds=10)
+    await asyncio.sleep(0.5)
+    if mode == "touch":
+        await page.tap(width * PLAY[0], height * PLAY[1])
+    else:
+        # A fresh start menu has no focus: the first Enter puts it on PLAY.
+        await page.persisted()
+        mark = len(page.log)
+        await page.call("Page.reload")
+        await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
+        await asyncio.sleep(1.0)
+        for _ in range(2):
+            await page.key("Enter", "Enter", 13)
+            await asyncio.sleep(0.3)
+    await page.wait_for_log(LEVEL_1, after=mark, seconds=30)
+    # The level's title card holds the controls for its first seconds.
+    await asyncio.sleep(6.0)
+
+    # A few seconds of driving: stick and fire with two fingers, or arrows and space.
+    if mode == "touch":
+        sx, sy = width * 0.14, height * 0.72
+        fx, fy = width * 0.86, height * 0.72
+        await page.touch("touchStart", [(0, sx, sy)])
+        await page.touch("touchStart", [(0, sx, sy), (1, fx, fy)])
+        for step in range(30):
+            await page.touch("touchMove", [(0, sx + min(step, 10) * 6, sy - min(step, 10) * 3), (1, fx, fy)])
+            await asyncio.sleep(0.1)
+            if step == 20:
+                await page.screenshot(os.path.join(out, f"{name}-driving.png"))
+        await page.touch("touchEnd", [(1, fx, fy)])
+        await page.touch("touchEnd", [])
+    else:
+        await page.key("ArrowRight", "ArrowRight", 39, hold=1.5)
+        await page.key(" ", "Space", 32, hold=0.5)
+        await page.key("ArrowUp", "ArrowUp", 38, hold=1.5)
+    await page.screenshot(os.path.join(out, f"{name}-level.png"))
+    # The game's back action, from the browser's back gesture: the pause panel.
+    await page.evaluate("history.back()")
+    await asyncio.sleep(1.5)
+    await page.screenshot(os.path.join(out, f"{name}-pause.png"))
+    await page.persisted()
+
+    # Come back: the data folder must hold what was saved.
+    mark = len(page.log)
+    await page.call("Page.reload")
+    await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
+    music = page.log[await page.wait_for_log("musicVolume = ", after=mark)]
+    kept = "\n".join(page.log[mark:])
+    checks = {
+        "the music setting was kept": music.endswith("musicVolume = 0"),
+        "no damaged save was reported": "is unreadable" not in kept,
+        "level 1's start was kept in the analytics folder": "Level Nr\\\":1" in await page.evaluate(
+            "JSON.stringify(Module.FS.readdir('/data/analytics').filter(n => n.endsWith('.jsonl'))"
+            ".map(n => Module.FS.readFile('/data/analytics/' + n, {encoding: 'utf8'})))"),
+    }
+    # A damaged save is kept aside and reported, as on the desktop, and play goes on.
+    await page.evaluate("Module.FS.writeFile('/data/GameData.dat', 'not a save'), Module.persistData(), 1")
+    await page.persisted()
+    mark = len(page.log)
+    await page.call("Page.reload")
+    await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
+    checks["a damaged save is reported and kept aside"] = (
+        any("is unreadable" in line for line in page.log[mark:]) and
+        any(n.startswith("GameData.dat") and n != "GameData.dat"
+            for n in await page.evaluate("Module.FS.readdir('/data')")))
+    return checks
+
+
+async def denied(page, url, out):
+    """A browser that refuses storage (private browsing): said once, and the game plays on."""
+    await page.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        Object.defineProperty(window, 'indexedDB', { configurable: true, get() { return { open() {
+            throw new DOMException('The user denied permission to access the database.', 'SecurityError'); } }; } });""")
+    await page.call("Page.navigate", url=url)
+    await page.wait_for_log(MENU_LOADED, seconds=120)
+    await asyncio.sleep(1.0)
+    notice = await page.evaluate("document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
+    await page.screenshot(os.path.join(out, "denied-menu.png"))
+    mark = len(page.log)
+    await page.tap(1280 * PLAY[0], 720 * PLAY[1])
+    await page.wait_for_log(LEVEL_1, after=mark, seconds=30)
+    await page.wait_for_log(SAVED, after=mark, seconds=10)
+    return {
+        "the page says progress cannot be kept": "cannot be kept" in notice,
+        "the log says so once": sum("Storage: " in line for line in page.log) == 1,
+        "the game still reaches level 1 and saves in memory": True,
+    }
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
@@ -291,8 +327,11 @@ def main():
                               stdout=subprocess.PIPE, text=True)
     try:
         url = re.search(r"(http://\S+/)", server.stdout.readline()).group(1)
-        results = [asyncio.run(run(args.chromium, url, 1280, 720, "touch", args.out)),
-                   asyncio.run(run(args.chromium, url, 1560, 720, "keyboard", args.out))]
+        runs = [("touch-1280x720", 1280, 720, True, lambda p: play(p, url, 1280, 720, "touch", args.out)),
+                ("keyboard-1560x720", 1560, 720, False, lambda p: play(p, url, 1560, 720, "keyboard", args.out)),
+                ("denied", 1280, 720, True, lambda p: denied(p, url, args.out))]
+        results = [asyncio.run(session(args.chromium, name, args.out, w, h, touch, visit))
+                   for name, w, h, touch, visit in runs]
     finally:
         server.terminate()
         server.wait()

@@ -7,9 +7,14 @@ namespace engine {
 namespace {
 std::function<bool()> staticFrame;
 
+// A page cannot close itself: when the game quits, the page says so instead.
 void Step()
 {
-    if (!staticFrame()) emscripten_cancel_main_loop();
+    if (staticFrame()) return;
+    emscripten_cancel_main_loop();
+    EM_ASM({
+        if (Module['onGameEnded']) Module['onGameEnded']();
+    });
 }
 } // namespace
 
