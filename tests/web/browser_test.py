@@ -279,8 +279,8 @@ async def play(page, url, width, height, mode, out):
         "the music setting was kept": music.endswith("musicVolume = 0"),
         "no damaged save was reported": "is unreadable" not in kept,
         "level 1's start was kept in the analytics folder": "Level Nr\\\":1" in await page.evaluate(
-            "JSON.stringify(Module.FS.readdir('/data/analytics').filter(n => n.endsWith('.jsonl'))"
-            ".map(n => Module.FS.readFile('/data/analytics/' + n, {encoding: 'utf8'})))"),
+            "(() => { try { return JSON.stringify(Module.FS.readdir('/data/analytics').filter(n => n.endsWith('.jsonl'))"
+            ".map(n => Module.FS.readFile('/data/analytics/' + n, {encoding: 'utf8'}))); } catch (e) { return ''; } })()"),
     }
     # A damaged save is kept aside and reported, as on the desktop, and play goes on.
     await page.evaluate("Module.FS.writeFile('/data/GameData.dat', 'not a save'), Module.persistData(), 1")
