@@ -98,16 +98,21 @@ class Page:
             f.write(base64.b64decode(shot["data"]))
         return shot["data"]
 
-    async def colours(self, png):
-        """How many distinct colours the screenshot has, counted by the page itself."""
+    async def picture(self, png):
+        """How many distinct colours the screenshot has and its mean brightness (0-255),
+        measured by the page itself."""
         return await self.evaluate(f"""(async () => {{
             const img = await createImageBitmap(await (await fetch('data:image/png;base64,{png}')).blob());
             const c = new OffscreenCanvas(img.width, img.height).getContext('2d');
             c.drawImage(img, 0, 0);
             const d = c.getImageData(0, 0, img.width, img.height).data;
             const seen = new Set();
-            for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
-            return seen.size;
+            let sum = 0;
+            for (let i = 0; i < d.length; i += 4) {{
+                seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+                sum += (d[i] + d[i + 1] + d[i + 2]) / 3;
+            }}
+            return [seen.size, sum / (d.length / 4)];
         }})()""")
 
     async def touch(self, kind, points):
@@ -211,7 +216,7 @@ async def play(page, url, width, height, mode, out):
     first_menu = time.monotonic() - opened
     await asyncio.sleep(1.0)
     png = await page.screenshot(os.path.join(out, f"{name}-menu.png"))
-    colours = await page.colours(png)
+    colours, _ = await page.picture(png)
     if colours < 500:
         raise Failure(f"the start menu shows only {colours} colours")
     print(f"{name}: start menu drawn {first_menu:.1f} s after opening the link, {colours} colours")
@@ -262,11 +267,11 @@ async def play(page, url, width, height, mode, out):
         await page.key("ArrowRight", "ArrowRight", 39, hold=1.5)
         await page.key(" ", "Space", 32, hold=0.5)
         await page.key("ArrowUp", "ArrowUp", 38, hold=1.5)
-    await page.screenshot(os.path.join(out, f"{name}-level.png"))
-    # The game's back action, from the browser's back gesture: the pause panel.
+    _, playing = await page.picture(await page.screenshot(os.path.join(out, f"{name}-level.png")))
+    # The game's back action, from the browser's back gesture: the pause panel dims the level.
     await page.evaluate("history.back()")
     await asyncio.sleep(1.5)
-    await page.screenshot(os.path.join(out, f"{name}-pause.png"))
+    _, paused = await page.picture(await page.screenshot(os.path.join(out, f"{name}-pause.png")))
     await page.persisted()
 
     # Come back: the data folder must hold what was saved.
@@ -276,6 +281,7 @@ async def play(page, url, width, height, mode, out):
     music = page.log[await page.wait_for_log("musicVolume = ", after=mark)]
     kept = "\n".join(page.log[mark:])
     checks = {
+        "the browser's back gesture paused the level": paused < 0.7 * playing,
         "the music setting was kept": music.endswith("musicVolume = 0"),
         "no damaged save was reported": "is unreadable" not in kept,
         "level 1's start was kept in the analytics folder": "Level Nr\\\":1" in await page.evaluate(
