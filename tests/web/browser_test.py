@@ -8,6 +8,8 @@ opens the page in a fresh profile, waits for the start menu and checks the pictu
 real content, switches the music off, starts level 1 from the menu, drives a few seconds,
 reloads the page and checks that the music setting and the level's progress were kept.
 (The keyboard run reloads once more between the two, to start from a menu without focus.)
+Then level 1 is played to its end at both ratios, and level 2 must be open after a reload;
+a refused storage must be reported once while the game plays on.
 Screenshots of the start menu, the level and the pause panel go into --out; the page's
 log of each run goes there too. Exits 0 when every check passed.
 """
@@ -301,6 +303,33 @@ async def play(page, url, width, height, mode, out):
     return checks
 
 
+async def finish(page, url, width, height, out):
+    """Level 1 played to its end (by the game's built-in player: the test cannot aim), the
+    result panel shown, the tab reloaded: level 2 must be open."""
+    name = f"finish-{width}x{height}"
+    await page.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        if (!sessionStorage.getItem('played')) {
+            sessionStorage.setItem('played', '1');
+            window.gameArguments = ['--autoplay', '--level', '1'];
+        }""")
+    await page.call("Page.navigate", url=url)
+    await page.wait_for_log(LEVEL_1, seconds=120)
+    # The built-in player quits after the level: keep its last picture, the result panel.
+    await page.evaluate("Module.onGameEnded = () => { window.gameEnded = true; }, 1")
+    await page.wait_for_log('"event":"Level Completed"', seconds=240)
+    for _ in range(100):
+        if await page.evaluate("!!window.gameEnded"):
+            break
+        await asyncio.sleep(0.1)
+    await page.screenshot(os.path.join(out, f"{name}-result.png"))
+    await page.persisted()
+    mark = len(page.log)
+    await page.call("Page.reload")
+    status = page.log[await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)]
+    levels = status.split(MENU_LOADED, 1)[1].split()
+    return {"level 2 is open after the reload": len(levels) > 1 and levels[1] != "0"}
+
+
 async def denied(page, url, out):
     """A browser that refuses storage (private browsing): said once, and the game plays on."""
     await page.call("Page.addScriptToEvaluateOnNewDocument", source="""
@@ -335,6 +364,8 @@ def main():
         url = re.search(r"(http://\S+/)", server.stdout.readline()).group(1)
         runs = [("touch-1280x720", 1280, 720, True, lambda p: play(p, url, 1280, 720, "touch", args.out)),
                 ("keyboard-1560x720", 1560, 720, False, lambda p: play(p, url, 1560, 720, "keyboard", args.out)),
+                ("finish-1280x720", 1280, 720, True, lambda p: finish(p, url, 1280, 720, args.out)),
+                ("finish-1560x720", 1560, 720, True, lambda p: finish(p, url, 1560, 720, args.out)),
                 ("denied", 1280, 720, True, lambda p: denied(p, url, args.out))]
         results = [asyncio.run(session(args.chromium, name, args.out, w, h, touch, visit))
                    for name, w, h, touch, visit in runs]
