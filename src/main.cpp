@@ -6,8 +6,8 @@
 
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
-#include "game/MonkeyScript.h"
-#include "game/SessionDigest.h"
+#include "harness/MonkeyScript.h"
+#include "harness/SessionDigest.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"

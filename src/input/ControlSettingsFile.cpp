@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/app/BoundedFile.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
 #include "platform/assets/JsonObjectReader.h"
 #include "platform/serial/AtomicFile.h"
@@ -53,7 +54,7 @@ std::string ControlSettingsFile::Serialize(const ControlSettings& settings)
 
 ControlSettingsFile::Result ControlSettingsFile::Read(const std::filesystem::path& file)
 {
-    engine::BoundedFile::Result read = engine::BoundedFile::Read(file, MAX_FILE_BYTES);
+    engine::BoundedFile::Result read = engine::BoundedFile::Read(file, MAX_FILE_BYTES, engine::RegularFile::Links::Refuse);
     if (read.missing) return {};
     Result result;
     try {
@@ -70,6 +71,8 @@ ControlSettingsFile::Result ControlSettingsFile::Read(const std::filesystem::pat
 bool ControlSettingsFile::Write(const std::filesystem::path& file, const ControlSettings& settings)
 {
     std::string text = Serialize(settings);
+    // The player's latest choice stands: settings are written whole, by the folder's holder.
+    if (!engine::DataFolderLock::MayWrite(file.parent_path())) return false;
     try {
         engine::ReplaceFileAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
         return true;

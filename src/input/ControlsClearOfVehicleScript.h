@@ -1,14 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "input/HudControlRects.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
 namespace engine {
-class Graphic;
 class SpriteRenderer;
-struct Rect;
 } // namespace engine
 
 // Keeps the on-screen controls from hiding the vehicle: near the level's lower corners
@@ -36,13 +35,10 @@ public:
 
 private:
     struct Control {
-        engine::Ref<engine::GameObject> root;
-        std::vector<engine::Ref<engine::Graphic>> graphics;
+        HudControlRects rects;
         bool isTranslucent = false;
     };
 
-    static void CollectGraphics(engine::GameObject& object, std::vector<engine::Ref<engine::Graphic>>& graphics);
-    bool IsUnderVehicle(const Control& control, const engine::Rect& vehicle) const;
     void Fade(Control& control, bool isTranslucent) const;
 
     std::vector<Control> _controls;

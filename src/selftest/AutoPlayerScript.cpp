@@ -8,9 +8,9 @@
 #include <iostream>
 
 #include "core/GameManagerScript.h"
+#include "core/LocalizationScript.h"
 #include "enemies/EnemyBodyScript.h"
 #include "platform/app/Application.h"
-#include "platform/assets/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -55,11 +55,13 @@ constexpr float SIGHT_SHORTFALL = 1.0f;
 constexpr float MAX_FIGHT_SECONDS = 10.0f;
 constexpr float FIGHT_REST_SECONDS = 4.0f;
 constexpr int MAX_STUCK_REPLANS = 12;
-constexpr int NO_LEVEL_FRAMES = 120;
+// Frames a scene may take to come, an advertisement and the loading panel included.
+constexpr int NO_LEVEL_FRAMES = 60 * 60;
 constexpr size_t NEAREST_WINDOW = 12;
 // Frame limits that hold while the game's time stands still.
 constexpr int LEVEL_FRAME_LIMIT = static_cast<int>(AutoPlayerScript::LEVEL_TIME_LIMIT * 60 * 1.5f);
-constexpr int DEAD_FRAMES = 15 * 60;
+// The continue offer's card included.
+constexpr int DEAD_FRAMES = 60 * 60;
 constexpr float MAX_AIMING_SECONDS = 4.0f;
 constexpr float GIVE_UP_RADIUS = 1.5f;
 
@@ -73,9 +75,12 @@ std::string Seconds(float seconds)
 
 std::string AutoPlayerScript::LevelResult::Summary() const
 {
-    return "Level " + std::to_string(level) + ": " + result + ", awards " + std::to_string(awards) + "/3, " +
-        Seconds(seconds) + " s, health " + std::to_string(static_cast<int>(std::lround(health))) + ", shots " +
-        std::to_string(shots);
+    std::string text = "Level " + std::to_string(level) + ": " + result + ", awards " + std::to_string(awards) +
+        "/3, " + Seconds(seconds) + " s, health " + std::to_string(static_cast<int>(std::lround(health))) +
+        ", shots " + std::to_string(shots) + ", attempt " + std::to_string(attempt) + ", deaths " +
+        std::to_string(deaths.size());
+    for (size_t i = 0; i < deaths.size(); ++i) text += (i ? ", " : " (") + deaths[i];
+    return deaths.empty() ? text : text + ")";
 }
 
 void AutoPlayerScript::Start() { _level = fromLevel; }
@@ -88,26 +93,94 @@ engine::Vector2 AutoPlayerScript::PlayerPosition() const
 void AutoPlayerScript::Update()
 {
     if (_levelOver) return;
+    if (_awaitingScene) {
+        // The old scene stays until the new one is loaded; an advertisement may come first.
+        if (_gameManager) {
+            AnswerScreen();
+            if (++_framesAwaiting > NO_LEVEL_FRAMES) RecordAttempt("no level built"), EndRun();
+            return;
+        }
+        _awaitingScene = false;
+        _player = nullptr;
+    }
     if (!_player && !BeginLevel()) {
-        if (++_framesWithoutPlayer > NO_LEVEL_FRAMES) EndLevel("no level built");
+        if (++_framesWithoutPlayer > NO_LEVEL_FRAMES) RecordAttempt("no level built"), EndRun();
         return;
     }
     _framesWithoutPlayer = 0;
     if (++_framesInLevel == SETTLE_FRAMES) PlanRoute();
-    if (_framesInLevel < SETTLE_FRAMES) return;
+    if (_framesInLevel < SETTLE_FRAMES || _levelOver) return;
+    Play();
+}
+
+void AutoPlayerScript::Play()
+{
     const GameManagerScript* manager = _gameManager.Get();
-    if (!manager) return EndLevel("no game manager");
-    switch (manager->gameStatus) {
-    case gameStatusEnum::Succeded: return EndLevel("Succeded");
-    case gameStatusEnum::NotSucceded: return EndLevel("NotSucceded");
-    case gameStatusEnum::GameOver: return EndLevel("GameOver");
-    case gameStatusEnum::Play: break;
+    if (!manager) return RecordAttempt("no game manager"), EndRun();
+    NoteDeath();
+    if (!_attemptOver) {
+        switch (manager->gameStatus) {
+        case gameStatusEnum::Succeded: RecordAttempt("Succeded"); break;
+        case gameStatusEnum::NotSucceded: RecordAttempt("NotSucceded"); break;
+        case gameStatusEnum::GameOver: RecordAttempt("GameOver"); break;
+        case gameStatusEnum::Play:
+            // Out of health, the game waits on the continue offer with its time frozen.
+            _framesWithoutHealth = _player->playerHealth > 0.0f ? 0 : _framesWithoutHealth + 1;
+            if (manager->playedTime > LEVEL_TIME_LIMIT || _framesInLevel > LEVEL_FRAME_LIMIT)
+                RecordAttempt("timed out");
+            else if (_framesWithoutHealth > DEAD_FRAMES)
+                RecordAttempt("GameOver");
+            break;
+        }
     }
-    if (manager->playedTime > LEVEL_TIME_LIMIT || _framesInLevel > LEVEL_FRAME_LIMIT) return EndLevel("timed out");
-    // Out of health, the game may wait on the continue offer with its time frozen.
-    _framesWithoutHealth = _player->playerHealth > 0.0f ? 0 : _framesWithoutHealth + 1;
-    if (_framesWithoutHealth > DEAD_FRAMES) return EndLevel("GameOver");
+    if (_attemptOver || IsScreenAsking()) {
+        // Hands off the stick and the fire button while the game asks something on screen.
+        Steer({}, 0.0f);
+        auto& input = GetRuntime().GetSystem<engine::InputSystem>();
+        input.InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_A, false);
+        input.InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
+        _fireHeld = _cycleHeld = false;
+        // The last level's result panel comes after the save: the run is complete.
+        if (_next == Next::Finish && ReachableButton(LocalizationScript::BUTTON_RESTART)) return EndRun();
+        if (_attemptOver && ++_framesAwaiting > NO_LEVEL_FRAMES) {
+            std::cout << "Level " << _level << ": the panels gave no way on" << std::endl;
+            return EndRun();
+        }
+        return AnswerScreen();
+    }
     Drive();
+}
+
+void AutoPlayerScript::NoteDeath()
+{
+    const bool alive = _player->playerHealth > 0.0f;
+    if (_wasAlive && !alive)
+        _deaths.push_back(KillerNear(PlayerPosition()) + " " + std::to_string(RoundsLoaded()));
+    _wasAlive = alive;
+}
+
+std::string AutoPlayerScript::KillerNear(engine::Vector2 position) const
+{
+    // The nearest enemy that was attacking; bullets leave no name behind.
+    const EnemyBodyScript* nearest = nullptr;
+    float best = 0.0f;
+    for (const EnemyBodyScript* enemy : GetRuntime().FindObjectsOfType<EnemyBodyScript>()) {
+        if (enemy->enemyMode != enemyModeEnum::Attack && enemy->enemyMode != enemyModeEnum::Focus) continue;
+        const float distance = (engine::Vector2(enemy->GetTransform().GetPosition()) - position).Magnitude();
+        if (!nearest || distance < best) nearest = enemy, best = distance;
+    }
+    if (!nearest) return "unseen";
+    const engine::GameObject* container = nearest->enemyContainerRef.Get();
+    if (container && container->name.find("Tower Boss") != std::string::npos) return "tower-boss";
+    if (nearest->isTowerEnemy) return "tower";
+    if (nearest->isBossEnemy) return "boss";
+    return nearest->isUnmovable ? "emplacement" : "tank";
+}
+
+int AutoPlayerScript::RoundsLoaded() const
+{
+    const PlayerControllerScript& p = *_player;
+    return p.bulletsAmountWeapon_A + p.bulletsAmountWeapon_B + p.bulletsAmountWeapon_C + p.bulletsAmountWeapon_D;
 }
 
 bool AutoPlayerScript::BeginLevel()
@@ -118,8 +191,11 @@ bool AutoPlayerScript::BeginLevel()
     _gameManager = runtime.FindObjectOfType<GameManagerScript>();
     _rotation = runtime.FindObjectOfType<PlayerRotationRefScript>();
     if (!_player) return false;
+    // The level the game built: a player's taps lead there, not a count of them.
+    if (_gameManager && _gameManager->currentSceneNumber > 0) _level = _gameManager->currentSceneNumber;
     _framesInLevel = 0;
     _framesWithoutHealth = 0;
+    _framesAwaiting = 0;
     _shots = 0;
     _stuckCount = 0;
     _attackedFor = 0.0f;
@@ -128,6 +204,11 @@ bool AutoPlayerScript::BeginLevel()
     _restFromFightFor = 0.0f;
     _supplyLookIn = 0.0f;
     _lastHealth = _player->playerHealth;
+    _wasAlive = true;
+    _deaths.clear();
+    _continueAskedFrames = -1;
+    _attemptOver = false;
+    _next = Next::None;
     _route.clear();
     _path.clear();
     return true;
@@ -138,7 +219,7 @@ void AutoPlayerScript::PlanRoute()
     engine::Runtime& runtime = GetRuntime();
     const engine::GameObject* topLeft = runtime.Find("Camera Limit Top-Left");
     const engine::GameObject* bottomRight = runtime.Find("Camera Limit Bottom-Right");
-    if (!topLeft || !bottomRight) return EndLevel("no camera limits");
+    if (!topLeft || !bottomRight) return RecordAttempt("no camera limits"), EndRun();
     const engine::Vector3 tl = topLeft->GetTransform().GetPosition();
     const engine::Vector3 br = bottomRight->GetTransform().GetPosition();
     _grid = AutoPlayerGrid::Scan({tl.x - 1.0f, br.y - 1.0f}, {br.x + 1.0f, tl.y + 1.0f}, _player->GetGameObject(),
@@ -205,6 +286,10 @@ void AutoPlayerScript::Drive()
         Replan();
     }
     auto& input = GetRuntime().GetSystem<engine::InputSystem>();
+    // A button changes once a frame and the input queues what comes faster, so a press
+    // and its release take a frame each: a queue of them would go on pressing later, on
+    // whatever panel is up by then.
+    _fireReleasing = _fireHeld;
     if (_fireHeld) {
         input.InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_A, false);
         _fireHeld = false;
@@ -401,38 +486,49 @@ void AutoPlayerScript::Steer(engine::Vector2 direction, float deflection)
 
 void AutoPlayerScript::PressFire()
 {
-    if (_fireHeld) return;
+    if (_fireHeld || _fireReleasing) return;
     GetRuntime().GetSystem<engine::InputSystem>().InjectGamepadButton(PAD, SDL_CONTROLLER_BUTTON_A, true);
     _fireHeld = true;
     ++_shots;
 }
 
-void AutoPlayerScript::EndLevel(const std::string& result)
+void AutoPlayerScript::RecordAttempt(const std::string& result)
 {
-    Steer({}, 0.0f);
     LevelResult r;
     r.level = _level;
     r.result = result;
+    r.attempt = _attempt;
     if (const GameManagerScript* manager = _gameManager.Get()) {
         r.awards = manager->collectedAwardsAmount;
         r.seconds = manager->playedTime;
     }
     r.health = _player ? _player->playerHealth : 0.0f;
     r.shots = _shots;
+    r.deaths = _deaths;
     _results.push_back(r);
     std::cout << r.Summary() << std::endl;
-    _player = nullptr;
-    if (_level < toLevel) return LoadLevel(_level + 1);
-    _levelOver = true;
-    const int won = static_cast<int>(std::count_if(_results.begin(), _results.end(), [](auto& x) { return x.IsWon(); }));
-    std::cout << "Won " << won << " of " << _results.size() << " levels" << std::endl;
-    engine::Application::Quit(won == static_cast<int>(_results.size()) ? 0 : EXIT_LOST);
+    _attemptOver = true;
+    _framesAwaiting = 0;
+    const bool finished = result == "Succeded";
+    if (finished) {
+        _attempt = 1;
+        _next = _level < toLevel ? Next::Onward : Next::Finish;
+    } else if (_attempt < MAX_ATTEMPTS && (result == "GameOver" || result == "NotSucceded" || result == "timed out")) {
+        ++_attempt;
+        _next = Next::Again;
+    } else {
+        _next = Next::Finish;
+    }
 }
 
-void AutoPlayerScript::LoadLevel(int level)
+void AutoPlayerScript::EndRun()
 {
-    _level = level;
-    GameManagerScript::staticSelectedCurrentScene = std::to_string(level);
-    engine::Time::SetTimeScale(1.0f);
-    engine::SceneManager::Get().LoadScene(LEVEL_SCENE);
+    _levelOver = true;
+    Steer({}, 0.0f);
+    int won = 0, levels = 0;
+    for (const LevelResult& r : _results)
+        if (r.attempt == 1) ++levels, won += r.IsWon();
+    const int range = toLevel - fromLevel + 1;
+    std::cout << "Won " << won << " of " << range << " levels" << std::endl;
+    engine::Application::Quit(won == range && levels == range ? 0 : EXIT_LOST);
 }

@@ -14,12 +14,15 @@ class GameManagerScript;
 class PlayerControllerScript;
 class PlayerRotationRefScript;
 
-// The headless player: plays a range of levels through the gamepad a player would hold.
-// On each level it plans a way over the level's cells to the three awards, in the
-// cheapest order, and then to the finish; it drives along it under the real physics,
-// shoots what blocks the way and whoever hits it, and ends each level with its result and
-// a summary line. Lives on an object kept across scene loads; quits with 0 when every
-// level of the range was finished with all awards, otherwise with 1.
+// The headless player: plays a range of levels through the gamepad a player would hold and
+// the taps a player makes on the panels. On each level it plans a way over the level's cells
+// to the three awards, in the cheapest order, and then to the finish; it drives along it
+// under the real physics, shoots what blocks the way and whoever hits it, takes the continue
+// offer once and watches its card to the end, and goes on through the result panel's NEXT,
+// so each level starts from the save and the result the one before left. A lost level is
+// restarted, as a player would, up to MAX_ATTEMPTS times. One summary line per attempt. Lives
+// on an object kept across scene loads; quits with 0 when every level of the range was won
+// at its first attempt, otherwise with 1.
 class AutoPlayerScript : public engine::Component {
 public:
     static constexpr const char* LEVEL_SCENE = "1";
@@ -27,11 +30,13 @@ public:
     static constexpr float LEVEL_TIME_LIMIT = 400.0f;
     static constexpr int EXIT_LOST = 1;
     static constexpr int EXIT_CANNOT_RUN = 2;
+    static constexpr int MAX_ATTEMPTS = 5;
 
     int fromLevel = 1;
     int toLevel = 1;
 
-    // One line per level: "Level 5: Succeded, awards 3/3, 41.2 s, health 100, shots 3".
+    // One line per attempt: "Level 5: Succeded, awards 3/3, 41.2 s, health 100, shots 3,
+    // attempt 1, deaths 1 (tower 12)", each death with what killed and the rounds still loaded.
     struct LevelResult {
         int level = 0;
         std::string result;
@@ -39,6 +44,8 @@ public:
         float seconds = 0.0f;
         float health = 0.0f;
         int shots = 0;
+        int attempt = 1;
+        std::vector<std::string> deaths;
         bool IsWon() const { return result == "Succeded" && awards == 3; }
         std::string Summary() const;
     };
@@ -53,7 +60,24 @@ private:
         engine::Vector2 position;
     };
 
+    // What comes after an attempt: the next level, the same again, or the end of the run.
+    enum class Next { None, Onward, Again, Finish };
+
     bool BeginLevel();
+    void Play();
+    void RecordAttempt(const std::string& result);
+    void NoteDeath();
+    std::string KillerNear(engine::Vector2 position) const;
+    int RoundsLoaded() const;
+    // Panels, cards and taps (AutoPlayerAnswers.cpp).
+    bool IsScreenAsking() const;
+    void AnswerScreen();
+    std::optional<engine::Vector2> ReachableButton(const std::string& namePart) const;
+    bool TapButton(const std::string& namePart);
+    bool TapCardClose();
+    void MoveTap();
+    void AwaitScene();
+    void EndRun();
     void PlanRoute();
     void Replan();
     void Drive();
@@ -69,8 +93,6 @@ private:
     static bool IsSupply(const engine::GameObject& pickup, const char* kind);
     bool IsArmed() const;
     void Aim(engine::Vector2 position, engine::Vector2 at);
-    void EndLevel(const std::string& result);
-    void LoadLevel(int level);
     engine::Vector2 PlayerPosition() const;
 
     int _level = 0;
@@ -86,6 +108,7 @@ private:
     int _framesWithoutHealth = 0;
     int _shots = 0;
     bool _fireHeld = false;
+    bool _fireReleasing = false;
     bool _cycleHeld = false;
     float _supplyLookIn = 0.0f;
     float _lastHealth = 0.0f;
@@ -99,5 +122,15 @@ private:
     float _progressClock = 0.0f;
     int _stuckCount = 0;
     bool _levelOver = false;
+    int _attempt = 1;
+    Next _next = Next::None;
+    bool _attemptOver = false;
+    bool _awaitingScene = false;
+    int _framesAwaiting = 0;
+    bool _wasAlive = true;
+    std::vector<std::string> _deaths;
+    int _continueAskedFrames = -1;
+    int _tapFrames = -1;
+    engine::Vector2 _tapPoint;
     std::vector<LevelResult> _results;
 };

@@ -100,21 +100,39 @@ protected:
         ASSERT_TRUE(runtime->GetSystem<engine::SceneManager>().LoadSceneNow("1"));
     }
 
+    // Game time passes only while the time scale is above 0: every wait also stops after a
+    // number of frames, so that a frozen game fails the test instead of hanging it.
+    static int FrameCap(double seconds) { return static_cast<int>(seconds * 60.0 * 2.0) + 60; }
+
     void RunFor(double seconds)
     {
         const double end = engine::Time::GameTime() + seconds - 1e-9;
-        while (engine::Time::GameTime() < end) runtime->Frame();
+        for (int frame = 0; engine::Time::GameTime() < end; ++frame) {
+            if (frame > FrameCap(seconds)) {
+                ADD_FAILURE() << "game time stood still: " << seconds << " s did not pass";
+                return;
+            }
+            runtime->Frame();
+        }
     }
     // Frames until the condition holds, at most `seconds` of game time; whether it held.
     template <class F>
     bool RunUntil(F&& condition, double seconds)
     {
         const double end = engine::Time::GameTime() + seconds;
-        while (!condition()) {
-            if (engine::Time::GameTime() > end) return false;
+        for (int frame = 0; !condition(); ++frame) {
+            if (engine::Time::GameTime() > end || frame > FrameCap(seconds)) return false;
             runtime->Frame();
         }
         return true;
+    }
+    // As RunUntil, and a failure naming what did not happen when it does not.
+    template <class F>
+    bool WaitFor(const std::string& what, F&& condition, double seconds)
+    {
+        if (RunUntil(condition, seconds)) return true;
+        ADD_FAILURE() << what << ": did not happen within " << seconds << " s";
+        return false;
     }
 
     std::vector<EnemyBodyScript*> Enemies() const { return runtime->FindObjectsOfType<EnemyBodyScript>(true); }

@@ -1,3 +1,4 @@
+#include "FaultyFileCalls.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -109,9 +110,11 @@ TEST_F(ControlSettingsTest, DamagedFileIsReportedAndTheDefaultsServe)
 TEST_F(ControlSettingsTest, FailedSaveKeepsTheOldFile)
 {
     WriteFile(R"({"controlsSize": 1.2})");
-    std::filesystem::create_directory(File().string() + ".tmp"); // the temporary file cannot be made
     Settings().SetControlsSize(0.9f);
-    EXPECT_FALSE(Settings().Save());
+    {
+        FaultyFileCalls failing(FaultyFileCalls::Mode::Fail, 1); // the temporary file cannot be made
+        EXPECT_FALSE(Settings().Save());
+    }
     EXPECT_FLOAT_EQ(ReadAtNextStart().controlsSize, 1.2f);
 }
 

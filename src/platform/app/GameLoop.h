@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/app/CommandLineOptions.h"
@@ -44,6 +45,7 @@ private:
     // A window's round before its frame: events, and the pacer's say; false when no frame
     // is to run now.
     bool PrepareWindowFrame(Runtime& runtime, WindowBackend& window);
+    void ShowDataFolderNotice(WindowBackend& window);
     // Logs what drawing cost per frame over the run.
     void LogDrawing(Runtime& runtime) const;
     // After the last frame: the recording, the drawing figures, `finish`, the closing
@@ -66,6 +68,8 @@ private:
     FramePacer _pacer;
     // The window showed again or changed size while no frames ran: show the picture anew.
     bool _exposed = false;
+    // What the window's title says about a data folder held by another copy of the game.
+    std::string _shownNotice;
 };
 
 } // namespace engine

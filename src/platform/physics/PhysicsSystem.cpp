@@ -377,8 +377,9 @@ void PhysicsSystem::WriteBack(Rigidbody2D& rb)
     for (Collider2D* c : b.colliders)
         c->_binding.freshBeforeWrite = c->_binding.seenVersion == c->GetTransform().GetVersion();
     Transform& t = rb.GetTransform();
-    if (moved) t.SetPosition({position.x, position.y, t.GetPosition().z});
-    if (turned) t.SetRotation(body.GetAngle() * Mathf::Rad2Deg);
+    if (moved && turned) t.SetPositionAndRotation({position.x, position.y, t.GetPosition().z}, body.GetAngle() * Mathf::Rad2Deg);
+    else if (moved) t.SetPosition({position.x, position.y, t.GetPosition().z});
+    else t.SetRotation(body.GetAngle() * Mathf::Rad2Deg);
     b.seenVersion = t.GetVersion();
     for (Collider2D* c : b.colliders)
         if (c->_binding.freshBeforeWrite) c->_binding.seenVersion = c->GetTransform().GetVersion();
@@ -449,6 +450,7 @@ ColliderPlacement PhysicsSystem::PlacementOf(Collider2D& c) const
 bool PhysicsSystem::ReadOutline(Collider2D& c)
 {
     ColliderBinding& cb = c._binding;
+    if (cb.outlineRead && c.HasOutline(cb.outline)) return false;
     c.DescribeShape(_outline);
     uint64_t hash = _outline.Hash();
     if (cb.outlineRead && hash == cb.outlineHash) return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ReadableTexture.h"
+
 namespace engine {
 
 MirrorCache::~MirrorCache()
@@ -105,17 +107,18 @@ MirrorCache::Turned MirrorCache::Make(SDL_Texture* texture, const Pose& pose) co
                 SDL_RenderClear(_renderer) == 0 &&
                 SDL_RenderCopyExF(_renderer, texture, &pose.part, &fDestination, pose.angle, &pose.centre,
                                   static_cast<SDL_RendererFlip>(pose.flip)) == 0;
+    // Kept where software drawing can read it and copy it into the frame itself.
+    SDL_Texture* readable = made ? ReadableTexture::Make(_renderer, true, width, height, [&](SDL_Surface& into) {
+        return SDL_RenderReadPixels(_renderer, nullptr, into.format->format, into.pixels, into.pitch) == 0;
+    }) : nullptr;
     SDL_SetRenderTarget(_renderer, target);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    if (!made) {
-        SDL_DestroyTexture(copy);
-        return {};
-    }
-    SDL_SetTextureBlendMode(copy, blend);
-    SDL_SetTextureScaleMode(copy, scale);
-    return {copy, offset};
+    SDL_DestroyTexture(copy);
+    if (!readable) return {};
+    SDL_SetTextureScaleMode(readable, scale);
+    return {readable, offset};
 }
 
 void MirrorCache::EndFrame()

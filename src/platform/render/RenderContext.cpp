@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PixelBlit.h"
 #include "platform/render/SoftwareCopy.h"
 
 namespace engine {
@@ -58,14 +59,60 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
         destination = shown->destination;
         part = shown->source;
         source = &part;
+        if (CopyIntoFrame(texture, part, destination, p.color)) {
+            _stats.CountDraw(texture);
+            return;
+        }
     }
     SDL_SetTextureColorMod(texture, Channel(p.color.r), Channel(p.color.g), Channel(p.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(p.color.a));
+    // An opaque texture is copied without blending, unless drawn see-through.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    const bool seeThrough = p.color.a < 1.0f && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+    if (seeThrough) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     _stats.CountDraw(texture);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // The software renderer turns and mirrors through scratch surfaces: only when needed.
     if (angle == 0.0f && !flip) SDL_RenderCopyF(_renderer, texture, source, &destination);
     else SDL_RenderCopyExF(_renderer, texture, source, &destination, angle, p.centre, static_cast<SDL_RendererFlip>(flip));
+    if (seeThrough) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color) const
+{
+    if (!_frame || _frame->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(_frame) || SDL_GetRenderTarget(_renderer))
+        return false;
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    // The software renderer hands out a streaming texture's own pixels when it is locked
+    // (TextureCache and MirrorCache make theirs so); others are left to the renderer.
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE))
+        return false;
+    // Whole pixels, truncated, as the renderer places a copy.
+    const SDL_Rect to{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
+                      static_cast<int>(destination.h)};
+    if (to.w <= 0 || to.h <= 0 || to.x < 0 || to.y < 0 || to.x > _frame->w - to.w || to.y > _frame->h - to.h ||
+        part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x > width - part.w || part.y > height - part.h)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
+    const ConstPixelRows from{static_cast<const uint8_t*>(pixels), pitch};
+    const PixelRows into{static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(to.y) * _frame->pitch + to.x * 4,
+                         _frame->pitch};
+    const PixelBlit::Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    const bool blend = mode == SDL_BLENDMODE_BLEND || tint.a < 255;
+    if (part.w == to.w && part.h == to.h) PixelBlit::Copy(from, into, to.w, to.h, tint, blend);
+    else {
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(texture, &scale);
+        PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, scale != SDL_ScaleModeNearest);
+    }
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 TextureRegion RenderContext::GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize) const

@@ -55,11 +55,12 @@ private:
 class RenderContext {
 public:
     // Counts into `stats` when given, else into a tally of its own. Software drawing takes
-    // mirrored images from `mirrors` when given.
+    // mirrored images from `mirrors` when given, and writes unturned copies of readable
+    // textures (TextureCache's) straight into `frame`, the surface the renderer draws into.
     RenderContext(SDL_Renderer* renderer, TextureCache& textures, PixelSize outputSize, DrawStats* stats = nullptr,
-                  MirrorCache* mirrors = nullptr)
+                  MirrorCache* mirrors = nullptr, SDL_Surface* frame = nullptr)
         : _renderer(renderer), _textures(textures), _outputSize(outputSize), _stats(stats ? *stats : _ownStats),
-          _mirrors(mirrors), _software(RendersInSoftware(renderer))
+          _mirrors(mirrors), _frame(frame), _software(RendersInSoftware(renderer))
     {
     }
     RenderContext(const RenderContext&) = delete;
@@ -83,8 +84,12 @@ public:
     void FillRect(const SDL_FRect& rect, Color color) const;
     void Clear(Color color) const;
 
-private:
     static bool RendersInSoftware(SDL_Renderer* renderer);
+
+private:
+    // Copies the unturned, unmirrored part into the frame itself; false when the texture's
+    // pixels or the frame cannot be reached, for the renderer to draw it.
+    bool CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color) const;
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;
@@ -92,6 +97,7 @@ private:
     DrawStats _ownStats;
     DrawStats& _stats;
     MirrorCache* _mirrors;
+    SDL_Surface* _frame;
     bool _software;
 };
 

@@ -8,25 +8,17 @@
 #include <SDL_image.h>
 
 #include "platform/app/Log.h"
+#include "platform/render/ReadableTexture.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace engine {
 
 namespace {
-// One surface of the page; a page in bands is decoded on several threads, since one large
-// page (a level's ground) was most of the time to the first frame.
-SurfacePtr LoadPage(const SpriteAtlas::Page& page)
+// Decodes the page into `into`, of the page's size; a page in bands is decoded on several
+// threads, since one large page (a level's ground) was most of the time to the first frame.
+bool LoadPage(const SpriteAtlas::Page& page, SDL_Surface& into)
 {
-    if (page.strips == 1) {
-        SurfacePtr surface(IMG_Load(page.file.string().c_str()));
-        if (surface && (surface->w != page.width || surface->h != page.height)) {
-            SDL_SetError("the page is %dx%d, not %dx%d", surface->w, surface->h, page.width, page.height);
-            return nullptr;
-        }
-        return surface;
-    }
-    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!whole) return nullptr;
     std::vector<std::string> errors(static_cast<size_t>(page.strips));
     std::atomic<int> next{0};
     auto work = [&] {
@@ -39,9 +31,8 @@ SurfacePtr LoadPage(const SpriteAtlas::Page& page)
                 errors[i] = file + " is " + std::to_string(band->w) + "x" + std::to_string(band->h) + ", not " +
                             std::to_string(page.width) + "x" + std::to_string(rows);
             else if (SDL_ConvertPixels(page.width, rows, band->format->format, band->pixels, band->pitch,
-                                       SDL_PIXELFORMAT_ARGB8888,
-                                       static_cast<Uint8*>(whole->pixels) + page.GetStripTop(i) * whole->pitch,
-                                       whole->pitch) != 0)
+                                       into.format->format,
+                                       static_cast<Uint8*>(into.pixels) + page.GetStripTop(i) * into.pitch, into.pitch) != 0)
                 errors[i] = SDL_GetError();
         }
     };
@@ -55,13 +46,15 @@ SurfacePtr LoadPage(const SpriteAtlas::Page& page)
     for (const std::string& e : errors)
         if (!e.empty()) {
             SDL_SetError("%s", e.c_str());
-            return nullptr;
+            return false;
         }
-    return whole;
+    return true;
 }
 } // namespace
 
 TextureCache::~TextureCache() { Clear(); }
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _software(RenderContext::RendersInSoftware(renderer)) {}
 
 template <class Make, class Failure>
 const TextureCache::Entry& TextureCache::Use(Entry& e, Make&& make, Failure&& failure)
@@ -69,15 +62,12 @@ const TextureCache::Entry& TextureCache::Use(Entry& e, Make&& make, Failure&& fa
     e.lastUsed = _frame;
     if (e.tried) return e;
     e.tried = true;
-    SurfacePtr surface = make();
-    if (surface) e.texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
+    e.texture = make();
     if (!e.texture) {
         Log::Error(failure() + SDL_GetError());
         return e;
     }
-    e.width = surface->w;
-    e.height = surface->h;
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
     return e;
 }
 
@@ -110,14 +100,21 @@ const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& p
     // On failure its sprites are drawn from their sources.
     return Use(
         _pages[placement.variant][placement.page],
-        [&] { return LoadPage(page); },
+        [&] {
+            return ReadableTexture::Make(_renderer, _software, page.width, page.height,
+                                         [&](SDL_Surface& into) { return LoadPage(page, into); });
+        },
         [&] { return "Sprite atlas page " + page.file.string() + " not loaded: "; });
 }
 
 const TextureCache::Entry& TextureCache::GetRaster(const Sprite& sprite, RasterSize size)
 {
     return Use(
-        _rasters[{sprite.GetSerial(), size}], [&] { return sprite.Rasterise(size); },
+        _rasters[{sprite.GetSerial(), size}],
+        [&]() -> SDL_Texture* {
+            SurfacePtr raster = sprite.Rasterise(size);
+            return raster ? ReadableTexture::FromSurface(_renderer, _software, *raster) : nullptr;
+        },
         [&] { return "Sprite '" + sprite.GetPath() + "' cannot be drawn: "; });
 }
 

@@ -22,7 +22,7 @@ class TextureCache {
 public:
     static constexpr uint64_t EVICT_AFTER_FRAMES = 300;
 
-    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -72,6 +72,7 @@ private:
     static void Drop(Entry& e);
 
     SDL_Renderer* _renderer;
+    bool _software;
     std::shared_ptr<const SpriteAtlas> _atlas;
     // By variant, then page.
     std::vector<std::vector<Entry>> _pages;

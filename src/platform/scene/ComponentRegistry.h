@@ -15,6 +15,8 @@ namespace engine {
 struct ComponentHooks {
     bool update = true;
     bool fixedUpdate = true;
+    // Any of the collision or trigger callbacks.
+    bool contacts = true;
 };
 
 // Component types by the names the data uses, so templates can create them and copies
@@ -29,8 +31,16 @@ public:
     template <class T>
     bool Register(std::string name)
     {
+        using Collision = void (Component::*)(const Collision2D&);
+        using Trigger = void (Component::*)(Collider2D&);
         Hooks hooks{!std::is_same_v<decltype(&T::Update), void (Component::*)()>,
-                    !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>};
+                    !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
+                    !std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision> ||
+                        !std::is_same_v<decltype(&T::OnCollisionStay2D), Collision> ||
+                        !std::is_same_v<decltype(&T::OnCollisionExit2D), Collision> ||
+                        !std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> ||
+                        !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> ||
+                        !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>};
         return Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); }, hooks);
     }
     bool Register(std::string name, std::type_index type, Factory factory, Hooks hooks = {});

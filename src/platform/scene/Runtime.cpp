@@ -249,6 +249,7 @@ void Runtime::Register(Component& c)
     c._runtimeIndex = _components.size();
     _components.push_back(&c);
     ComponentRegistry::Hooks hooks = ComponentRegistry::Instance().HooksOf(c);
+    c._receivesContacts = hooks.contacts;
     if (!hooks.update && !hooks.fixedUpdate) return;
     c._tickIndex = _ticking.size();
     _ticking.push_back({&c, hooks.update, hooks.fixedUpdate});

@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/BoundedFile.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/services/MainThreadQueue.h"
@@ -39,7 +40,8 @@ DesktopNotificationService::~DesktopNotificationService()
 
 void DesktopNotificationService::Load()
 {
-    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES);
+    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES, RegularFile::Links::Refuse);
+    _knownText = read.bytes.value_or("");
     if (read.missing) return;
     ReminderStore store = read.bytes ? ReminderStore::Parse(*read.bytes) : ReminderStore{.damaged = true};
     _channels = std::move(store.channels);
@@ -49,6 +51,22 @@ void DesktopNotificationService::Load()
         Log::Warning("Reminder store " + (read.bytes ? _file.string() + " is damaged" : read.error) +
             "; the readable reminders are kept");
         Changed();
+    }
+}
+
+void DesktopNotificationService::MergeWithFile()
+{
+    // Each start replaces the reminders, so ours stand; what another copy of the game
+    // wrote since we read the file adds its channels and the reminders it already showed.
+    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES, RegularFile::Links::Refuse);
+    if (!read.bytes || *read.bytes == _knownText) return;
+    const ReminderStore theirs = ReminderStore::Parse(*read.bytes);
+    _channels.insert(theirs.channels.begin(), theirs.channels.end());
+    for (auto& [id, entry] : _entries) {
+        const auto other = theirs.entries.find(id);
+        if (other != theirs.entries.end() && other->second.shown &&
+            other->second.notification.fireTime == entry.notification.fireTime)
+            entry.shown = true;
     }
 }
 
@@ -77,10 +95,13 @@ void DesktopNotificationService::Changed()
 
 void DesktopNotificationService::Save()
 {
-    const std::string text = ReminderStore{_channels, _entries}.Serialize();
     _dirty = false;
+    if (!DataFolderLock::MayWrite(_file.parent_path())) return;
+    MergeWithFile();
+    const std::string text = ReminderStore{_channels, _entries}.Serialize();
     try {
         ReplaceFileAtomically(_file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        _knownText = text;
     } catch (const std::exception& e) {
         Log::Warning(std::string("Reminders not saved: ") + e.what());
     }
@@ -88,6 +109,7 @@ void DesktopNotificationService::Save()
 
 void DesktopNotificationService::RemoveWhere(bool scheduled)
 {
+    _cancelled.clear();
     const auto now = _now();
     if (std::erase_if(_entries, [&](const auto& e) { return (e.second.notification.fireTime > now) == scheduled; }) > 0)
         Changed();
@@ -99,8 +121,23 @@ void DesktopNotificationService::CancelAllScheduled() { RemoveWhere(true); }
 void DesktopNotificationService::CancelAll()
 {
     if (_entries.empty()) return;
+    _cancelled = std::move(_entries);
     _entries.clear();
     Changed();
+}
+
+std::optional<int> DesktopNotificationService::TakeCancelledTwin(const Notification& n, const std::string& channelId)
+{
+    for (auto it = _cancelled.begin(); it != _cancelled.end(); ++it) {
+        const Notification& c = it->second.notification;
+        if (it->second.channelId == channelId && c.title == n.title && c.text == n.text && c.fireTime == n.fireTime &&
+            !_entries.contains(it->first)) {
+            const int id = it->first;
+            _cancelled.erase(it);
+            return id;
+        }
+    }
+    return std::nullopt;
 }
 
 void DesktopNotificationService::RegisterChannel(const NotificationChannel& channel)
@@ -110,16 +147,21 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
 
 int DesktopNotificationService::Send(const Notification& notification, const std::string& channelId)
 {
-    const int id = _nextId++;
     if (!_channels.contains(channelId)) {
         Log::Warning("Notification not scheduled: channel " + channelId + " is not registered");
-        return id;
+        return _nextId++;
     }
+    // The same reminder sent again right after a cancel takes its old place: one reminder, not two.
+    const std::optional<int> twin = TakeCancelledTwin(notification, channelId);
+    const int id = twin ? *twin : _nextId++;
     if (_entries.size() >= MAX_ENTRIES) _entries.erase(_entries.begin());
     _entries[id] = {notification, channelId, false};
     Changed();
-    Log::Message("Notification " + std::to_string(id) + " on " + channelId + " due " +
-        LocalTimeText(notification.fireTime) + ": " + notification.title + " - " + notification.text);
+    if (twin)
+        Log::Message("Notification " + std::to_string(id) + " on " + channelId + " rescheduled");
+    else
+        Log::Message("Notification " + std::to_string(id) + " on " + channelId + " due " +
+            LocalTimeText(notification.fireTime) + ": " + notification.title + " - " + notification.text);
     return id;
 }
 

@@ -198,7 +198,7 @@ TEST_F(AnimatorTest, TemplateSettingsReachTheCopies)
     auto* body = copy->GetTransform().Find("Body")->GetGameObject().GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->sprite.path, "Sprites/FrameB");
-    EXPECT_TRUE(body->flipX);
+    EXPECT_TRUE(body->GetFlipX());
     EXPECT_EQ(body->sortingOrder, 50);
     EXPECT_NEAR(body->color.a, 0.5f, 0.01f);
     EXPECT_EQ(a->updateMode, engine::AnimatorUpdateMode::UnscaledTime);

@@ -75,7 +75,9 @@ struct World {
 
 TEST_F(GameLoopTest, AReplayComparesTheRecordedStatesAndStopsAfterTheFirstThatDiffers)
 {
-    const std::filesystem::path recording = data.Path() / "session.txt";
+    // Recordings are kept out of the data folder, which holds the game's own files only.
+    const TempFolder scripts;
+    const std::filesystem::path recording = scripts.Path() / "session.txt";
     options.frames = 200;
     options.seed = 5;
     options.record = recording;

@@ -137,8 +137,7 @@ TEST_F(DrawTest, FlipsMirrorsAndRotationsTurnTheImage)
     };
     engine::SpriteRenderer* r = MakeSprite("Sprites/Quadrants", {0, 0, 0});
     for (const Case& c : cases) {
-        r->flipX = c.flipX;
-        r->flipY = c.flipY;
+        r->SetFlip(c.flipX, c.flipY);
         r->GetTransform().SetLocalScale({c.scaleX, 1, 1});
         r->GetTransform().SetRotation(c.rotation);
         PixelImage image = Shot();
@@ -158,7 +157,7 @@ TEST_F(DrawTest, ATurnedSpriteKeptFromFrameToFrameLooksAsWhenTurnedAnew)
         SCOPED_TRACE(c.rotation);
         r->GetTransform().SetPosition({c.x, c.y, 0});
         r->GetTransform().SetRotation(c.rotation);
-        r->flipX = c.flipX;
+        r->SetFlip(c.flipX, r->GetFlipY());
         r->color = {1, 1, 1, 0.8f};
         PixelImage fresh = Shot();
         const size_t kept = backend->GetMirrors().GetCount();

@@ -145,8 +145,8 @@ TEST_F(VisibilityTest, TurningFlippingScalingAndMovingTheParentAreSeen)
     };
     const Step steps[] = {
         {"reaching in from the left", [] {}, true},
-        {"flipped away", [&] { corner->flipX = true; }, false},
-        {"flipped back", [&] { corner->flipX = false; }, true},
+        {"flipped away", [&] { corner->SetFlip(true, false); }, false},
+        {"flipped back", [&] { corner->SetFlip(false, false); }, true},
         {"shrunk short of the edge", [&] { t.SetLocalScale({0.2f, 1, 1}); }, false},
         {"grown", [&] { t.SetLocalScale({1, 1, 1}); }, true},
         {"moved out to the right", [&] { t.SetPosition({9.5f, 0, 0}); }, false},

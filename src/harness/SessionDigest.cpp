@@ -1,4 +1,4 @@
-#include "game/SessionDigest.h"
+#include "harness/SessionDigest.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "core/GameDataFormat.h"
 #include "core/GameManagerScript.h"
 #include "core/LocalizationScript.h"
-#include "game/MonkeyScript.h"
+#include "harness/MonkeyScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/BoundedFile.h"
 #include "platform/app/Random.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/MonkeyHand.h"
-#include "game/MonkeyMap.h"
-#include "game/MonkeyStats.h"
+#include "harness/MonkeyHand.h"
+#include "harness/MonkeyMap.h"
+#include "harness/MonkeyStats.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vector2.h"
 

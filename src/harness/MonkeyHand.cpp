@@ -1,4 +1,4 @@
-#include "game/MonkeyHand.h"
+#include "harness/MonkeyHand.h"
 
 #include <algorithm>
 #include <cmath>

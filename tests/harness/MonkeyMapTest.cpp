@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/MonkeyMap.h"
+#include "harness/MonkeyMap.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsSystem.h"

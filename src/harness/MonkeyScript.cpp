@@ -1,4 +1,4 @@
-#include "game/MonkeyScript.h"
+#include "harness/MonkeyScript.h"
 
 #include <algorithm>
 #include <cmath>

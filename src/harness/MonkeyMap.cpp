@@ -1,4 +1,4 @@
-#include "game/MonkeyMap.h"
+#include "harness/MonkeyMap.h"
 
 #include <algorithm>
 #include <cmath>

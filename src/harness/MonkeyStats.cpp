@@ -1,4 +1,4 @@
-#include "game/MonkeyStats.h"
+#include "harness/MonkeyStats.h"
 
 #include <algorithm>
 #include <cstdio>
