@@ -1,18 +1,20 @@
 // One frame of a fight: N enemies of the shipped templates in the shipped level scene,
 // all in view, those near the vehicle seeing it, hunting and shooting, the others
-// patrolling, with physics, animation and visibility; reported per enemy.
+// patrolling, with physics, animation and visibility.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/GameManagerScript.h"
+#include "PairedTimer.h"
 #include "enemies/EnemyBodyScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -85,54 +87,90 @@ private:
     std::filesystem::path _root;
 };
 
+// A fight of N enemies set up and played past its start, in a runtime of its own.
+class Fight {
+public:
+    explicit Fight(int enemies) : _enemies(enemies)
+    {
+        static FightContent content;
+        content.WriteFight(enemies);
+        engine::Resources::SetContentRoot(content.Root());
+        engine::Application::SetPersistentDataPath(content.Root() / "save");
+        engine::Log::SetEchoToStandardError(false);
+        engine::Random::InitState(5);
+        _runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
+        GameManagerScript::staticSelectedCurrentScene = std::to_string(LEVEL);
+        _runtime->GetSystem<engine::SceneManager>().LoadSceneNow("1");
+        for (int i = 0; i < 2; ++i) _runtime->Frame();
+        _player = _runtime->FindObjectOfType<PlayerControllerScript>();
+        for (int i = 0; i < 180; ++i) Frame();
+    }
+    ~Fight()
+    {
+        _runtime.reset();
+        engine::Log::SetEchoToStandardError(true);
+        engine::Application::SetPersistentDataPath({});
+        engine::Resources::SetContentRoot(TANKRAID_CONTENT_DIR);
+        GameManagerScript::staticSelectedCurrentScene = "0";
+    }
+    // The whole field in view, so that every enemy plays; the vehicle outlives the fight.
+    void Frame()
+    {
+        if (auto* camera = _runtime->GetSystem<engine::RenderSystem>().GetMainCamera()) camera->orthographicSize = HEIGHT;
+        if (_player) _player->playerHealth = 1e9f;
+        _runtime->Frame();
+    }
+    // CPU milliseconds per enemy over the frames.
+    double PerEnemyMs(int frames)
+    {
+        double ms = 0.0;
+        PairedTimer::Time(ms, [&] {
+            for (int i = 0; i < frames; ++i) Frame();
+        });
+        return ms / frames / _enemies;
+    }
+    engine::Runtime& GetRuntime() { return *_runtime; }
+
+private:
+    int _enemies;
+    std::unique_ptr<engine::Runtime> _runtime;
+    PlayerControllerScript* _player = nullptr;
+};
+
+// Reported per enemy, beside the cost per enemy of the smallest fight (N = 25) over as
+// many frames from its start, measured in the same run.
 void BM_EnemyFightFrame(benchmark::State& state)
 {
-    static FightContent content;
+    constexpr int BASELINE_ENEMIES = 25;
     const int enemies = int(state.range(0));
-    content.WriteFight(enemies);
-    engine::Resources::SetContentRoot(content.Root());
-    engine::Application::SetPersistentDataPath(content.Root() / "save");
-    engine::Log::SetEchoToStandardError(false);
-    engine::Random::InitState(5);
-    auto runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
-    GameManagerScript::staticSelectedCurrentScene = std::to_string(LEVEL);
-    runtime->GetSystem<engine::SceneManager>().LoadSceneNow("1");
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) runtime->Frame();
-    };
-    frames(2);
-    // The whole field in view, so that every enemy plays; the vehicle outlives the fight.
-    auto* player = runtime->FindObjectOfType<PlayerControllerScript>();
-    auto keepWatching = [&] {
-        if (auto* camera = runtime->GetSystem<engine::RenderSystem>().GetMainCamera()) camera->orthographicSize = HEIGHT;
-        if (player) player->playerHealth = 1e9f;
-    };
-    for (int i = 0; i < 180; ++i) {
-        keepWatching();
-        frames(1);
-    }
-    for (auto _ : state) {
-        keepWatching();
-        runtime->Frame();
-    }
     int playing = 0, attacking = 0, patrolling = 0;
-    for (EnemyBodyScript* e : runtime->FindObjectsOfType<EnemyBodyScript>()) {
-        playing += e->isEnemyCurrentlyPlayingTheGame ? 1 : 0;
-        attacking += e->enemyMode == enemyModeEnum::Attack ? 1 : 0;
-        patrolling += e->enemyMode == enemyModeEnum::Patrol ? 1 : 0;
+    double ms = 0.0;
+    {
+        Fight fight(enemies);
+        for (auto _ : state) {
+            double frame = 0.0;
+            PairedTimer::Time(frame, [&] { fight.Frame(); });
+            state.SetIterationTime(frame * 1e-3);
+            ms += frame;
+        }
+        for (EnemyBodyScript* e : fight.GetRuntime().FindObjectsOfType<EnemyBodyScript>()) {
+            playing += e->isEnemyCurrentlyPlayingTheGame ? 1 : 0;
+            attacking += e->enemyMode == enemyModeEnum::Attack ? 1 : 0;
+            patrolling += e->enemyMode == enemyModeEnum::Patrol ? 1 : 0;
+        }
     }
+    const int frames = int(std::max<int64_t>(state.iterations(), 1));
+    const double baselinePerEnemy = Fight(BASELINE_ENEMIES).PerEnemyMs(frames);
+    const double perEnemy = ms / frames / enemies;
     state.counters["enemies"] = enemies;
     state.counters["playing"] = playing;
     state.counters["attacking"] = attacking;
     state.counters["patrolling"] = patrolling;
-    state.counters["perEnemy"] = benchmark::Counter(double(enemies) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    runtime.reset();
-    engine::Log::SetEchoToStandardError(true);
-    engine::Application::SetPersistentDataPath({});
-    engine::Resources::SetContentRoot(TANKRAID_CONTENT_DIR);
-    GameManagerScript::staticSelectedCurrentScene = "0";
+    state.counters["perEnemy_us"] = perEnemy * 1e3;
+    state.counters["baseline_us"] = baselinePerEnemy * 1e3;
+    state.counters["ratio"] = baselinePerEnemy > 0.0 ? perEnemy / baselinePerEnemy : 0.0;
 }
-BENCHMARK(BM_EnemyFightFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+// The same frames of every fight: a fight costs more at its start than later on.
+BENCHMARK(BM_EnemyFightFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,12 @@
-// Copying a template through the runtime against building the same objects by hand.
+// Copying a template through the runtime, and building the same objects through the
+// runtime by hand, each beside the raw allocation of the same trees (made, linked and
+// freed without a runtime) as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "PairedTimer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/VirtualClock.h"
@@ -40,33 +44,57 @@ std::unique_ptr<engine::GameObject> MakeTemplate()
     return root;
 }
 
+// The baseline: the same trees, allocated and linked with no runtime around them, and freed.
+void AllocateRaw()
+{
+    std::vector<std::unique_ptr<engine::GameObject>> trees;
+    trees.reserve(COPIES);
+    for (int i = 0; i < COPIES; ++i) {
+        trees.push_back(MakeTemplate());
+        benchmark::DoNotOptimize(trees.back().get());
+    }
+}
+
 void BM_InstantiateTemplate(benchmark::State& state)
 {
     auto templ = MakeTemplate();
+    PairedTimer timer(state);
     for (auto _ : state) {
-        engine::Runtime runtime(std::make_unique<engine::VirtualClock>());
-        for (int i = 0; i < COPIES; ++i) benchmark::DoNotOptimize(runtime.Instantiate(*templ));
+        timer.Work([&] {
+            engine::Runtime runtime(std::make_unique<engine::VirtualClock>());
+            for (int i = 0; i < COPIES; ++i) benchmark::DoNotOptimize(runtime.Instantiate(*templ));
+        });
+        timer.Baseline(AllocateRaw);
     }
+    timer.Report();
     state.SetItemsProcessed(state.iterations() * COPIES);
 }
-BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstantiateTemplate)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BuildDirectly()
+{
+    engine::Runtime runtime(std::make_unique<engine::VirtualClock>());
+    for (int i = 0; i < COPIES; ++i) {
+        engine::GameObject* root = runtime.CreateGameObject("Template(Clone)");
+        BenchPart* rootPart = root->AddComponent<BenchPart>();
+        for (int c = 1; c < OBJECTS_PER_TEMPLATE; ++c) {
+            engine::GameObject* child = runtime.CreateGameObject("Part " + std::to_string(c), &root->GetTransform());
+            child->AddComponent<BenchPart>();
+            if (c == 1) rootPart->target = child;
+        }
+    }
+}
 
 void BM_BuildObjectsDirectly(benchmark::State& state)
 {
+    PairedTimer timer(state);
     for (auto _ : state) {
-        engine::Runtime runtime(std::make_unique<engine::VirtualClock>());
-        for (int i = 0; i < COPIES; ++i) {
-            engine::GameObject* root = runtime.CreateGameObject("Template(Clone)");
-            BenchPart* rootPart = root->AddComponent<BenchPart>();
-            for (int c = 1; c < OBJECTS_PER_TEMPLATE; ++c) {
-                engine::GameObject* child = runtime.CreateGameObject("Part " + std::to_string(c), &root->GetTransform());
-                child->AddComponent<BenchPart>();
-                if (c == 1) rootPart->target = child;
-            }
-        }
+        timer.Work(BuildDirectly);
+        timer.Baseline(AllocateRaw);
     }
+    timer.Report();
     state.SetItemsProcessed(state.iterations() * COPIES);
 }
-BENCHMARK(BM_BuildObjectsDirectly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildObjectsDirectly)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

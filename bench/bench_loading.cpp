@@ -1,7 +1,8 @@
 // Loading the playable scene with a level, as the loader's last step does: from cold
 // caches (the first level of a run: templates parsed, sprites and animations loaded) and
 // from warm ones (what remains in the frame that swaps the scenes once the loader has
-// prepared the level over the frames before).
+// prepared the level over the frames before). The level is the slowest to load by
+// measurement (argument 0) or level 1; the baseline is level 1 loaded the same way.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "LevelCosts.h"
+#include "PairedTimer.h"
 #include "core/GameManagerScript.h"
 #include "platform/anim/AnimationControllerLoader.h"
 #include "platform/app/Application.h"
@@ -32,37 +35,42 @@ void ForgetLoadedAssets()
 
 void BM_LoadLevelScene(benchmark::State& state)
 {
-    const int level = int(state.range(0));
+    const int level = state.range(0) == 0 ? LevelCosts::Get().SlowestLoad().number : int(state.range(0));
     const bool cold = state.range(1) != 0;
     const auto folder = std::filesystem::temp_directory_path() / ("tankraid-bench-load-" + std::to_string(::getpid()));
     engine::Application::SetPersistentDataPath(folder / "data");
     engine::Application::SetTemporaryCachePath(folder / "cache");
     engine::Log::SetEchoToStandardError(false);
-    GameManagerScript::staticSelectedCurrentScene = std::to_string(level);
     auto backend = std::make_shared<engine::OffscreenBackend>(1280, 720);
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto load = [&](int number) {
         if (cold) ForgetLoadedAssets();
         auto runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
         auto& render = runtime->GetSystem<engine::RenderSystem>();
         render.SetBackend(backend);
         render.SetDrawOnRequestOnly(true);
-        state.ResumeTiming();
-        runtime->GetSystem<engine::SceneManager>().LoadSceneNow("1");
-        state.PauseTiming();
+        GameManagerScript::staticSelectedCurrentScene = std::to_string(number);
+        double ms = 0.0;
+        PairedTimer::Time(ms, [&] { runtime->GetSystem<engine::SceneManager>().LoadSceneNow("1"); });
         runtime.reset();
-        state.ResumeTiming();
+        return ms;
+    };
+    PairedTimer timer(state);
+    for (auto _ : state) {
+        timer.Add(load(level));
+        timer.AddBaseline(load(1));
     }
     GameManagerScript::staticSelectedCurrentScene = "0";
     engine::Log::SetEchoToStandardError(true);
     engine::Application::SetPersistentDataPath({});
     engine::Application::SetTemporaryCachePath({});
     std::filesystem::remove_all(folder);
+    timer.Report();
+    state.counters["level"] = level;
     state.SetLabel(cold ? "cold caches" : "warm caches");
 }
 BENCHMARK(BM_LoadLevelScene)
-    ->ArgsProduct({{1, 95, 100}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime();
+    ->ArgsProduct({{0, 100}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

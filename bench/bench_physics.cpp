@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
+#include <vector>
 
-#include <box2d/b2_contact.h>
 #include <box2d/b2_world.h>
 
+#include "PairedTimer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -63,57 +63,49 @@ struct Arena {
     PhysicsSystem* physics;
 };
 
+// Each iteration steps the world through the layer, then Box2D alone (no transforms,
+// settings or callbacks) as the baseline, so that the load of a shared machine and the
+// state of the caches hit both alike.
 void BM_PhysicsStepThroughLayer(benchmark::State& state)
 {
     Arena arena;
-    for (auto _ : state) arena.physics->FixedStep();
+    b2World& world = arena.physics->GetWorld();
+    PairedTimer timer(state);
+    for (auto _ : state) {
+        timer.Work([&] { arena.physics->FixedStep(); });
+        timer.Baseline([&] {
+            world.Step(Time::FIXED_DELTA_TIME, PhysicsSystem::VELOCITY_ITERATIONS, PhysicsSystem::POSITION_ITERATIONS);
+        });
+    }
+    timer.Report();
     state.counters["touching"] = static_cast<double>(arena.physics->GetContactCount());
 }
-BENCHMARK(BM_PhysicsStepThroughLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepThroughLayer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same world, stepped by Box2D alone: no transforms, settings or callbacks.
-void BM_PhysicsStepBox2DDirect(benchmark::State& state)
-{
-    Arena arena;
-    b2World& world = arena.physics->GetWorld();
-    for (auto _ : state)
-        world.Step(Time::FIXED_DELTA_TIME, PhysicsSystem::VELOCITY_ITERATIONS, PhysicsSystem::POSITION_ITERATIONS);
-    int touching = 0;
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
-    state.counters["touching"] = touching;
-}
-BENCHMARK(BM_PhysicsStepBox2DDirect)->Unit(benchmark::kMicrosecond);
-
-// One world, stepped in turn through the layer and by Box2D alone, so that the load of a
-// shared machine and the state of the caches hit both alike.
-void BM_PhysicsLayerOverDirectRatio(benchmark::State& state)
-{
-    using Clock = std::chrono::steady_clock;
-    Arena arena;
-    b2World& world = arena.physics->GetWorld();
-    Clock::duration layerTime{};
-    Clock::duration directTime{};
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        arena.physics->FixedStep();
-        Clock::time_point middle = Clock::now();
-        world.Step(Time::FIXED_DELTA_TIME, PhysicsSystem::VELOCITY_ITERATIONS, PhysicsSystem::POSITION_ITERATIONS);
-        Clock::time_point end = Clock::now();
-        layerTime += middle - start;
-        directTime += end - middle;
-    }
-    state.counters["ratio"] = std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(directTime);
-}
-BENCHMARK(BM_PhysicsLayerOverDirectRatio)->Unit(benchmark::kMicrosecond);
-
+// Baseline: the same world stepped by Box2D alone and the same turns made on the
+// transforms directly.
 void BM_FrameWith1000UpdatesAnd300Bodies(benchmark::State& state)
 {
     Arena arena;
-    for (int i = 0; i < 1000; ++i) arena.runtime->CreateGameObject("Busy")->AddComponent<Spinner>();
+    std::vector<Transform*> busy;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* o = arena.runtime->CreateGameObject("Busy");
+        o->AddComponent<Spinner>();
+        busy.push_back(&o->GetTransform());
+    }
     arena.runtime->Frame();
-    for (auto _ : state) arena.runtime->Frame();
+    b2World& world = arena.physics->GetWorld();
+    PairedTimer timer(state);
+    for (auto _ : state) {
+        timer.Work([&] { arena.runtime->Frame(); });
+        timer.Baseline([&] {
+            world.Step(Time::FIXED_DELTA_TIME, PhysicsSystem::VELOCITY_ITERATIONS, PhysicsSystem::POSITION_ITERATIONS);
+            for (Transform* t : busy) t->Rotate(Time::FIXED_DELTA_TIME * 10.0f);
+        });
+    }
+    timer.Report();
 }
-BENCHMARK(BM_FrameWith1000UpdatesAnd300Bodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWith1000UpdatesAnd300Bodies)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The arena beside a level's worth of scenery: 2,000 static colliders that never move.
 void BM_PhysicsStepWith2000StaticColliders(benchmark::State& state)
@@ -125,8 +117,40 @@ void BM_PhysicsStepWith2000StaticColliders(benchmark::State& state)
         w->AddComponent<BoxCollider2D>();
     }
     arena.runtime->Frame();
-    for (auto _ : state) arena.physics->FixedStep();
+    b2World& world = arena.physics->GetWorld();
+    PairedTimer timer(state);
+    for (auto _ : state) {
+        timer.Work([&] { arena.physics->FixedStep(); });
+        timer.Baseline([&] {
+            world.Step(Time::FIXED_DELTA_TIME, PhysicsSystem::VELOCITY_ITERATIONS, PhysicsSystem::POSITION_ITERATIONS);
+        });
+    }
+    timer.Report();
 }
-BENCHMARK(BM_PhysicsStepWith2000StaticColliders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepWith2000StaticColliders)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A scene of N static colliders (a level's scenery, under one parent) destroyed with its
+// scene, as a level change does: the whole teardown, destruction callbacks included.
+void BM_SceneTeardownOfStaticColliders(benchmark::State& state)
+{
+    const int colliders = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Runtime runtime(std::make_unique<VirtualClock>(1.0 / 60.0));
+        // Under one parent, as the level generator files them.
+        GameObject* parent = runtime.CreateGameObject("Level Walls");
+        for (int i = 0; i < colliders; ++i) {
+            GameObject* w = runtime.CreateGameObject("Scenery");
+            w->GetTransform().SetParent(&parent->GetTransform());
+            w->GetTransform().SetPosition({static_cast<float>(i % 200), static_cast<float>(i / 200)});
+            w->AddComponent<BoxCollider2D>();
+        }
+        runtime.Frame();
+        state.ResumeTiming();
+        runtime.DestroySceneObjects();
+        runtime.Frame();
+    }
+}
+BENCHMARK(BM_SceneTeardownOfStaticColliders)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -26,7 +26,7 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TANKRAID_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 # TANKRAID_BUILD_TARGETS: only these targets (and what they need), e.g. the game alone.
 targets=()

@@ -6,8 +6,8 @@
 
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
-#include "game/MonkeyScript.h"
-#include "game/SessionDigest.h"
+#include "harness/MonkeyScript.h"
+#include "harness/SessionDigest.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
@@ -53,6 +53,13 @@ int main(int argc, char** argv)
     }
     if (!options.selftest.empty() && !SelfTestRunScript::IsKnownKind(options.selftest)) {
         std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
+        return 2;
+    }
+    // The built-in player and the self-tests drive the game by more than its input (they load
+    // levels and end the run themselves), so what --record writes of them would not replay.
+    if (!options.record.empty() && (options.autoplay || !options.selftest.empty())) {
+        std::cerr << "tankraid: --record cannot record a run of " << (options.autoplay ? "--autoplay" : "--selftest")
+                  << ": it is driven by more than its input and would not replay\n";
         return 2;
     }
     const int firstPlayed = options.level.value_or(options.from.value_or(0));

@@ -3,6 +3,7 @@
 #include "core/GameDataFormat.h"
 #include "platform/app/Log.h"
 #include "platform/app/BoundedFile.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/serial/AtomicFile.h"
 
 #include <algorithm>
@@ -30,7 +31,63 @@ std::string UtcStamp()
     return text;
 }
 
+// Progress entries from worst to best: locked, open, then finished with 1, 2 or 3 awards.
+int ProgressRank(int32_t entry)
+{
+    switch (entry) {
+    case 0: return 0;
+    case 4: return 1;
+    case 1: case 2: case 3: return entry + 1;
+    default: return -1;
+    }
+}
+
+std::span<const uint8_t> AsBytes(const std::string& text)
+{
+    return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
 } // namespace
+
+GameDataScript GameDataStore::MergeWith(GameDataScript ours, const GameDataScript& theirs)
+{
+    if (theirs.LevelsStatusArrayData()) {
+        const std::vector<int32_t>& other = *theirs.LevelsStatusArrayData();
+        std::vector<int32_t> levels = ours.LevelsStatusArrayData().value_or(std::vector<int32_t>{});
+        if (levels.size() < other.size()) levels.resize(other.size(), 0);
+        for (size_t i = 0; i < other.size(); ++i) {
+            if (ProgressRank(other[i]) > ProgressRank(levels[i])) levels[i] = other[i];
+        }
+        ours.SetLevelsStatusArrayData(std::move(levels));
+    }
+    ours.SetWasGameRatedInGooglePlayStore(ours.WasGameRatedInGooglePlayStore() || theirs.WasGameRatedInGooglePlayStore());
+    ours.SetTimestampMomentWhenAdsBonusExpires(
+        std::max(ours.TimestampMomentWhenAdsBonusExpires(), theirs.TimestampMomentWhenAdsBonusExpires()));
+    return ours;
+}
+
+std::map<std::string, std::string>& GameDataStore::LastKnownBytes()
+{
+    static std::map<std::string, std::string> bytes;
+    return bytes;
+}
+
+void GameDataStore::MergeWithNewerFile(GameDataScript& data)
+{
+    // A file this process never read (a first save, or the test mode's overwrite) is
+    // replaced as it stands; one that differs from what it read was written by another.
+    const auto known = LastKnownBytes().find(FilePath());
+    if (known == LastKnownBytes().end()) return;
+    const engine::BoundedFile::Result file = engine::BoundedFile::Read(FilePath(), MAX_FILE_BYTES);
+    if (!file.bytes || *file.bytes == known->second) return;
+    try {
+        data = MergeWith(std::move(data), GameDataFormat::Decode(AsBytes(*file.bytes)));
+        _merged = data;
+        Log::Warning("The save file was changed by another copy of the game since it was read: both are kept");
+    } catch (const std::exception&) {
+        // Not readable: nothing in it to keep.
+    }
+}
 
 GameDataStore::GameDataStore(std::string persistentDataFolder, std::string dataFilePath)
     : _persistentDataFolder(std::move(persistentDataFolder)), _dataFilePath(std::move(dataFilePath))
@@ -39,11 +96,20 @@ GameDataStore::GameDataStore(std::string persistentDataFolder, std::string dataF
 
 bool GameDataStore::Save(const GameDataScript& data)
 {
+    _merged.reset();
+    if (!engine::DataFolderLock::MayWrite(_persistentDataFolder)) {
+        Log::Message("Data was not saved on the disk");
+        return false;
+    }
     try {
         if (FilesLeftInPlace().contains(FilePath())) {
             throw std::runtime_error("'" + FilePath() + "' holds an unreadable save that could not be moved aside");
         }
-        engine::ReplaceFileAtomically(FilePath(), GameDataFormat::Encode(data));
+        GameDataScript saved = data;
+        MergeWithNewerFile(saved);
+        const std::vector<uint8_t> bytes = GameDataFormat::Encode(saved);
+        engine::ReplaceFileAtomically(FilePath(), bytes);
+        LastKnownBytes()[FilePath()] = std::string(bytes.begin(), bytes.end());
         Log::Message("Data was sucesfully saved on the disk");
         return true;
     } catch (const std::exception& failure) {
@@ -59,25 +125,32 @@ std::optional<GameDataScript> GameDataStore::Load()
     std::optional<GameDataScript> data;
     const engine::BoundedFile::Result file = engine::BoundedFile::Read(FilePath(), MAX_FILE_BYTES);
     if (file.missing) {
+        LastKnownBytes()[FilePath()].clear();
         Log::Message("Data was not read from the disk");
     } else {
         try {
             if (!file.bytes) {
                 throw std::runtime_error(file.error);
             }
-            data = GameDataFormat::Decode(
-                std::span(reinterpret_cast<const uint8_t*>(file.bytes->data()), file.bytes->size()));
+            data = GameDataFormat::Decode(AsBytes(*file.bytes));
+            LastKnownBytes()[FilePath()] = *file.bytes;
         } catch (const std::exception& failure) {
             Log::Error("Save file '" + FilePath() + "' is unreadable: " + failure.what());
             KeepUnreadableFile();
+            LastKnownBytes()[FilePath()].clear();
             Log::Message("Data was not read from the disk");
         }
     }
     if (data) {
         Log::Message("Wszystkie dane z gameData udanie odczytane z pliku " + _dataFilePath);
     } else {
-        Log::Error("Nie wszystkie dane z gameData udanie odczytane z pliku " + _dataFilePath +
-            " dlatego dane zostaja ustawione na default");
+        const std::string line = "Nie wszystkie dane z gameData udanie odczytane z pliku " + _dataFilePath +
+                                 " dlatego dane zostaja ustawione na default";
+        // A first start has no file yet: the defaults are what it needs, nothing went wrong.
+        if (file.missing)
+            Log::Message(line);
+        else
+            Log::Error(line);
     }
     return data;
 }

@@ -32,6 +32,12 @@ void GameManagerScript::SaveGameDataToFile()
 {
     GameDataStore store(engine::Application::PersistentDataPath().string(), _dataFilePath);
     store.Save(BuildGameData());
+    // Another copy of the game saved meanwhile: what it won shows here too.
+    if (const std::optional<GameDataScript>& merged = store.Merged(); merged && merged->LevelsStatusArrayData()) {
+        _gm->levelsStatusArray.assign(merged->LevelsStatusArrayData()->begin(), merged->LevelsStatusArrayData()->end());
+        _gm->wasGameRatedInGooglePlayStore = merged->WasGameRatedInGooglePlayStore();
+        _gm->timestampMomentWhenAdsBonusExpires = merged->TimestampMomentWhenAdsBonusExpires();
+    }
 }
 
 void GameManagerScript::LoadGameDataFromFile()

@@ -1,12 +1,16 @@
 #include "input/CameraControllerScript.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "input/CanvasMoveCameraScript.h"
+#include "input/FreePlayAreaScript.h"
 #include "input/InputScene.h"
 #include "input/JoystickActiveFieldScript.h"
 #include "platform/app/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Mathf.h"
 #include "platform/scene/Runtime.h"
@@ -20,6 +24,18 @@ using engine::Vector3;
 namespace {
 constexpr float INTRO_ZOOM_PER_SECOND = 3.0f;
 constexpr float QUICK_ADJUSTMENT_SECONDS = 1.0f;
+constexpr const char* VEHICLE_SPRITE_NAME = "Player_Sprites";
+// Kept around the vehicle beyond its hull, in world units: it may still move this frame
+// after the camera has (0.08 at the running speed).
+constexpr float VEHICLE_MARGIN = 0.1f;
+
+// The camera's coordinate on one axis that keeps the view [c - half, c + half] inside
+// [low, high], or the middle of the two when the view is wider.
+float InsideAxis(float c, float half, float low, float high)
+{
+    if (high - low <= 2.0f * half) return (low + high) * 0.5f;
+    return std::clamp(c, low + half, high - half);
+}
 } // namespace
 
 void CameraControllerScript::Reflect(engine::FieldVisitor& v)
@@ -42,6 +58,10 @@ void CameraControllerScript::Start()
     if (_cameraSizeRef) _cameraSizeRef->orthographicSize = _medCameraSize;
     canvasMoveCameraScriptRef = runtime.FindObjectOfType<CanvasMoveCameraScript>();
     joystickActiveFieldScriptRef = runtime.FindObjectOfType<JoystickActiveFieldScript>();
+    // The HUD may be switched off until the level's intro.
+    _freePlayAreaRef = runtime.FindObjectOfType<FreePlayAreaScript>(true);
+    if (engine::GameObject* vehicle = runtime.Find(VEHICLE_SPRITE_NAME))
+        _vehicleSpriteRef = vehicle->GetComponent<engine::SpriteRenderer>();
     if (engine::GameObject* p = FindLimitPoint("Camera Limit Top-Left", _cameraLimitPointTopAndLeft)) {
         Vector3 corner = p->GetTransform().GetPosition();
         _cameraLimitPointTopAndLeft_X = corner.x;
@@ -90,7 +110,28 @@ void CameraControllerScript::FollowPlayer()
     float deltaTime = engine::Time::DeltaTime();
     float x = engine::Mathf::SmoothDamp(current.x, target.x, velocity.x, GLIDE_FACTOR * smoothTimeX, deltaTime);
     float y = engine::Mathf::SmoothDamp(current.y, target.y, velocity.y, GLIDE_FACTOR * smoothTimeY, deltaTime);
-    SetCameraInAcceptedRange(x, y);
+    Vector2 position = KeepVehicleInSight(AcceptedPosition({x, y}));
+    SetCameraInAcceptedRange(position.x, position.y);
+}
+
+Vector2 CameraControllerScript::KeepVehicleInSight(Vector2 position) const
+{
+    const engine::SpriteRenderer* sprite = _vehicleSpriteRef.Get();
+    if (!_freePlayAreaRef || !_cameraSizeRef || !sprite || !sprite->IsActiveAndEnabled()) return position;
+    // A square that holds the hull at any heading, so that turning does not shake the view.
+    const engine::Rect local = sprite->GetLocalRect();
+    const Vector3 scale = sprite->GetTransform().GetLossyScale();
+    const float half = 0.5f * std::hypot(local.GetSize().x * scale.x, local.GetSize().y * scale.y) + VEHICLE_MARGIN;
+    const Vector2 centre = sprite->GetBounds().GetCenter();
+    const float ppu = _cameraSizeRef->GetPixelsPerUnit();
+    const engine::PixelSize screen = _cameraSizeRef->GetScreenSize();
+    const Vector2 onScreen = (centre - position) * ppu + Vector2{screen.width * 0.5f, screen.height * 0.5f};
+    const engine::ScreenRect box{onScreen.x - half * ppu, onScreen.y - half * ppu, 2.0f * half * ppu, 2.0f * half * ppu};
+    // The vehicle moves by the shift on the screen when the camera moves the other way,
+    // which the limits bound: at the level's edge the camera cannot follow.
+    const Vector2 low = AcceptedPosition({-1e30f, -1e30f}), high = AcceptedPosition({1e30f, 1e30f});
+    FreePlayAreaScript::ShiftRange range{(position - high) * ppu, (position - low) * ppu};
+    return position - _freePlayAreaRef->ShiftToClear(box, range) / ppu;
 }
 
 void CameraControllerScript::AdjustQuicklyTheCameraToPlayerPosition()
@@ -107,12 +148,21 @@ engine::Routine CameraControllerScript::SetCameraDefaultSetupAfterDelay(float gi
     smoothTimeY = DEFAULT_SMOOTH_TIME;
 }
 
+Vector2 CameraControllerScript::AcceptedPosition(Vector2 given) const
+{
+    // The real view, not the one the markers were once placed for: a 4:3 screen may come
+    // nearer the edge than a 21:9 one.
+    Vector2 half;
+    if (_cameraSizeRef) half = _cameraSizeRef->GetViewRect().GetSize() * 0.5f;
+    return {InsideAxis(given.x, half.x, _cameraLimitPointTopAndLeft_X, _cameraLimitPointBottomAndRIght_X),
+            InsideAxis(given.y, half.y, _cameraLimitPointBottomAndRIght_Y, _cameraLimitPointTopAndLeft_Y)};
+}
+
 void CameraControllerScript::SetCameraInAcceptedRange(float givenPosX, float givenPosY)
 {
-    if (givenPosX < _cameraLimitPointTopAndLeft_X) givenPosX = _cameraLimitPointTopAndLeft_X;
-    else if (givenPosX > _cameraLimitPointBottomAndRIght_X) givenPosX = _cameraLimitPointBottomAndRIght_X;
-    if (givenPosY < _cameraLimitPointBottomAndRIght_Y) givenPosY = _cameraLimitPointBottomAndRIght_Y;
-    else if (givenPosY > _cameraLimitPointTopAndLeft_Y) givenPosY = _cameraLimitPointTopAndLeft_Y;
+    const Vector2 accepted = AcceptedPosition({givenPosX, givenPosY});
+    givenPosX = accepted.x;
+    givenPosY = accepted.y;
     engine::Transform& t = GetTransform();
     t.SetPosition({givenPosX, givenPosY, t.GetPosition().z});
 }

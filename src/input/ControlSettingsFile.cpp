@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/app/BoundedFile.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
 #include "platform/assets/JsonObjectReader.h"
 #include "platform/serial/AtomicFile.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* SIZE_KEY = "controlsSize";
 constexpr const char* OPACITY_KEY = "controlsOpacity";
 constexpr const char* LEFT_HANDED_KEY = "isLeftHanded";
+constexpr const char* HOLD_TO_FIRE_KEY = "isHoldToFire";
 
 // A bound as written in decimal ("1.4") lies a rounding outside the float bound; one
 // step wider takes it in, and Bounded brings it onto the bound.
@@ -38,6 +40,7 @@ ControlSettings ControlSettingsFile::Parse(std::string_view text, const std::str
     settings.controlsOpacity = Number(reader, OPACITY_KEY, defaults.controlsOpacity,
                                       ControlSettings::MIN_CONTROLS_OPACITY, ControlSettings::MAX_CONTROLS_OPACITY);
     settings.isLeftHanded = reader.Bool(LEFT_HANDED_KEY, defaults.isLeftHanded);
+    settings.isHoldToFire = reader.Bool(HOLD_TO_FIRE_KEY, defaults.isHoldToFire);
     reader.Finish();
     return settings.Bounded();
 }
@@ -47,13 +50,14 @@ std::string ControlSettingsFile::Serialize(const ControlSettings& settings)
     ControlSettings bounded = settings.Bounded();
     nlohmann::json document = {{SIZE_KEY, Rounded(bounded.controlsSize)},
                                {OPACITY_KEY, Rounded(bounded.controlsOpacity)},
-                               {LEFT_HANDED_KEY, bounded.isLeftHanded}};
+                               {LEFT_HANDED_KEY, bounded.isLeftHanded},
+                               {HOLD_TO_FIRE_KEY, bounded.isHoldToFire}};
     return document.dump(2) + "\n";
 }
 
 ControlSettingsFile::Result ControlSettingsFile::Read(const std::filesystem::path& file)
 {
-    engine::BoundedFile::Result read = engine::BoundedFile::Read(file, MAX_FILE_BYTES);
+    engine::BoundedFile::Result read = engine::BoundedFile::Read(file, MAX_FILE_BYTES, engine::RegularFile::Links::Refuse);
     if (read.missing) return {};
     Result result;
     try {
@@ -70,6 +74,8 @@ ControlSettingsFile::Result ControlSettingsFile::Read(const std::filesystem::pat
 bool ControlSettingsFile::Write(const std::filesystem::path& file, const ControlSettings& settings)
 {
     std::string text = Serialize(settings);
+    // The player's latest choice stands: settings are written whole, by the folder's holder.
+    if (!engine::DataFolderLock::MayWrite(file.parent_path())) return false;
     try {
         engine::ReplaceFileAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
         return true;

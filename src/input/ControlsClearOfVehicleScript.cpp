@@ -10,7 +10,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UIRect.h"
 
 ENGINE_REGISTER_COMPONENT(ControlsClearOfVehicleScript);
 
@@ -19,15 +18,27 @@ using engine::Vector3;
 
 namespace {
 
-// The vehicle's box on the screen, in pixels; empty without a camera or a vehicle.
-std::optional<Rect> ScreenBoxOf(const engine::SpriteRenderer* sprite)
+// The box on the screen, in pixels, around the sprites that show; empty without a camera or
+// without any.
+std::optional<engine::ScreenRect> ScreenBoxOf(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites)
 {
     engine::Camera* camera = InputScene::MainCamera();
-    if (!sprite || !camera || !sprite->IsActiveAndEnabled()) return std::nullopt;
-    Rect world = sprite->GetBounds();
+    if (!camera) return std::nullopt;
+    std::optional<Rect> shown;
+    for (const auto& ref : sprites) {
+        const engine::SpriteRenderer* sprite = ref.Get();
+        if (!sprite || !sprite->IsActiveAndEnabled()) continue;
+        const Rect bounds = sprite->GetBounds();
+        if (!shown) shown = bounds;
+        shown->Encapsulate(bounds.min);
+        shown->Encapsulate(bounds.max);
+    }
+    if (!shown) return std::nullopt;
+    const Rect world = *shown;
     Vector3 low = camera->WorldToScreenPoint({world.min.x, world.min.y, 0.0f});
     Vector3 high = camera->WorldToScreenPoint({world.max.x, world.max.y, 0.0f});
-    return Rect{{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::max(low.x, high.x), std::max(low.y, high.y)}};
+    return engine::ScreenRect::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                          {std::max(low.x, high.x), std::max(low.y, high.y)});
 }
 
 } // namespace
@@ -41,21 +52,30 @@ void ControlsClearOfVehicleScript::Reflect(engine::FieldVisitor& v)
 
 void ControlsClearOfVehicleScript::Start()
 {
-    for (const auto& root : controls) {
-        if (!root) continue;
-        Control& control = _controls.emplace_back();
-        control.root = root;
-        CollectGraphics(*root, control.graphics);
-    }
+    for (const auto& root : controls)
+        if (root) _controls.push_back({HudControlRects(*root)});
     if (engine::GameObject* vehicle = GetRuntime().Find(VEHICLE_SPRITE_NAME))
-        _vehicleSpriteRef = vehicle->GetComponent<engine::SpriteRenderer>();
+        _keptInSight.push_back({vehicle->GetComponent<engine::SpriteRenderer>()});
+    if (engine::GameObject* finish = GetRuntime().Find(FINISH_NAME)) {
+        auto& sprites = _keptInSight.emplace_back();
+        std::vector<engine::GameObject*> open{finish};
+        while (!open.empty()) {
+            engine::GameObject* o = open.back();
+            open.pop_back();
+            for (engine::SpriteRenderer* s : o->GetComponents<engine::SpriteRenderer>()) sprites.emplace_back(s);
+            for (const auto& child : o->GetChildren()) open.push_back(child.get());
+        }
+    }
 }
 
 void ControlsClearOfVehicleScript::Update()
 {
-    std::optional<Rect> vehicle = ScreenBoxOf(_vehicleSpriteRef.Get());
+    std::vector<engine::ScreenRect> boxes;
+    for (const auto& sprites : _keptInSight)
+        if (std::optional<engine::ScreenRect> box = ScreenBoxOf(sprites)) boxes.push_back(*box);
     for (Control& control : _controls) {
-        bool isUnder = vehicle && IsUnderVehicle(control, *vehicle);
+        const bool isUnder = std::any_of(boxes.begin(), boxes.end(),
+                                         [&](const engine::ScreenRect& box) { return control.rects.AnyOverlaps(box); });
         if (isUnder != control.isTranslucent) Fade(control, isUnder);
     }
 }
@@ -63,34 +83,12 @@ void ControlsClearOfVehicleScript::Update()
 bool ControlsClearOfVehicleScript::IsTranslucent(const engine::GameObject& control) const
 {
     return std::any_of(_controls.begin(), _controls.end(),
-                       [&](const Control& c) { return c.root.Get() == &control && c.isTranslucent; });
-}
-
-void ControlsClearOfVehicleScript::CollectGraphics(engine::GameObject& object,
-                                                   std::vector<engine::Ref<engine::Graphic>>& graphics)
-{
-    for (engine::Graphic* g : object.GetComponents<engine::Graphic>()) graphics.emplace_back(g);
-    for (const auto& child : object.GetChildren()) CollectGraphics(*child, graphics);
-}
-
-bool ControlsClearOfVehicleScript::IsUnderVehicle(const Control& control, const Rect& vehicle) const
-{
-    // Only what shows counts: the touch areas are invisible and far larger than their images.
-    for (const auto& ref : control.graphics) {
-        const engine::Graphic* g = ref.Get();
-        if (!g || !g->IsActiveAndEnabled() || g->color.a <= 0.0f) continue;
-        const engine::UIRect* rect = g->GetGameObject().GetComponent<engine::UIRect>();
-        if (!rect) continue;
-        const engine::ScreenRect& r = rect->GetScreenRect();
-        if (r.IsEmpty()) continue;
-        if (vehicle.Overlaps({{r.x, r.y}, {r.x + r.width, r.y + r.height}})) return true;
-    }
-    return false;
+                       [&](const Control& c) { return c.rects.Root() == &control && c.isTranslucent; });
 }
 
 void ControlsClearOfVehicleScript::Fade(Control& control, bool isTranslucent) const
 {
     control.isTranslucent = isTranslucent;
-    for (const auto& ref : control.graphics)
+    for (const auto& ref : control.rects.Graphics())
         if (engine::Graphic* g = ref.Get()) g->CrossFadeAlpha(isTranslucent ? translucentAlpha : 1.0f, fadeSeconds, true);
 }

@@ -6,7 +6,7 @@
 void LevelSprites::Mirror(engine::GameObject& tile, bool horizontally)
 {
     for (engine::SpriteRenderer* renderer : tile.GetComponentsInChildren<engine::SpriteRenderer>(true))
-        (horizontally ? renderer->flipX : renderer->flipY) = true;
+        renderer->SetFlip(renderer->GetFlipX() || horizontally, renderer->GetFlipY() || !horizontally);
 }
 
 bool LevelSprites::SetSprite(engine::GameObject& element, const std::string& spritePath)

@@ -11,6 +11,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 #include "player/PlayerControllerScript.h"
@@ -29,6 +30,8 @@ std::optional<int> ParseLevelNumber(const std::string& levelName)
     if (error != std::errc() || last != end || levelName.empty()) return std::nullopt;
     return value;
 }
+
+constexpr float GRACE_BLINK_ALPHA = 0.3f;
 
 void SwitchOffBoxCollider(engine::GameObject* object)
 {
@@ -103,6 +106,7 @@ void PlayerControllerScript::StartHitRoutine(float givenHealth)
 
 void PlayerControllerScript::ApplyHealthChange(float givenHealth)
 {
+    if (givenHealth < 0.0f && IsInGrace()) return;
     if (givenHealth < 0.0f) {
         ShowHitEffect();
         if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("FX Player - Hit", true);
@@ -120,6 +124,26 @@ void PlayerControllerScript::ApplyHealthChange(float givenHealth)
         if (!canvas || canvas->wasContinueGameBonusPresentedAlready) StartDeadMode();
         else canvas->OpenContinueGameMenuPanel();
     }
+}
+
+void PlayerControllerScript::StartContinueGrace()
+{
+    if (!IsInGrace() && playerSpriteRef) {
+        _graceSprites.clear();
+        for (engine::SpriteRenderer* r : playerSpriteRef->GetComponentsInChildren<engine::SpriteRenderer>())
+            _graceSprites.push_back({r, r->color.a});
+    }
+    _graceLeft = CONTINUE_GRACE_SECONDS;
+}
+
+void PlayerControllerScript::ExecuteGrace()
+{
+    if (!IsInGrace()) return;
+    _graceLeft = std::max(0.0f, _graceLeft - engine::Time::DeltaTime());
+    // Eight blinks a second while it lasts, solid again at its end.
+    const bool dim = IsInGrace() && static_cast<int>(_graceLeft * 8.0f) % 2 == 0;
+    for (auto& [sprite, alpha] : _graceSprites)
+        if (sprite) sprite->color.a = dim ? alpha * GRACE_BLINK_ALPHA : alpha;
 }
 
 void PlayerControllerScript::ShowHitEffect()

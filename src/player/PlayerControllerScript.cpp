@@ -137,6 +137,7 @@ void PlayerControllerScript::Update()
         ExecuteMovementDetails();
         AdvanceFireCounter();
         UpdateWeaponIndicators();
+        ExecuteGrace();
         break;
     }
     // A stopped or inactive vehicle must not drift on the velocity of its last move.

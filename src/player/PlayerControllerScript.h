@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -94,6 +95,10 @@ public:
     engine::Routine AddPlayerEnergy(float addedEnergy, float givenDelay = 0.7f);
     engine::Routine ModifyPlayerHealthByGivenValue(float givenHealth, float givenDelay = 0.7f);
     void StartDeadMode();
+    // After a continue: a short spell of game time in which nothing hurts the vehicle, shown by blinking.
+    static constexpr float CONTINUE_GRACE_SECONDS = 2.0f;
+    void StartContinueGrace();
+    bool IsInGrace() const { return _graceLeft > 0.0f; }
     // Every enemy goes harmless; those attacking calm down to idle.
     void CalmAllEnemies();
     void StartActiveMode();
@@ -138,6 +143,7 @@ private:
     void ApplyHealthVisuals();
     void ExecuteDeadMode();
     void StartHitRoutine(float givenHealth);
+    void ExecuteGrace();
 
     // Weapons.
     void AdvanceFireCounter();
@@ -157,6 +163,9 @@ private:
     engine::Ref<engine::GameObject> _playerTopContainer;
     engine::Ref<engine::Animator> _playerTopContainerAnimatorRef;
     float _aCounter = 0.0f;
+    float _graceLeft = 0.0f;
+    // The vehicle's sprites and their own opacity, which the grace's blinking returns to.
+    std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, float>> _graceSprites;
     engine::Ref<PlayerRotationRefScript> _playerRotationRefScript;
     engine::Ref<PlayerTouchPointScript> _playerTouchPointScriptRef;
     engine::Ref<PlayerReverseScript> _playerReverseScriptRef;

@@ -9,6 +9,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/RemoteConfigService.h"
+#include "platform/services/Services.h"
 #include "selftest/ComponentFieldText.h"
 
 ENGINE_REGISTER_COMPONENT(ATC_ProductionBuildScript);
@@ -135,15 +137,26 @@ void ATC_ProductionBuildScript::CheckStoreVersions()
     const auto& settings = OrBlank(_applicationBuildSettingsScriptRef, "ApplicationBuildSettingsScript", GetGameObject().name);
     const auto& manager = OrBlank(_gameManagerScriptRef, "GameManagerScript", GetGameObject().name);
     if (settings.isRemoteConfigInTestMode) return;
+    // Without any answer the game manager holds the defaults, which say nothing of the store.
+    const bool known = engine::Services::Get<engine::RemoteConfigService>().HasAnswer();
+    const auto store = [this, known](std::string_view checkName, const std::string& expected, const std::string& actual) {
+        if (known) {
+            Check(checkName, expected, actual);
+            return;
+        }
+        T::Count(Counters(), false);
+        Log::Error(std::string(checkName) + " FAILED. Expected " + expected +
+            ", but the store's numbers are unknown: the remote configuration gave no answer and none was kept");
+    };
     if (settings.usedPlatformType == platformUsedEnum::ANDROID) {
         Check("ATC_Check_Bandle_Version_Code_Android", T::Text(bandleVersionCodeAndroid),
             T::Text(settings.bundleVersionCodeAndroid));
-        Check("ATC_Check_Version_Nr_In_PlayStore", versionNumberPlayStore, manager.versionNumberPlayStore);
-        Check("ATC_Check_Bundle_Nr_In_PlayStore", T::Text(bandleNumberPlayStore), T::Text(manager.bandleNumberPlayStore));
+        store("ATC_Check_Version_Nr_In_PlayStore", versionNumberPlayStore, manager.versionNumberPlayStore);
+        store("ATC_Check_Bundle_Nr_In_PlayStore", T::Text(bandleNumberPlayStore), T::Text(manager.bandleNumberPlayStore));
     } else {
         Check("ATC_Check_Bandle_Version_Code_iOS", bandleVersionCodeIOS, settings.bundleVersionCodeIOS);
-        Check("ATC_Check_Version_Nr_In_AppStore", versionNumberAppStore, manager.versionNumberAppStore);
-        Check("ATC_Check_Bundle_Nr_In_AppStore", T::Text(bandleNumberAppStore), T::Text(manager.bandleNumberAppStore));
+        store("ATC_Check_Version_Nr_In_AppStore", versionNumberAppStore, manager.versionNumberAppStore);
+        store("ATC_Check_Bundle_Nr_In_AppStore", T::Text(bandleNumberAppStore), T::Text(manager.bandleNumberAppStore));
     }
 }
 

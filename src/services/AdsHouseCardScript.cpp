@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GameManagerScript.h"
 #include "platform/app/Random.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -37,14 +38,28 @@ void AdsHouseCardScript::Begin(engine::AdFormat format, double seconds, std::fun
     _onClosed = std::move(onClosed);
     _onClicked = std::move(onClicked);
     shown = this;
-    if (!arrayOfCreatives.empty()) {
-        _chosen = engine::Random::Range(0, static_cast<int>(arrayOfCreatives.size()));
+    // Only an episode the player can open is advertised: its page would show nothing but locks.
+    std::vector<int> open;
+    for (size_t i = 0; i < arrayOfCreatives.size(); ++i)
+        if (IsEpisodeOpen(i < arrayOfEpisodes.size() ? arrayOfEpisodes[i] : 0)) open.push_back(static_cast<int>(i));
+    if (!open.empty()) {
+        _chosen = open[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(open.size())))];
         for (size_t i = 0; i < arrayOfCreatives.size(); ++i)
             if (arrayOfCreatives[i]) arrayOfCreatives[i]->SetActive(static_cast<int>(i) == _chosen);
     }
     if (rewardedMark) rewardedMark->SetActive(format == engine::AdFormat::Rewarded);
     _shownFrame = engine::Time::FrameCount();
     RefreshCountdown();
+}
+
+bool AdsHouseCardScript::IsEpisodeOpen(int episode) const
+{
+    const GameManagerScript* gm = GetRuntime().FindObjectOfType<GameManagerScript>();
+    if (!gm) return true;
+    const std::vector<int>& levels = gm->levelsStatusArray;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i] != 0 && gm->GetEpisodeNrForGivenLevel(static_cast<int>(i) + 1) == episode) return true;
+    return false;
 }
 
 bool AdsHouseCardScript::IsWatchedToEnd() const { return engine::Time::RealtimeSinceStartup() >= _endsAt; }

@@ -49,6 +49,8 @@ private:
     void ReadKeys();
     void RefreshCountdown();
     engine::GameObject* ChosenCreative() const;
+    // Whether any level of the episode is unlocked (with no game data, every one is).
+    bool IsEpisodeOpen(int episode) const;
 
     engine::AdFormat _format = engine::AdFormat::Interstitial;
     double _endsAt = 0.0;

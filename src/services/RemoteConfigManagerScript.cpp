@@ -30,7 +30,9 @@ void RemoteConfigManagerScript::CollectDataFromRemoteConfig()
     FindManagers();
     RemoteConfigService& config = Services::Get<RemoteConfigService>();
     config.RemoveFetchCompletedHandler(this);
-    config.AddFetchCompletedHandler(this, [this](const engine::RemoteConfigResponse&) { ApplyRemoteConfigSettings(); });
+    config.AddFetchCompletedHandler(this, [this](const engine::RemoteConfigResponse& response) {
+        ApplyRemoteConfigSettings(response);
+    });
     config.FetchConfigs();
 }
 
@@ -39,8 +41,10 @@ void RemoteConfigManagerScript::unfetchRemoteConfigsSettings()
     Services::Get<RemoteConfigService>().RemoveFetchCompletedHandler(this);
 }
 
-void RemoteConfigManagerScript::ApplyRemoteConfigSettings()
+void RemoteConfigManagerScript::ApplyRemoteConfigSettings(const engine::RemoteConfigResponse& response)
 {
+    // A failed fetch leaves the values as they were and is not reported as fetched.
+    const bool fetched = response.success;
     ApplicationBuildSettingsScript* settings = applicationBuildSettingsScriptRef.Get();
     GameManagerScript* manager = gameManagerScriptRef.Get();
     if (!settings) return;
@@ -54,13 +58,13 @@ void RemoteConfigManagerScript::ApplyRemoteConfigSettings()
     case platformUsedEnum::ANDROID:
         manager->versionNumberPlayStore = config.GetString(KEY_VERSION_PLAY_STORE, "");
         manager->bandleNumberPlayStore = config.GetInt(KEY_BUILD_PLAY_STORE, 0);
-        engine::Log::Message("Remote Config fetched: versionNumberPlayStore = " + manager->versionNumberPlayStore +
+        if (fetched) engine::Log::Message("Remote Config fetched: versionNumberPlayStore = " + manager->versionNumberPlayStore +
             ", bandleNumberPlayStore = " + std::to_string(manager->bandleNumberPlayStore));
         break;
     case platformUsedEnum::iOS:
         manager->versionNumberAppStore = config.GetString(KEY_VERSION_APP_STORE, "");
         manager->bandleNumberAppStore = config.GetInt(KEY_BUILD_APP_STORE, 0);
-        engine::Log::Message("Remote Config fetched: versionNumberAppStore = " + manager->versionNumberAppStore +
+        if (fetched) engine::Log::Message("Remote Config fetched: versionNumberAppStore = " + manager->versionNumberAppStore +
             ", bandleNumberAppStore = " + std::to_string(manager->bandleNumberAppStore));
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/services/RemoteConfigService.h"
 
 class ApplicationBuildSettingsScript;
 class GameManagerScript;
@@ -24,7 +25,7 @@ public:
 
     // Registers the handler once and requests a fetch.
     void CollectDataFromRemoteConfig();
-    void ApplyRemoteConfigSettings();
+    void ApplyRemoteConfigSettings(const engine::RemoteConfigResponse& response);
     void unfetchRemoteConfigsSettings();
 
 private:

@@ -84,7 +84,10 @@ void CanvasUI_Script::GrantBonus()
     } else if (bonusTypeUsed == BONUS_CONTINUE_GAME) {
         if (!wasContinueGameBonusPresentedAlready) {
             CloseContinueGameMenuPanel(true);
-            if (player) player->StartCoroutine(player->ModifyPlayerHealthByGivenValue(100.0f, 0.0f));
+            if (player) {
+                player->StartCoroutine(player->ModifyPlayerHealthByGivenValue(100.0f, 0.0f));
+                player->StartContinueGrace();
+            }
             FinalizeSuccesfullBonusProcess();
         }
     } else if (bonusTypeUsed.starts_with(BONUS_ADS_PREFIX) && bonusTypeUsed.size() == 14 &&

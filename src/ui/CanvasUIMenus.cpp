@@ -185,6 +185,11 @@ void PlayCover(const CanvasUI_Script::ObjectRef& cover, engine::AnimatorUpdateMo
 
 void CanvasUI_Script::FadeInTheUICover()
 {
+    // A cover already coming in goes on: started over, it would show the screen under it again.
+    if (uiCovePanel && uiCovePanel->GetActiveSelf())
+        if (auto* animator = uiCovePanel->GetComponent<engine::Animator>();
+            animator && animator->IsInState("UI_Cover_FadeIn_Animation"))
+            return;
     PlayCover(uiCovePanel, engine::AnimatorUpdateMode::UnscaledTime, "UI_Cover_FadeIn_Animation");
 }
 

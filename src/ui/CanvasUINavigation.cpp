@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "core/GameManagerScript.h"
+#include "core/LocalizationScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -47,6 +50,20 @@ engine::Vector2 CentreOf(const engine::GameObject& o)
     return {s.x + s.width / 2.0f, s.y + s.height / 2.0f};
 }
 
+bool AnyPadButtonDown(const engine::InputSystem& input)
+{
+    for (const engine::GamepadState& pad : input.GetGamepads())
+        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+            if (pad.GetButtonDown(static_cast<SDL_GameControllerButton>(b))) return true;
+    return false;
+}
+
+bool NameContains(const engine::GameObject& o, const std::string& part) { return o.name.find(part) != std::string::npos; }
+
+// A panel that opens in the middle of play (a result, the continue offer) waits this long
+// before a confirm press counts: the pad's A also fires, and a player may still be firing.
+constexpr float PLAY_PANEL_ARMING_SECONDS = 0.5f;
+
 bool IsLoaderBusy()
 {
     LoadingManagerScript* loader = LoadingManagerScript::Instance.Get();
@@ -80,6 +97,23 @@ std::vector<engine::GameObject*> CanvasUI_Script::FocusableButtons() const
         return pa.x < pb.x;
     });
     return buttons;
+}
+
+engine::GameObject* CanvasUI_Script::DefaultFocusButton() const
+{
+    std::vector<engine::GameObject*> buttons = FocusableButtons();
+    if (buttons.empty()) return nullptr;
+    // Where a slip costs least: on to the next level, another try, or staying in the game.
+    std::vector<const std::string*> preferred;
+    engine::GameObject* panel = TopPanel();
+    if (panel == succededMenuPanel.Get() || panel == failedMenuPanel.Get())
+        preferred = {&LocalizationScript::BUTTON_START_NEXT_LEVEL, &LocalizationScript::BUTTON_RESTART};
+    else if (panel == quitMenuPanel.Get())
+        preferred = {&LocalizationScript::BUTTON_CLOSE_QMP};
+    for (const std::string* name : preferred)
+        for (engine::GameObject* b : buttons)
+            if (NameContains(*b, *name)) return b;
+    return buttons.front();
 }
 
 void CanvasUI_Script::SetFocusedButton(engine::GameObject* button)
@@ -162,7 +196,11 @@ void CanvasUI_Script::UpdateNavigation()
     if (input.GetTouches().Count() > 0) {
         // A pointer in use: the focus frame goes until keys or a pad are used again.
         _focusedButton = nullptr;
+        _areKeysInUse = false;
         ShowFocus();
+    } else if (input.GetKeys().AnyDown() || AnyPadButtonDown(input)) {
+        // Driving with keys counts too: the panel that ends the level shows its focus at once.
+        _areKeysInUse = true;
     }
     if (IsLoaderBusy() || isSceneLoadingProcessOngoing || IsActive(inactivePanel) || AdsHouseCardScript::shown) return;
 
@@ -180,12 +218,10 @@ void CanvasUI_Script::UpdateNavigation()
     }
     engine::GameObject* panel = TopPanel();
     if (panel != _focusPanel.Get()) {
-        // A newly opened panel takes the focus to its first button, if keys are in use.
+        // A newly opened panel takes the focus to its default button, if keys are in use.
         _focusPanel = panel;
-        if (_focusedButton) {
-            std::vector<engine::GameObject*> buttons = FocusableButtons();
-            SetFocusedButton(buttons.empty() ? nullptr : buttons.front());
-        }
+        _focusPanelOpenedAt = engine::Time::RealtimeSinceStartup();
+        if (_areKeysInUse) SetFocusedButton(DefaultFocusButton());
     }
     if (!panel) return;
     struct Direction {
@@ -201,15 +237,23 @@ void CanvasUI_Script::UpdateNavigation()
     };
     for (const Direction& d : directions)
         if (KeyDown(input, d.keys) || PadDown(input, {d.pad})) MoveFocus(d.x, d.y);
-    if (KeyDown(input, {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE}) ||
-        PadDown(input, {SDL_CONTROLLER_BUTTON_A})) {
+    // Space and the trigger are fire controls only: they never press a menu button.
+    if ((KeyDown(input, {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) || PadDown(input, {SDL_CONTROLLER_BUTTON_A})) &&
+        IsConfirmArmed(*panel)) {
         if (_focusedButton && _focusedButton->GetActiveInHierarchy())
             PressFocusedButton();
         else
-            MoveFocus(0.0f, 0.0f);
+            SetFocusedButton(DefaultFocusButton());
     }
     // The focused button may have gone with its panel.
     ShowFocus();
+}
+
+bool CanvasUI_Script::IsConfirmArmed(const engine::GameObject& panel) const
+{
+    const bool opensInPlay = &panel == succededMenuPanel.Get() || &panel == failedMenuPanel.Get() ||
+                             &panel == continueGameMenuPanel.Get();
+    return !opensInPlay || engine::Time::RealtimeSinceStartup() - _focusPanelOpenedAt >= PLAY_PANEL_ARMING_SECONDS;
 }
 
 void CanvasUI_Script::ExecuteBackAction()
@@ -222,10 +266,15 @@ void CanvasUI_Script::ExecuteBackAction()
     if (IsActive(infoUpdateGameMenuPanel)) return click(), CloseInfoGameUpdateMenuPanel();
     if (IsActive(rewardInfoMenuPanel)) return click(), CloseRewardInfoMenuPanel();
     if (IsActive(removeAdsMenuPanel)) return click(), CloseAdsBonusMenuPanelAndZeroCounter();
-    // The continue offer and the result panels ask for a choice on screen.
-    if (IsActive(continueGameMenuPanel) || IsActive(networkInfoMenuPanel) || IsActive(succededMenuPanel) ||
-        IsActive(failedMenuPanel))
-        return;
+    // Back takes each panel's own way out: the offer is declined, a result goes to the level pages.
+    if (IsActive(continueGameMenuPanel)) return click(), CloseContinueGameMenuPanel(false);
+    if (IsActive(networkInfoMenuPanel)) return;
+    if (IsActive(succededMenuPanel) || IsActive(failedMenuPanel)) {
+        if (IsActive(levelsMenusContainer)) return click(), BackFromLevelsMenu();
+        click();
+        CloseBannerAd();
+        return OpenLevelsMenu();
+    }
     if (IsActive(levelsMenusContainer)) return click(), BackFromLevelsMenu();
     if (isSettingsPannelOpened && IsActive(buttonsSettingsPanel)) return click(), ManageSettings();
     if (IsActive(pauseMenuPanel)) return DectivatePauseLevel(true);
@@ -241,15 +290,11 @@ void CanvasUI_Script::OpenRequestedEpisodePageWhenFree()
     for (const ObjectRef* panel : {&quitMenuPanel, &infoMenuPanel, &rateGameGPSPanel, &infoUpdateGameMenuPanel,
                                    &rewardInfoMenuPanel, &continueGameMenuPanel, &removeAdsMenuPanel})
         if (IsActive(*panel)) return;
-    const bool isLevelRunning = GameManagerScript::staticSelectedCurrentScene != "0" && !isGamePaused &&
-                                !IsActive(succededMenuPanel) && !IsActive(failedMenuPanel) &&
-                                !IsActive(levelsMenusContainer);
-    if (isLevelRunning) {
-        // The level stops under the menus as under the pause panel; until pausing is
-        // allowed (the level's first seconds, a knocked-out tank) the request waits.
-        ActivatePauseLevel(false);
-        if (!isGamePaused) return;
-    }
+    // Pages open over menus only: a running level goes on, and the page waits for its next menu.
+    const bool isPauseMenuUp = IsActive(pauseMenuPanel) && !IsActive(buttonActiveField);
+    const bool isMenuUp = GameManagerScript::staticSelectedCurrentScene == "0" || isPauseMenuUp ||
+                          IsActive(succededMenuPanel) || IsActive(failedMenuPanel) || IsActive(levelsMenusContainer);
+    if (!isMenuUp) return;
     OpenLevelsMenuAtEpisode(std::exchange(staticRequestedEpisodePage, 0));
 }
 

@@ -1,5 +1,6 @@
 // Results and HUD of the user-interface controller: the result and game-over panels, the
 // points count, the level number, the weapon icon and the hit overlay.
+#include <algorithm>
 #include <string>
 
 #include "core/GameManagerScript.h"
@@ -127,7 +128,8 @@ void CanvasUI_Script::DisplayPointsIncrementing()
     } else if (gm->levelPointsAmount >= counted) {
         SetText(levelPointsNr_Label, std::to_string(counted));
         SetText(levelPointsText_Label, "points now:");
-        SetText(totalPointsNr_Label, std::to_string(gm->totalPointsAmount - counted));
+        // A level played while still locked adds nothing to the total, so the count can pass it.
+        SetText(totalPointsNr_Label, std::to_string(std::max(0, gm->totalPointsAmount - counted)));
         SetText(totalPointsText_Label, "in total:");
     } else {
         SetText(levelPointsNr_Label, std::to_string(gm->levelPointsAmount));

@@ -1,5 +1,7 @@
 #include "ui/CanvasUI_Script.h"
 
+#include <utility>
+
 #include "core/ApplicationBuildSettingsScript.h"
 #include "core/GameManagerScript.h"
 #include "platform/app/Application.h"
@@ -84,5 +86,13 @@ void CanvasUI_Script::Update()
 void CanvasUI_Script::OnApplicationFocus(bool focused)
 {
     Log::Message(std::string("iApplicationFocused = ") + (focused ? "True" : "False"));
-    if (!focused) ActivatePauseLevel(false);
+    if (!focused) {
+        // Already paused, the pause is not run again: it would bring the banner back over an ad.
+        const bool wasPaused = isGamePaused;
+        if (!wasPaused) ActivatePauseLevel(false);
+        // Our own ad card took the screen: coming back from it returns to where the player was.
+        _isPausedForAdCard = !wasPaused && isGamePaused && engine::Application::IsFocusTakenByOverlay();
+    } else if (std::exchange(_isPausedForAdCard, false) && isGamePaused && !isSceneLoadingProcessOngoing) {
+        DectivatePauseLevel(false);
+    }
 }

@@ -124,10 +124,12 @@ public:
     // Moves the focus to the nearest button in the direction (x right, y up).
     void MoveFocus(float x, float y);
     void PressFocusedButton();
+    // The button a newly opened panel focuses: NEXT or RESTART on a result, staying on the quit dialog.
+    engine::GameObject* DefaultFocusButton() const;
     // The episode whose level page a house advertisement's call to action asked for (0:
     // none). It survives scene loads: an interstitial may close in the level after it.
     static inline int staticRequestedEpisodePage = 0;
-    // Opens that page once nothing else needs the player first, pausing a running level.
+    // Opens that page once a menu is up and nothing else needs the player first.
     void OpenRequestedEpisodePageWhenFree();
     void OpenLevelsMenuAtEpisode(int episode);
 
@@ -270,6 +272,8 @@ private:
     // The panel on top, whose buttons take the focus; null when none is open.
     engine::GameObject* TopPanel() const;
     void ShowFocus();
+    // Whether a confirm press on the panel counts yet.
+    bool IsConfirmArmed(const engine::GameObject& panel) const;
 
     // Delayed routines: the one shape they all share.
     engine::Routine AfterDelay(float delay, bool realtime, std::function<void()> action);
@@ -286,4 +290,9 @@ private:
     engine::Ref<engine::GameObject> _focusedButton;
     engine::Ref<engine::GameObject> _focusFrame;
     engine::Ref<engine::GameObject> _focusPanel;
+    double _focusPanelOpenedAt = 0.0;
+    // Since the last touch, keys or a pad were used.
+    bool _areKeysInUse = false;
+    // The pause came from an ad card taking the focus, not from the player.
+    bool _isPausedForAdCard = false;
 };

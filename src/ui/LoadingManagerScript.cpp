@@ -63,9 +63,15 @@ bool LoadingManagerScript::Fade(float target)
 {
     engine::Image* image = fadeImage.Get();
     if (!image) return true;
-    image->CrossFadeAlpha(target, _fadeTime, true);
+    // Started once per target: asked again every frame, a cross-fade would start over from
+    // where it is and creep, taking several times its length.
+    if (_fadeTarget != target) {
+        image->CrossFadeAlpha(target, _fadeTime, true);
+        _fadeTarget = target;
+    }
     if (std::abs(image->GetAlpha() - target) > FADE_REACHED) return false;
     image->SetAlpha(target);
+    _fadeTarget.reset();
     return true;
 }
 
@@ -93,11 +99,12 @@ engine::Routine LoadingManagerScript::LoadSceneRoutine()
         co_await engine::WaitForNextFrame{};
         _elapsed += engine::Time::UnscaledDeltaTime();
     }
-    co_await FadeTo(1.0f);
+    // The minimum is waited out with the panel on show, not behind the black of the fade.
     while (_elapsed < _minLoadTime) {
         co_await engine::WaitForNextFrame{};
         _elapsed += engine::Time::UnscaledDeltaTime();
     }
+    co_await FadeTo(1.0f);
     if (loadingPanel) loadingPanel->SetActive(false);
     co_await FadeTo(0.0f);
     if (fadeImage) fadeImage->GetGameObject().SetActive(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -44,4 +45,6 @@ private:
     engine::Routine FadeTo(float target);
 
     float _elapsed = 0.0f;
+    // The alpha the fade image is cross-fading to, while it is under way.
+    std::optional<float> _fadeTarget;
 };

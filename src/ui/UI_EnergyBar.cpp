@@ -35,6 +35,8 @@ void UI_EnergyBar::Start()
     if (_progressFilling) _progressFilling->fillAmount = 0.0f;
 }
 
+float UI_EnergyBar::GetFill() const { return _progressFilling ? _progressFilling->fillAmount : 0.0f; }
+
 void UI_EnergyBar::Approach(float target, float speed)
 {
     engine::Image* fill = _progressFilling.Get();
@@ -53,7 +55,11 @@ void UI_EnergyBar::Update()
         break;
     case progressBarTypeEnum::Health:
         _healthAmount = std::clamp(player->playerHealth, 0.0f, MAX_BAR_VALUE);
-        Approach(MapIntoPercentageScale(_healthAmount, 0.0f, MAX_BAR_VALUE, 0.0f, 1.0f), _lerpSpeed);
+        // After a continue the bar shows the restored health at once, even while the game is frozen.
+        if (player->IsInGrace() && _progressFilling)
+            _progressFilling->fillAmount = MapIntoPercentageScale(_healthAmount, 0.0f, MAX_BAR_VALUE, 0.0f, 1.0f);
+        else
+            Approach(MapIntoPercentageScale(_healthAmount, 0.0f, MAX_BAR_VALUE, 0.0f, 1.0f), _lerpSpeed);
         break;
     case progressBarTypeEnum::Weapon: {
         float target = 0.0f;

@@ -19,6 +19,8 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
     void Start() override;
     void Update() override;
+    // How full the bar is drawn, 0 to 1.
+    float GetFill() const;
 
 private:
     void Approach(float target, float speed);

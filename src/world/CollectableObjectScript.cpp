@@ -59,10 +59,19 @@ void CollectableObjectScript::ShowGain(const std::string& text)
     if (_canvasCameraScriptRef) _canvasCameraScriptRef->DisplayTemporatyTextInUI(&GetGameObject(), text, GAIN_FONT_SIZE);
 }
 
-void CollectableObjectScript::ShowGuideInLevel(const char* level, const char* guide)
+void CollectableObjectScript::ShowGuideInLevel(const char* level, const char* guide, float delay)
 {
-    if (GameManagerScript::staticSelectedCurrentScene == level && _canvasUIScriptRef)
-        _canvasUIScriptRef->ManageTutorials(guide);
+    if (GameManagerScript::staticSelectedCurrentScene != level || !_canvasUIScriptRef) return;
+    if (delay <= 0.0f) return _canvasUIScriptRef->ManageTutorials(guide);
+    // On the canvas: this pickup is gone a second after it was taken.
+    _canvasUIScriptRef->StartCoroutine(ShowGuideAfterDelay(_canvasUIScriptRef, guide, delay));
+}
+
+engine::Routine CollectableObjectScript::ShowGuideAfterDelay(engine::Ref<CanvasUI_Script> ui, std::string guide,
+                                                              float delay)
+{
+    co_await engine::WaitForSeconds{delay};
+    if (ui) ui->ManageTutorials(guide);
 }
 
 CollectableObjectScript::Kind CollectableObjectScript::GetKind() const
@@ -128,7 +137,9 @@ void CollectableObjectScript::CollectAward()
         gameManager->DisplayPointsInUI(&GetGameObject());
     }
     if (_audioManagerScriptRef) _audioManagerScriptRef->PlaySound("FX Award - Collected", true);
-    if (gameManager && gameManager->collectedAwardsAmount == 1) ShowGuideInLevel("1", "Guide Collected Award Animation");
+    // "Now reach the finish" is told when the finish has opened, not while it still shows red.
+    if (gameManager && gameManager->collectedAwardsAmount == 1)
+        ShowGuideInLevel("1", "Guide Collected Award Animation", FIRST_AWARD_TRANSITION);
 }
 
 void CollectableObjectScript::ReachFinishPosition(PlayerControllerScript& player)

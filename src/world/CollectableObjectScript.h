@@ -2,6 +2,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include <string>
+
 class AudioManagerScript;
 class CanvasCameraScript;
 class CanvasUI_Script;
@@ -36,7 +38,9 @@ private:
     void ReachFinishPosition(PlayerControllerScript& player);
     void CollectWeapon(PlayerControllerScript& player);
     // The guide of a pickup, shown only in the level that teaches it.
-    void ShowGuideInLevel(const char* level, const char* guide);
+    // After `delay` seconds of game time, if given.
+    void ShowGuideInLevel(const char* level, const char* guide, float delay = 0.0f);
+    static engine::Routine ShowGuideAfterDelay(engine::Ref<CanvasUI_Script> ui, std::string guide, float delay);
     void ReactToExplosion(const engine::Collision2D& collision);
     void ShowRuins();
     void SwitchOffCollider();

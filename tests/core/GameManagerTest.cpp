@@ -46,8 +46,10 @@ TEST_F(GameManagerTest, FirstStartWritesDefaultsAndLogsTheState)
                              "wasGameRatedInGooglePlayStore = False",
                              "------ END -------- Stan danych zapisywanych na disk: -----------------"})
         EXPECT_EQ(log.Count(line), 1u) << line;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Nie wszystkie dane z gameData udanie odczytane z pliku /GameData.dat "
-                                              "dlatego dane zostaja ustawione na default"));
+    EXPECT_TRUE(log.Contains(LogLevel::Message, "Nie wszystkie dane z gameData udanie odczytane z pliku /GameData.dat "
+                                                "dlatego dane zostaja ustawione na default"));
+    for (const engine::LogLine& line : log.Lines())
+        EXPECT_NE(line.level, LogLevel::Error) << "a first start is no error: " << line.text;
 }
 
 TEST_F(GameManagerTest, LoadNormalisesVolumesAndKeepsAShorterArray)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "GameTimeWaits.h"
 #include "SceneFixture.h"
 #include "core/GameManagerScript.h"
 #include "enemies/EnemyBodyScript.h"
@@ -100,21 +101,20 @@ protected:
         ASSERT_TRUE(runtime->GetSystem<engine::SceneManager>().LoadSceneNow("1"));
     }
 
-    void RunFor(double seconds)
-    {
-        const double end = engine::Time::GameTime() + seconds - 1e-9;
-        while (engine::Time::GameTime() < end) runtime->Frame();
-    }
+    void RunFor(double seconds) { game_time_waits::RunFor(*runtime, seconds); }
     // Frames until the condition holds, at most `seconds` of game time; whether it held.
     template <class F>
     bool RunUntil(F&& condition, double seconds)
     {
-        const double end = engine::Time::GameTime() + seconds;
-        while (!condition()) {
-            if (engine::Time::GameTime() > end) return false;
-            runtime->Frame();
-        }
-        return true;
+        return game_time_waits::RunUntil(*runtime, condition, seconds);
+    }
+    // As RunUntil, and a failure naming what did not happen when it does not.
+    template <class F>
+    bool WaitFor(const std::string& what, F&& condition, double seconds)
+    {
+        if (RunUntil(condition, seconds)) return true;
+        ADD_FAILURE() << what << ": did not happen within " << seconds << " s";
+        return false;
     }
 
     std::vector<EnemyBodyScript*> Enemies() const { return runtime->FindObjectsOfType<EnemyBodyScript>(true); }

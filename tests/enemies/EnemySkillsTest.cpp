@@ -47,9 +47,15 @@ TEST_F(EnemySkillsTest, SkillsFollowTheEpisodeRowAndTheKind)
     const Range W6{1, 6, true};
     const std::vector<SkillCase> cases{
         {"episode 1", MOVABLE, 5, {1.0f, 3.0f}, 6, {0.4f, 0.6f}, {1, 3, true}, {10, 14, true}, {1.4f, 1.8f}},
+        {"episode 2", MOVABLE, 15, {0.9f, 2.7f}, 8, {0.5f, 0.7f}, {1, 3, true}, {12, 16, true}, {1.5f, 1.9f}},
+        {"episode 3", MOVABLE, 25, {0.8f, 2.5f}, 10, {0.6f, 0.8f}, {1, 2, true}, {14, 18, true}, {1.6f, 2.0f}},
         {"episode 4", MOVABLE, 35, {0.7f, 2.3f}, 12, {0.7f, 0.9f}, {0.5f, 3.0f}, {16, 20, true}, {1.7f, 2.1f}},
         {"episode 5 takes the last row", MOVABLE, 45, {0.6f, 2.0f}, 14, {0.5f, 0.9f}, {0, 3, true}, {10, 29, true},
          {1.8f, 2.2f}},
+        {"episode 6", MOVABLE, 55, {0.5f, 2.0f}, 16, {0.7f, 1.0f}, {0, 2, true}, {12, 29, true}, {1.8f, 2.2f}},
+        {"episode 7", MOVABLE, 65, {0.4f, 1.8f}, 18, {0.7f, 1.1f}, {0, 2, true}, {14, 29, true}, {1.9f, 2.2f}},
+        {"episode 8", MOVABLE, 75, {0.4f, 1.6f}, 20, {0.8f, 1.1f}, {0, 1, true}, {16, 29, true}, {2.0f, 2.2f}},
+        {"episode 9", MOVABLE, 85, {0.4f, 1.2f}, 20, {0.9f, 1.1f}, {0, 1, true}, {18, 29, true}, {2.0f, 2.3f}},
         {"episode 10", MOVABLE, 95, {0.4f, 1.0f}, 22, {0.9f, 1.2f}, {0, 0, true}, {18, 29, true}, {2.0f, 2.3f}},
         {"tower", TOWER, 5, {1.5f, 3.5f}, 2, {0.4f, 0.6f}, {1, 3, true}, {10, 14, true}, {1.4f, 1.8f}},
         {"emplacement", UNMOVABLE, 5, {0.7f, 2.7f}, 2, {0.4f, 0.6f}, {1, 3, true}, {10, 14, true}, {1.4f, 1.8f}},

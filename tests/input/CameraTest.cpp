@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ControlsFixture.h"
@@ -10,17 +11,21 @@ using engine::Vector2;
 
 namespace {
 
-// The vehicle's follow target and the level's limit markers: x from -10 to 30, y from
-// -5 to 10.
+// The vehicle's follow target and the level's limit markers, whose points are the corners
+// of what may show: on a 16:9 screen (a view of 32 by 18) the camera's centre stays
+// within x -10 to 30 and y -5 to 10.
 class CameraTest : public ControlsFixture {
 protected:
+    static constexpr Vector2 TOP_LEFT{-26.0f, 19.0f};
+    static constexpr Vector2 BOTTOM_RIGHT{46.0f, -14.0f};
+
     explicit CameraTest(const char* scene = "1", bool withLimits = true) : ControlsFixture(scene)
     {
         engine::GameObject* body = runtime->CreateGameObject("Player Body");
         target = runtime->CreateGameObject("Player Front Direction Point", &body->GetTransform());
         if (withLimits) {
-            AddLimit("Camera Limit Top-Left", {-10.0f, 10.0f});
-            AddLimit("Camera Limit Bottom-Right", {30.0f, -5.0f});
+            AddLimit("Camera Limit Top-Left", TOP_LEFT);
+            AddLimit("Camera Limit Bottom-Right", BOTTOM_RIGHT);
         }
         cameraObject = Instantiate(CAMERA_TEMPLATE);
         camera = cameraObject->GetComponent<engine::Camera>();
@@ -90,6 +95,40 @@ TEST_F(CameraTest, StaysInsideTheLimitMarkers)
         PlaceTarget(r.target);
         Frames(1);
         ExpectAt(r.camera);
+    }
+}
+
+// Whatever the screen's shape, the view shows nothing beyond the limit points and follows
+// the target where it can; a level narrower than the view is centred in it.
+TEST_F(CameraTest, ViewStaysInsideTheLimitsAtEveryScreenShape)
+{
+    struct Shape {
+        int width, height;
+    };
+    const Shape shapes[] = {{1920, 1080}, {960, 720}, {2340, 1080}, {2520, 1080}, {1080, 1920}, {5000, 1000}};
+    const Vector2 targets[] = {{-40.0f, 30.0f}, {60.0f, -30.0f}, {10.0f, 2.0f}, {-40.0f, -30.0f}, {60.0f, 30.0f}};
+    for (const Shape& shape : shapes) {
+        SetScreen(shape.width, shape.height);
+        const Vector2 half{9.0f * static_cast<float>(shape.width) / static_cast<float>(shape.height), 9.0f};
+        for (Vector2 at : targets) {
+            PlaceTarget(at);
+            Frames(1);
+            SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " target " << at.x << ", " << at.y);
+            engine::Rect view = camera->GetViewRect();
+            for (int axis = 0; axis < 2; ++axis) {
+                const float low = axis == 0 ? TOP_LEFT.x : BOTTOM_RIGHT.y, high = axis == 0 ? BOTTOM_RIGHT.x : TOP_LEFT.y;
+                const float h = axis == 0 ? half.x : half.y;
+                const float c = axis == 0 ? Position().x : Position().y;
+                const float t = axis == 0 ? at.x : at.y;
+                if (high - low < 2.0f * h) {
+                    EXPECT_NEAR(c, (low + high) * 0.5f, 1e-3f);
+                    continue;
+                }
+                EXPECT_GE((axis == 0 ? view.min.x : view.min.y), low - 1e-3f);
+                EXPECT_LE((axis == 0 ? view.max.x : view.max.y), high + 1e-3f);
+                EXPECT_NEAR(c, std::clamp(t, low + h, high - h), 2e-3f);
+            }
+        }
     }
 }
 

@@ -23,7 +23,8 @@ protected:
 };
 
 // The level scene carries the camera and the two limit markers that the generator moves
-// onto the map's corners; the camera stays inside them.
+// onto the map's corners; the view ends at their points, the outer edge of the boundary
+// wall, and a target beyond the top-left corner draws the view towards that corner.
 TEST_F(ShippedCameraTest, LevelSceneCameraStaysInsideTheMarkersOfTheBuiltLevel)
 {
     runtime->AddRoots(engine::TemplateLoader::LoadScene(TANKRAID_CONTENT_DIR "/Scenes/1.json"));
@@ -38,7 +39,14 @@ TEST_F(ShippedCameraTest, LevelSceneCameraStaysInsideTheMarkersOfTheBuiltLevel)
     engine::Vector3 bottomRight = Named("Camera Limit Bottom-Right").GetTransform().Find("Limit Point")->GetPosition();
     EXPECT_LT(topLeft.x, bottomRight.x);
     EXPECT_GT(topLeft.y, bottomRight.y);
-    EXPECT_EQ(camera->GetTransform().GetPosition(), (engine::Vector3{topLeft.x, topLeft.y, -10.0f}));
+    engine::Vector3 marker = Named("Camera Limit Top-Left").GetTransform().GetPosition();
+    EXPECT_EQ(topLeft.x, marker.x - 0.5f);
+    EXPECT_EQ(topLeft.y, marker.y + 0.5f);
+    engine::Rect view = camera->GetViewRect();
+    EXPECT_NEAR(view.min.x, topLeft.x, 1e-4f);
+    // Upwards the vehicle at its start holds the view back, clear of the joystick.
+    EXPECT_LE(view.max.y, topLeft.y);
+    EXPECT_EQ(camera->GetTransform().GetPosition().z, -10.0f);
 }
 
 } // namespace

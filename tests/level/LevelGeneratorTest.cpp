@@ -247,8 +247,8 @@ TEST_F(LevelGeneratorTest, LaysTheThemedBackground)
             EXPECT_EQ(PositionOf(tile), Vector2(first.x, first.y + 30.0f * float(j)));
             EXPECT_EQ(tile.tag, "Prefabs/_Scene Elements/_Landscapes/B/B Background");
             const auto* drawn = tile.GetComponent<engine::SpriteRenderer>();
-            EXPECT_FALSE(drawn->flipX && drawn->flipY);
-            ++mirrors[drawn->flipX ? 1 : drawn->flipY ? 2 : 0];
+            EXPECT_FALSE(drawn->GetFlipX() && drawn->GetFlipY());
+            ++mirrors[drawn->GetFlipX() ? 1 : drawn->GetFlipY() ? 2 : 0];
         }
     }
     // Half the tiles stay as they are; the other half are mirrored either way.

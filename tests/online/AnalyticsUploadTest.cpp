@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "../platform/TempFolder.h"
+#include "ChildProcess.h"
 #include "LoopbackHttpServer.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/ServiceEndpoints.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -148,17 +153,40 @@ TEST_F(AnalyticsUploadTest, DamagedLinesAreSkippedAndToldOnce)
     EXPECT_EQ(log.Count("Analytics: 2 damaged analytics lines skipped"), 1u);
 }
 
-TEST_F(AnalyticsUploadTest, AnUnwritableLogIsToldOnceAndTheGameGoesOn)
+// Something that is not a file where the events go (a folder, a FIFO, a link to one): told
+// once, never blocked on, and the events go on in the next file.
+TEST_F(AnalyticsUploadTest, WhatIsNotAnEventFileIsToldOnceAndTheEventsGoOn)
 {
-    // A folder where the file should be: no write can succeed, whoever runs the test.
-    std::filesystem::create_directories(folder.Path() / "analytics" / "events-000001.jsonl");
-    Start("");
-    SendLevels(1, 3);
-    size_t warnings = 0;
-    for (const auto& line : log.Lines()) warnings += line.level == LogLevel::Warning;
-    EXPECT_EQ(warnings, 1u);
-    EXPECT_EQ(log.Count("Analytics: cannot write analytics events to " +
-                  (folder.Path() / "analytics" / "events-000001.jsonl").string()), 1u);
+    const auto first = folder.Path() / "analytics" / "events-000001.jsonl";
+    const auto fifo = folder.Path() / "pipe";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"folder", [&] { std::filesystem::create_directories(first); }},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(first.c_str(), 0600), 0); }},
+        {"link to a fifo", [&] {
+             ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+             std::filesystem::create_symlink(fifo, first);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics.reset();
+        log.Clear();
+        std::filesystem::remove_all(folder.Path() / "analytics");
+        std::filesystem::remove(fifo);
+        std::filesystem::create_directories(folder.Path() / "analytics");
+        c.make();
+        Start("");
+        SendLevels(1, 3);
+        size_t warnings = 0;
+        for (const auto& line : log.Lines()) warnings += line.level == LogLevel::Warning;
+        EXPECT_EQ(warnings, 1u);
+        const std::string second = TempFolder::Read(analytics->GetLog().FileOf(2));
+        EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 3) << "every event is kept";
+    }
 }
 
 // Without a collector the log is capped: old files give way to new ones.
@@ -181,4 +209,49 @@ TEST_F(AnalyticsUploadTest, TheLogIsCappedAndRotated)
     EXPECT_TRUE(std::filesystem::exists(analytics->GetLog().FileOf(static_cast<uint32_t>(AnalyticsLog::MAX_FILES) + 1)));
 }
 
+} // namespace
+
+namespace {
+// Three copies of the game start at once on one data folder that holds unsent events, as
+// three real processes, each with its own event: every line reaches the collector at most
+// once, and the lines waiting in the folder reach it.
+TEST_F(AnalyticsUploadTest, ThreeCopiesOfTheGameSendEachLineOnce)
+{
+    Start("");
+    SendLevels(1, 17);
+    analytics.reset();
+    DataFolderLock::ReleaseAll();
+    // The copies are forked before the collector's thread exists (a fork copies no thread,
+    // and a lock one holds would stay held); each learns the collector's link by a pipe.
+    constexpr int COPIES = 3;
+    std::vector<std::array<int, 2>> links(COPIES);
+    std::vector<std::unique_ptr<ChildProcess>> copies;
+    for (int copy = 0; copy < COPIES; ++copy) {
+        ASSERT_EQ(::pipe(links[copy].data()), 0);
+        copies.push_back(std::make_unique<ChildProcess>([&, copy] {
+            ::close(links[copy][1]);
+            std::string url;
+            char byte = 0;
+            while (::read(links[copy][0], &byte, 1) == 1 && byte != '\n') url += byte;
+            Start(url);
+            SendLevels(100 + copy, 100 + copy);
+            const bool sent = analytics->WaitUntilAllSent(BOUND);
+            analytics.reset();
+            return sent ? 0 : 1;
+        }));
+        ::close(links[copy][0]);
+    }
+    LoopbackHttpServer server([](const auto&) { return Reply{204, ""}; });
+    const std::string url = server.Url("/collect") + "\n";
+    for (auto& link : links) {
+        EXPECT_EQ(::write(link[1], url.data(), url.size()), static_cast<ssize_t>(url.size()));
+        ::close(link[1]); // all three start
+    }
+    for (auto& copy : copies) EXPECT_EQ(copy->Wait(), 0);
+    std::vector<int> levels = Levels(server.Requests());
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "no line twice";
+    ASSERT_GE(levels.size(), 17u);
+    EXPECT_EQ(std::vector<int>(levels.begin(), levels.begin() + 17), Range(1, 17));
+}
 } // namespace

@@ -32,6 +32,8 @@ public:
         std::string extraHeaders;
         // Keep the connection open and never answer.
         bool hang = false;
+        // Sent as it stands instead of an HTTP answer.
+        std::string raw;
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -121,6 +123,10 @@ private:
         _arrived.notify_all();
         if (reply.hang) {
             while (!_stop) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return;
+        }
+        if (!reply.raw.empty()) {
+            ::send(client, reply.raw.data(), reply.raw.size(), MSG_NOSIGNAL);
             return;
         }
         const std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: " +

@@ -116,6 +116,7 @@ TEST_F(RemoteConfigOnlineTest, KeysOfTheBuildsStoreReachTheGameManager)
 // Each refused answer is reported once, and the defaults serve.
 TEST_F(RemoteConfigOnlineTest, RefusedAnswersLeaveTheDefaults)
 {
+    static constexpr char NOT_HTTP[] = "\x8f\x03zq\x00\xffK\x11 random bytes\r\n\r\n";
     struct Case {
         const char* name;
         Reply reply;
@@ -127,6 +128,7 @@ TEST_F(RemoteConfigOnlineTest, RefusedAnswersLeaveTheDefaults)
         {"too deep", {200, "{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}"}, "nested deeper"},
         {"not an object", {200, "[1, 2]"}, "the top level must be an object"},
         {"server error", {503, "busy"}, "status 503"},
+        {"not http", {.raw = std::string(NOT_HTTP, sizeof NOT_HTTP - 1)}, "the answer is not HTTP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +138,8 @@ TEST_F(RemoteConfigOnlineTest, RefusedAnswersLeaveTheDefaults)
         StartScene(server.Url());
         EXPECT_EQ(gm->versionNumberPlayStore, "");
         EXPECT_EQ(gm->bandleNumberPlayStore, 0);
-        EXPECT_TRUE(log.Contains(LogLevel::Message, "Remote Config fetched: versionNumberPlayStore = , bandleNumberPlayStore = 0"));
+        EXPECT_EQ(log.Count("Remote Config fetched: versionNumberPlayStore = , bandleNumberPlayStore = 0"), 0u)
+            << "a failure is not reported as fetched";
         size_t warnings = 0;
         for (const auto& line : log.Lines())
             if (line.level == LogLevel::Warning && line.text.find(c.warningPart) != std::string::npos) ++warnings;
@@ -187,6 +190,10 @@ TEST_F(RemoteConfigOnlineTest, RedirectsOnlyToHttps)
     target = server.Url("/other");
     StartScene(server.Url("/start"));
     EXPECT_EQ(gm->versionNumberPlayStore, "");
+    bool told = false;
+    for (const auto& line : log.Lines())
+        told = told || line.text.find("a redirect to a link that is not https was refused") != std::string::npos;
+    EXPECT_TRUE(told);
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].path, "/start");
 }

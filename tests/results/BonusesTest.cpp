@@ -75,6 +75,7 @@ TEST_F(BonusesTest, AnAcceptedContinueOfferRepairsOnceAndNeverComesTwice)
     Press("Button Reward Info Confirm OK");
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Shown(ui->rewardInfoMenuPanel));
+    Seconds(PlayerControllerScript::CONTINUE_GRACE_SECONDS); // the grace after a continue
     EmptyHealth();
     EXPECT_FALSE(Shown(ui->continueGameMenuPanel));
     EXPECT_EQ(player->playerMode, playerModeEnum::Dead);

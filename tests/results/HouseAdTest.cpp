@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "LevelSceneFixture.h"
 #include "platform/app/Application.h"
 #include "platform/serial/DateTime.h"
@@ -93,17 +95,15 @@ TEST_F(HouseAdTest, ARewardedCardPaysOnlyWhenWatchedToTheEnd)
     Card()->CloseCard();
     Live(1.5f);
     EXPECT_FALSE(Shown(ui->bonusA_Button));
-    // The card paused the level; the energy fills once it runs again.
     Press("Button Reward Info Confirm OK");
-    Press("Button Unpause");
     Live(1.5f);
     EXPECT_GT(player->playerEnergy, energy);
 }
 
 // The card takes the focus as a phone's ad does: the level pauses under it through its
-// focus handling, the card counts down on real time, and the reward is granted to the paused
-// level, whose energy fills once the player resumes from the pause panel.
-TEST_F(HouseAdTest, ARewardedCardPausesTheLevelUnderItAndPaysIntoThePause)
+// focus handling and the card counts down on real time. Closing the card returns to where the
+// player was: the level runs on with its reward shown, with no pause panel to leave first.
+TEST_F(HouseAdTest, ARewardedCardPausesTheLevelUnderItAndTheLevelResumesWithItsReward)
 {
     StartLive(5);
     Live(1.0f); // the level may pause now
@@ -126,15 +126,31 @@ TEST_F(HouseAdTest, ARewardedCardPausesTheLevelUnderItAndPaysIntoThePause)
     EXPECT_TRUE(engine::Application::IsFocused());
     Live(1.0f);
     EXPECT_TRUE(Shown(ui->rewardInfoMenuPanel));
+    EXPECT_FALSE(ui->isGamePaused) << "back where the player was";
+    EXPECT_FALSE(Shown(ui->pauseMenuPanel));
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     Press("Button Reward Info Confirm OK");
-    Live(0.5f);
-    EXPECT_TRUE(ui->isGamePaused) << "regaining the focus does not resume";
-    EXPECT_TRUE(Shown(ui->pauseMenuPanel));
-    EXPECT_FLOAT_EQ(player->playerEnergy, energy) << "the energy fills in game time";
-    Press("Button Unpause");
     Live(1.5f);
     EXPECT_FALSE(ui->isGamePaused);
     EXPECT_GT(player->playerEnergy, energy);
+}
+
+// A pause of the player's own, or a window that loses its focus, is not undone by the focus coming back.
+TEST_F(HouseAdTest, OnlyThePauseTheCardMadeEndsWithTheCard)
+{
+    StartLive(5);
+    Live(1.0f);
+    engine::Application::SetFocused(false);
+    engine::Application::SetFocused(true);
+    Live(1.0f);
+    EXPECT_TRUE(Shown(ui->pauseMenuPanel)) << "regaining the window's focus does not resume";
+    ui->DectivatePauseLevel();
+    Live(1.0f);
+    ui->ActivatePauseLevel();
+    engine::Application::SetFocusTakenByOverlay(true);
+    engine::Application::SetFocusTakenByOverlay(false);
+    Live(1.0f);
+    EXPECT_TRUE(ui->isGamePaused) << "the player had paused before the card";
 }
 
 // The next level waits for the interstitial shown before it, then starts as usual.
@@ -223,10 +239,13 @@ TEST_F(HouseAdTest, PlayNowOpensTheAdvertisedEpisodeAfterTheRewardedAd)
     EXPECT_TRUE(Shown(ui->rewardInfoMenuPanel)) << "the reward first";
     EXPECT_EQ(ShownLevelPage(), 0);
     Press("Button Reward Info Confirm OK");
+    Live(1.0f);
+    EXPECT_EQ(ShownLevelPage(), 0) << "never over the running level";
+    EXPECT_FALSE(ui->isGamePaused);
+    ui->ActivatePauseLevel();
     Live(0.2f);
-    EXPECT_EQ(ShownLevelPage(), episode);
-    EXPECT_TRUE(ui->isGamePaused) << "the level waits under the menus";
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(ShownLevelPage(), episode) << "the next menu brings it";
+    EXPECT_TRUE(ui->isGamePaused);
     Live(1.0f);
     EXPECT_EQ(ShownLevelPage(), episode) << "opened once";
 }
@@ -242,11 +261,33 @@ TEST_F(HouseAdTest, PlayNowOnAnInterstitialOpensTheEpisodeInTheLevelLoadedBehind
     Live(4.0f);
     ASSERT_TRUE(Card());
     Card()->CloseCard();
-    Live(6.0f); // the load after the card, then the level's first seconds, in which it cannot pause
+    Live(6.0f); // the load after the card, then the level's first seconds
     ui = runtime->FindObjectOfType<CanvasUI_Script>();
+    EXPECT_EQ(ShownLevelPage(), 0) << "the new level runs";
+    EXPECT_FALSE(ui->isGamePaused);
+    ui->ActivatePauseLevel();
+    Live(0.2f);
     EXPECT_EQ(ShownLevelPage(), episode);
-    EXPECT_TRUE(ui->isGamePaused);
     EXPECT_EQ(CanvasUI_Script::staticRequestedEpisodePage, 0);
+}
+
+// A fresh save has only the first episode open: no card shows another, whose page would hold only locks.
+TEST_F(HouseAdTest, CardsAdvertiseOnlyEpisodesThePlayerCanOpen)
+{
+    StartLive(1);
+    auto advertised = [&] {
+        std::set<int> episodes;
+        for (int i = 0; i < 12; ++i) {
+            presenter->ShowCard(engine::AdFormat::Rewarded, 10.0, [](bool) {}, {});
+            episodes.insert(Card()->GetAdvertisedEpisode());
+            Card()->CloseCard();
+            Live(0.05f);
+        }
+        return episodes;
+    };
+    EXPECT_EQ(advertised(), std::set<int>{1});
+    gm->levelsStatusArray[14] = 4; // level 15, in the second episode
+    EXPECT_EQ(advertised(), (std::set<int>{1, 2}));
 }
 
 TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
@@ -264,8 +305,8 @@ TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
     key(SDL_SCANCODE_ESCAPE);
     Live(0.5f);
     EXPECT_FALSE(Card()) << "back closes a card that may be closed";
-    EXPECT_TRUE(Shown(ui->pauseMenuPanel)) << "and does not reach the pause the card's focus loss opened";
     Live(1.0f);
+    EXPECT_FALSE(ui->isGamePaused) << "and does not reach the menus under it";
     ui->RestartCurrentLevel();
     Live(1.2f);
     ASSERT_TRUE(Card());
@@ -277,7 +318,34 @@ TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
     key(SDL_SCANCODE_ESCAPE);
     Live(6.0f); // the load after the card, then the level's first seconds
     ui = runtime->FindObjectOfType<CanvasUI_Script>();
+    ui->ActivatePauseLevel();
+    Live(0.2f);
     EXPECT_GE(ShownLevelPage(), 1) << "Enter was the call to action";
+}
+
+// Ad-free time earned from the pause: the card's focus loss does not run the pause again,
+// whose banner would come back over the card and stay into the hour without ads.
+TEST_F(HouseAdTest, AdFreeTimeEarnedInThePauseBringsNoBannerBack)
+{
+    StartLive(5);
+    ui->ActivatePauseLevel();
+    Live(1.0f);
+    engine::GameObject* banner = runtime->Find("House Ad Banner(Clone)");
+    ASSERT_TRUE(banner && banner->GetActiveInHierarchy());
+    Press("Button Open Ads Bonuse Menu Pause");
+    Press("Button Video Bonus Z Ads_01");
+    Live(1.0f);
+    ASSERT_TRUE(Card());
+    EXPECT_FALSE(banner->GetActiveInHierarchy()) << "the menu took it away and the card's focus loss brings none";
+    Live(10.0f);
+    Card()->CloseCard();
+    Live(1.5f);
+    ASSERT_TRUE(Shown(ui->rewardInfoMenuPanel));
+    EXPECT_FALSE(banner->GetActiveInHierarchy());
+    Press("Button Reward Info Confirm OK");
+    Live(1.0f);
+    EXPECT_FALSE(banner->GetActiveInHierarchy());
+    EXPECT_TRUE(ui->isGamePaused);
 }
 
 TEST_F(HouseAdTest, ThePauseShowsTheBannerStripAndUnpausingHidesIt)

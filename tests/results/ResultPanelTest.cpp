@@ -86,7 +86,22 @@ TEST_P(AwardsWordsTest, EachAwardCountHasItsWordsAndSound)
 INSTANTIATE_TEST_SUITE_P(Awards, AwardsWordsTest,
                          ::testing::Values(AwardsCase{0, "Try Again!", "Collect Stars", "FX UI - Game - Level Not Completed", 1.0f},
                                            AwardsCase{1, "MISSION   7   COMPLETED!", "GREAT !", "FX UI - Game - Win 1", 1.5f},
+                                           AwardsCase{2, "MISSION   7   COMPLETED!", "AMAZING !", "FX UI - Game - Win 1", 2.2f},
                                            AwardsCase{3, "MISSION   7   COMPLETED!", "EXCELLENT !", "FX UI - Game - Win 2", 2.6f}));
+
+// A level played while locked (started directly) adds nothing to the total, which the count must not take below zero.
+TEST_F(ResultPanelTest, ALevelPlayedWhileLockedNeverCountsTheTotalBelowZero)
+{
+    Start(2);
+    ASSERT_EQ(gm->levelsStatusArray[1], 0) << "locked on a fresh save";
+    Finish(3);
+    ASSERT_GT(gm->levelPointsAmount, gm->totalPointsAmount);
+    for (int frame = 0; frame < 120 && ui->incrementPointsMode; ++frame) {
+        runtime->Frame();
+        EXPECT_GE(std::stoi(Text(ui->totalPointsNr_Label)), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(Text(ui->totalPointsNr_Label), std::to_string(gm->totalPointsAmount));
+}
 
 TEST_F(ResultPanelTest, TheLastLevelHasNoNextLevel)
 {

@@ -5,6 +5,8 @@
 #include "level/LevelGeneratorScript.h"
 #include "platform/app/Application.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/services/FakeRemoteConfigService.h"
+#include "platform/services/Services.h"
 #include "selftest/ComponentFieldText.h"
 #include "services/AdsManagerScript.h"
 
@@ -40,6 +42,8 @@ protected:
         checker->notificaion_Title = "Title";
         checker->daysToThird = 7;
         checker->LinkToWeb = "https://example.org";
+        // The store's numbers above came with an answer of the remote configuration.
+        remoteConfig->Succeed({});
     }
     ~BuildChecksTest() override { LocalizationScript::LINK_TO_VANTOLO_WEB.clear(); }
     bool Logged(const std::string& text) const { return log.Contains(LogLevel::Error, text); }
@@ -61,6 +65,7 @@ protected:
     }
 
     ATC_ProductionBuildScript* checker;
+    engine::ScopedService<engine::RemoteConfigService, engine::FakeRemoteConfigService> remoteConfig;
 };
 
 TEST_F(BuildChecksTest, DormantUntilSwitchedOnThenRunsOnceASecondLater)
@@ -141,6 +146,24 @@ TEST_F(BuildChecksTest, StoreChecksRunOnlyOutsideRemoteTestModeForTheBuildsPlatf
     }
 }
 
+// No answer from the remote configuration, and none kept: the store checks fail saying
+// that the store's numbers are unknown, rather than comparing with the empty defaults.
+TEST_F(BuildChecksTest, WithoutAnAnswerTheStoresNumbersAreUnknownAndFail)
+{
+    engine::ScopedService<engine::RemoteConfigService, engine::FakeRemoteConfigService> unanswered;
+    unanswered->Fail("offline");
+    manager->versionNumberPlayStore = "";
+    manager->bandleNumberPlayStore = 0;
+    SwitchOn();
+    const int failedBefore = ATC_ProductionBuildScript::testsFailed;
+    checker->ExecuteTests();
+    const std::string unknown = ", but the store's numbers are unknown: the remote configuration gave no answer and none was kept";
+    EXPECT_TRUE(Logged("ATC_Check_Version_Nr_In_PlayStore FAILED. Expected 1.2" + unknown));
+    EXPECT_TRUE(Logged("ATC_Check_Bundle_Nr_In_PlayStore FAILED. Expected 12" + unknown));
+    EXPECT_EQ(FailuresBesideAds(), 2);
+    EXPECT_EQ(ATC_ProductionBuildScript::testsFailed - failedBefore, 14 + 2);
+}
+
 TEST_F(BuildChecksTest, RunningTwiceReportsCumulativeTotals)
 {
     Run(*checker, 61);
@@ -214,6 +237,41 @@ TEST_F(BuildChecksTest, FieldsOfComponentsKnownByNameReadAsText)
     EXPECT_EQ(ComponentFieldText::Read(*probe, "pattern"), Texts{});
     EXPECT_EQ(ComponentFieldText::Read(*probe, "ratio"), std::nullopt);
     EXPECT_EQ(ComponentFieldText::Read(*probe, "absent"), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// The level count passes only when the themes, the maps and the settings all hold it.
+TEST_F(BuildChecksTest, TheLevelCountMustMatchTheThemesTheMapsAndTheSettings)
+{
+    struct Case {
+        size_t themes;
+        size_t maps;
+        int levels;
+        const char* error; // nullptr: passes
+    };
+    const Case cases[] = {{100, 100, 100, nullptr},
+                          {99, 100, 100, "ATC_Check_Levels_Amount FAILED. Expected 100, but is 99 and, 100 and, 100"},
+                          {100, 101, 100, "ATC_Check_Levels_Amount FAILED. Expected 100, but is 100 and, 101 and, 100"},
+                          {100, 100, 99, "ATC_Check_Levels_Amount FAILED. Expected 100, but is 100 and, 100 and, 99"}};
+    auto* generator = runtime->FindObjectOfType<LevelGeneratorScript>();
+    ASSERT_NE(generator, nullptr);
+    SwitchOn();
+    for (const Case& c : cases) {
+        generator->themeArrayX.resize(c.themes, generator->themeArrayX.empty() ? 'A' : generator->themeArrayX.back());
+        generator->mapsArray.resize(c.maps);
+        settings->levelsAmountInGame = c.levels;
+        settings->levelsPerEpisode = 10;
+        log.Clear();
+        checker->ExecuteTests();
+        bool anyLevelsError = false;
+        for (const auto& line : log.Lines())
+            anyLevelsError = anyLevelsError || line.text.rfind("ATC_Check_Levels_Amount FAILED", 0) == 0;
+        if (c.error) EXPECT_TRUE(Logged(c.error)) << c.error;
+        else EXPECT_FALSE(anyLevelsError) << c.themes << " themes, " << c.maps << " maps";
+    }
 }
 
 } // namespace

@@ -119,3 +119,27 @@ TEST_F(LevelPagesTest, AnEpisodeBeyondThePagesOpensTheFirstAndSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+// Closing shrinks the page's grid; its frame and arrows go with it, and are whole at the next opening.
+TEST_F(LevelPagesTest, TheFrameAndArrowsCloseTogetherWithTheGrid)
+{
+    StartScene("0");
+    OpenPages();
+    auto scale = [&](const std::string& path) { return Ui(path).GetTransform().GetLocalScale().x; };
+    const std::string panel = "Levels Menus Container/Levels Menus Panel/";
+    const std::string parts[] = {"Card", "Button Navigate Previous Level Menu", "Button Navigate Back From Levels Menu",
+                                 "Button Navigate Next Level Menu"};
+    Tap(panel + "Button Navigate Back From Levels Menu");
+    Seconds(0.25f);
+    const float grid = scale(Page(1));
+    ASSERT_LT(grid, 0.8f) << "the grid is shrinking";
+    for (const std::string& part : parts) EXPECT_NEAR(scale(panel + part), grid, 0.05f) << part;
+    Seconds(1.0f);
+    ASSERT_FALSE(Shown("Levels Menus Container"));
+    OpenPages();
+    for (const std::string& part : parts) EXPECT_FLOAT_EQ(scale(panel + part), 1.0f) << part;
+}
+
+} // namespace

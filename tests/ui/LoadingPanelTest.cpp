@@ -1,5 +1,5 @@
 // The loading panel while a large level is prepared over many frames: it keeps animating,
-// the level appears whole at once, and only then does the screen fade out.
+// the level appears whole at once, and only then, with the panel's minimum up, does the screen fade out.
 #include <set>
 
 #include "UiFixture.h"
@@ -52,8 +52,12 @@ TEST_F(LoadingPanelTest, ThePanelAnimatesWhileTheLevelIsPreparedAndTheLevelAppea
     EXPECT_TRUE(Logged("Total loading time: "));
     EXPECT_EQ(runtime->Find("Generated_Awards")->GetTransform().GetChildCount(), 3);
     EXPECT_EQ(fade->GetAlpha(), 0.0f);
+    for (int i = 0; i < 3 * FPS && Loader().GetLastLoadSeconds() < Loader()._minLoadTime; ++i) {
+        EXPECT_EQ(fade->GetAlpha(), 0.0f) << "the panel stays on show for its minimum";
+        Frames(1);
+    }
     Frames(1);
-    EXPECT_GT(fade->GetAlpha(), 0.0f) << "the fade-out starts once the level is loaded";
+    EXPECT_GT(fade->GetAlpha(), 0.0f) << "the fade-out starts once the level is loaded and the minimum is up";
 }
 
 } // namespace

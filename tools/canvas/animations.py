@@ -45,6 +45,19 @@ def slide(name, start, end, length=0.5):
                                 track("scale", [key(0, [1, 1])])])
 
 
+# The level pages' frame and arrows, children of the pages' background panel.
+LEVELS_FRAME = ["Card", "Button Navigate Previous Level Menu", "Button Navigate Back From Levels Menu",
+                "Button Navigate Next Level Menu"]
+PAGE_CLOSE = 0.5
+
+
+def with_frame(panel_state, length, start, end):
+    """The frame and arrows scale with the page, so that they go together on closing."""
+    panel_state["tracks"] += [track("scale", [key(0, [start, start]), key(length, [end, end])], path=name)
+                              for name in LEVELS_FRAME]
+    return panel_state
+
+
 def controller(default, states):
     return {"defaultState": default, "states": states}
 
@@ -72,14 +85,14 @@ def controllers():
             state("Settings Panel In Animation", 0.25, [track("scale", [key(0, [1, 0]), key(0.25, [1, 1])])]),
             state("Settings Panel Out Animation", 0.4, [track("scale", [key(0, [1, 1]), key(0.4, [1, 0])])])]),
         "Levels Menus Panel": controller("LevelsMenuPanelOpen_Animation", [
-            fade("LevelsMenuPanelOpen_Animation", 0.25, 0, DIM_ALPHA),
-            fade("LevelsMenuPanelClose_Animation", 0.6, DIM_ALPHA, 0)]),
+            with_frame(fade("LevelsMenuPanelOpen_Animation", 0.25, 0, DIM_ALPHA), 0.25, 1, 1),
+            with_frame(fade("LevelsMenuPanelClose_Animation", 0.6, DIM_ALPHA, 0), PAGE_CLOSE, 1, 0)]),
         "Levels Menu Page": controller("LevelsMenu_Idle_Animation", [
             rest("LevelsMenu_Idle_Animation"),
             slide("LevelsMenuNextIn_Animation", PAGE_SLIDE, 0), slide("LevelsMenuNextOut_Animation", 0, -PAGE_SLIDE),
             slide("LevelsMenuPreviousIn_Animation", -PAGE_SLIDE, 0),
             slide("LevelsMenuPreviousOut_Animation", 0, PAGE_SLIDE),
-            shrink("LevelsMenuClose_Animation", 0.5)]),
+            shrink("LevelsMenuClose_Animation", PAGE_CLOSE)]),
         "Dialog": controller("Dialog_In_Animation", [pop("Dialog_In_Animation")]),
         "UI Cover": controller("UI_Cover_Idle_Animation", [
             fade("UI_Cover_Idle_Animation", 0.1, 1, 1), fade("UI_Cover_FadeIn_Animation", 0.5, 0, 1),

@@ -1,7 +1,7 @@
 """The canvas of both scenes: the controller with its references and the panels in drawing
 order (later ones above). A panel is a template of its own and one line in PANELS."""
 from menus import EPISODES, info_panel, level_icon, levels_menus, quit_panel, start_menu
-from overlays import cover, focus_frame, guide_panel, inactive_panel, level_ui_panel, scene_intro
+from overlays import cover, focus_frame, guide_panel, inactive_panel, level_ui_panel, scene_intro, turn_device_card
 from pause import pause_panel
 from loading import loading_manager
 import bonuses
@@ -86,4 +86,5 @@ def templates():
     out[FOLDER + "Canvas Camera"] = results.canvas_camera()
     out[FOLDER + "House Ad Card"] = house_ad.house_ad_card()
     out[FOLDER + "House Ad Banner"] = house_ad.house_ad_banner()
+    out[FOLDER + "Turn Device Card"] = turn_device_card()
     return out

@@ -31,7 +31,7 @@ def creative(theme):
              {"type": "Button", "onClick": [{"target": ".", "component": "AdsHouseCardScript",
                                              "operation": "PressPlayNow"}]},
              children=[text_node("Label", "PLAY NOW", 64, stretch(), bold=True, color=TEXT_DARK)]),
-        text_node("Play Now Note", "Episode %d opens when the ad ends" % EPISODES[theme], 36,
+        text_node("Play Now Note", "Episode %d opens at the next menu" % EPISODES[theme], 36,
                   rect(pos=(275, -280), size=(730, 60)), bold=True) | {"active": False},
     ])
 
@@ -73,6 +73,6 @@ def house_ad_banner():
                 text_node("Label", "AD", 28, stretch(), bold=True, color=TEXT_DARK)]),
             node("Logo", rect((0, 0.5), (130, 0), (80, 80)), image(PANELS + "Game Logo Theme B", raycast=False,
                                                                    aspect=True)),
-            text_node("Text", "TANK RAID  -  Episode 2: Desert awaits you!", 34,
+            text_node("Text", "TANK RAID - Episode 2: Desert awaits you!", 34,
                       rect((0, 0.5), (670, 0), (960, 80)), bold=True, align=MIDDLE_LEFT),
         ])]}

@@ -9,15 +9,19 @@ LINKS = [
     ("Button Link Game", "GAME", "LinkToGameInGooglePlayStore"),
     ("Button Link Studio Games", "OUR\nGAMES", "LinkToOrganizationInGooglePlayStore"),
     ("Button Link Web", "WEB", "LinkToWeb"),
-    ("Button Link LinkedIn", "LINKED\nIN", "LinkToLinkedIn"),
-    ("Button Link Facebook", "FACE\nBOOK", "LinkToFacebook"),
-    ("Button Link Instagram", "INSTA\nGRAM", "LinkToInstagram"),
+    ("Button Link LinkedIn", "LINKEDIN", "LinkToLinkedIn"),
+    ("Button Link Facebook", "FACEBOOK", "LinkToFacebook"),
+    ("Button Link Instagram", "INSTAGRAM", "LinkToInstagram"),
 ]
 
 
-def round_text_button(name, text, r, on_click, extra=()):
+# Small enough that the longest name, "INSTAGRAM", stays one word on one line inside the rim.
+LINK_LABEL_SIZE = 17
+
+
+def round_text_button(name, text, r, on_click, extra=(), size=26, inset=6):
     return node(name, r, image(BUTTONS + "Button Round"), button_component(on_click), *extra,
-                children=[text_node("Label", text, 26, stretch(6), bold=True)])
+                children=[text_node("Label", text, size, stretch(inset), bold=True)])
 
 
 def link_buttons():
@@ -28,7 +32,7 @@ def link_buttons():
         x = -425 + 170 * i
         buttons.append(round_text_button(name, caption, rect(pos=(x, -20), size=(150, 150)),
                                          [{"operation": operation, "component": "InfoMenuHyperlinksScript"}],
-                                         extra=({"type": "InfoMenuHyperlinksScript"},)))
+                                         extra=({"type": "InfoMenuHyperlinksScript"},), size=LINK_LABEL_SIZE, inset=12))
     return buttons
 
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/render/Rect.h"
 
 namespace engine {
 
@@ -25,6 +28,10 @@ struct AnimationTrack {
     std::array<float, 4> Sample(float time) const;
     // The key in force at the time: the last one at or before it, else the first.
     size_t StepIndex(float time) const;
+
+    // Of a sprite track: the area every key's sprite covers, when they all cover the same
+    // one (so that swapping them never changes what the view can see); worked out once.
+    mutable std::optional<std::optional<Rect>> sharedSpriteRect;
 };
 
 } // namespace engine

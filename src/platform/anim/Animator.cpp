@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/app/Log.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -16,9 +17,9 @@ namespace engine {
 
 namespace {
 // Colour tracks drive a sprite, or else a canvas graphic (image or label).
-Color* AnimatedColour(GameObject& target)
+Color* AnimatedColour(GameObject& target, SpriteRenderer* renderer)
 {
-    if (auto* r = target.GetComponent<SpriteRenderer>()) return &r->color;
+    if (renderer) return &renderer->color;
     if (auto* g = target.GetComponent<Graphic>()) return &g->color;
     return nullptr;
 }
@@ -84,6 +85,8 @@ void Animator::StartState(const AnimationState& state, float normalizedTime)
     _ended = false;
     ++_starts;
     _targets.assign(state.tracks.size(), nullptr);
+    _targetRenderers.assign(state.tracks.size(), nullptr);
+    _targetRendererLooked.assign(state.tracks.size(), false);
 }
 
 void Animator::Play(std::string_view stateName, int layer, std::optional<float> normalizedTime)
@@ -135,7 +138,7 @@ float Animator::GetClipTime() const
     return static_cast<float>(_state->loop ? std::fmod(_time, static_cast<double>(_state->length)) : _time);
 }
 
-void Animator::Advance()
+void Animator::Advance(const std::optional<Rect>& view)
 {
     if (!EnsureState()) return;
     ApplyTransitions();
@@ -148,7 +151,7 @@ void Animator::Advance()
         if (!state.loop) _time = std::min(_time, static_cast<double>(state.length));
     }
     _entering = false;
-    ApplyTracks(GetClipTime());
+    if (!view || !TracksUnseen(*view)) ApplyTracks(GetClipTime());
     uint64_t starts = _starts;
     FireEvents(from, _time, includeFrom);
     if (starts != _starts || _ended || state.loop || _time < state.length) return;
@@ -177,6 +180,56 @@ GameObject* Animator::Target(size_t track)
     return _targets[track].Get();
 }
 
+SpriteRenderer* Animator::TargetRenderer(size_t track)
+{
+    if (!_targetRendererLooked[track]) {
+        GameObject* target = Target(track);
+        _targetRenderers[track] = target ? target->GetComponent<SpriteRenderer>() : nullptr;
+        _targetRendererLooked[track] = target != nullptr;
+    }
+    return _targetRenderers[track].Get();
+}
+
+SpriteRenderer* Animator::RendererOf(size_t track, GameObject& target)
+{
+    // The one found first stays first unless it goes: components are only ever appended.
+    if (SpriteRenderer* r = TargetRenderer(track)) return r;
+    return target.GetComponent<SpriteRenderer>();
+}
+
+bool Animator::TracksUnseen(const Rect& view)
+{
+    if (_state->tracks.empty()) return false;
+    for (size_t i = 0; i < _state->tracks.size(); ++i) {
+        const AnimationTrack& track = _state->tracks[i];
+        if (track.property != TrackProperty::Color && track.property != TrackProperty::Alpha &&
+            track.property != TrackProperty::Sprite)
+            return false;
+        SpriteRenderer* r = TargetRenderer(i);
+        if (!r || r->GetBounds().Overlaps(view)) return false;
+        if (track.property != TrackProperty::Sprite) continue;
+        if (!track.sharedSpriteRect) {
+            std::optional<Rect> shared;
+            for (const std::string& path : track.sprites) {
+                std::shared_ptr<const Sprite> sprite = SpriteLibrary::Load(path);
+                Rect rect = sprite ? sprite->GetLocalRect() : Rect{};
+                if (!sprite || (shared && !(shared->min == rect.min && shared->max == rect.max))) {
+                    shared.reset();
+                    break;
+                }
+                shared = rect;
+            }
+            track.sharedSpriteRect = shared;
+        }
+        const std::optional<Rect>& shared = *track.sharedSpriteRect;
+        const Sprite* current = r->GetSprite();
+        if (!shared || !current) return false;
+        Rect rect = current->GetLocalRect();
+        if (!(rect.min == shared->min && rect.max == shared->max)) return false;
+    }
+    return true;
+}
+
 void Animator::ApplyTracks(float clipTime)
 {
     for (size_t i = 0; i < _state->tracks.size(); ++i) {
@@ -199,19 +252,16 @@ void Animator::ApplyTracks(float clipTime)
             break;
         }
         case TrackProperty::Color:
-            if (Color* c = AnimatedColour(*target)) {
+            if (Color* c = AnimatedColour(*target, RendererOf(i, *target))) {
                 auto v = track.Sample(clipTime);
                 *c = {v[0], v[1], v[2], v[3]};
             }
             break;
         case TrackProperty::Alpha:
-            if (Color* c = AnimatedColour(*target)) c->a = track.Sample(clipTime)[0];
+            if (Color* c = AnimatedColour(*target, RendererOf(i, *target))) c->a = track.Sample(clipTime)[0];
             break;
         case TrackProperty::Sprite:
-            if (auto* r = target->GetComponent<SpriteRenderer>()) {
-                const std::string& path = track.sprites[track.StepIndex(clipTime)];
-                if (r->sprite.path != path) r->sprite.path = path;
-            }
+            if (SpriteRenderer* r = RendererOf(i, *target)) r->SetSpritePath(track.sprites[track.StepIndex(clipTime)]);
             break;
         case TrackProperty::Active: {
             bool active = track.values[track.StepIndex(clipTime)][0] > 0.5f;

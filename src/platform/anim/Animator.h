@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "platform/anim/AnimationControllerAsset.h"
+#include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 namespace engine {
 
 class AnimationSystem;
+class SpriteRenderer;
 
 enum class AnimatorUpdateMode {
     // Game time: stands still while the time scale is 0.
@@ -56,8 +58,11 @@ public:
     // a huge step over a short clip.
     static constexpr int MAX_EVENT_PASSES_PER_FRAME = 64;
 
-    // One frame of playback; the animation system calls it in the animation phase.
-    void Advance();
+    // One frame of playback; the animation system calls it in the animation phase. Given
+    // the view, tracks that only tint sprites or swap sprites of one size leave sprites
+    // outside it as they are: nothing can tell until they come into view, and then the
+    // tracks apply again (they depend on the time alone).
+    void Advance(const std::optional<Rect>& view = std::nullopt);
 
 private:
     bool EnsureState();
@@ -69,6 +74,10 @@ private:
     void SendEvent(const AnimationEvent& event);
     float GetClipTime() const;
     GameObject* Target(size_t track);
+    // The target's sprite renderer, looked up once per state.
+    SpriteRenderer* TargetRenderer(size_t track);
+    SpriteRenderer* RendererOf(size_t track, GameObject& target);
+    bool TracksUnseen(const Rect& view);
 
     AnimationSystem* _system = nullptr;
     std::shared_ptr<const AnimationController> _controller;
@@ -76,6 +85,8 @@ private:
     std::unordered_map<std::string, int> _parameters;
     const AnimationState* _state = nullptr;
     std::vector<Ref<GameObject>> _targets;
+    std::vector<Ref<SpriteRenderer>> _targetRenderers;
+    std::vector<bool> _targetRendererLooked;
     // Seconds into the state, counting every pass.
     double _time = 0.0;
     // The state was just started: its first frame plays its start, events there included.

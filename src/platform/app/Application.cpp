@@ -163,6 +163,8 @@ void Application::SetFocusTakenByOverlay(bool taken)
     UpdateFocus();
 }
 
+bool Application::IsFocusTakenByOverlay() { return State().overlayTakesFocus; }
+
 bool Application::IsFocused() { return State().focused; }
 
 void Application::SetFocusChangedHandler(std::function<void(bool)> handler)

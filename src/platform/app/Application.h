@@ -51,6 +51,7 @@ public:
     // A full-screen view of our own that takes the game's place (an ad card) takes the
     // focus as another program's window would, whatever the window's own focus.
     static void SetFocusTakenByOverlay(bool taken);
+    static bool IsFocusTakenByOverlay();
     static bool IsFocused();
     static void SetFocusChangedHandler(std::function<void(bool)> handler);
 };

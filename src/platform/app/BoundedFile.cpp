@@ -1,11 +1,12 @@
 #include "platform/app/BoundedFile.h"
 
-#include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
-BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t maxBytes)
+BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t maxBytes, RegularFile::Links links)
 {
     Result result;
     std::error_code ec;
@@ -20,24 +21,26 @@ BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t 
         result.error = file.string() + ": no such file";
         return result;
     }
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        result.error = file.string() + ": not a regular file";
-        return result;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = file.string() + ": cannot be opened";
+    std::string why;
+    const int fd = RegularFile::Open(file, O_RDONLY, links, why);
+    if (fd < 0) {
+        result.error = file.string() + ": " + why;
         return result;
     }
     // Read past the limit instead of trusting the size the folder reports, in pieces, so
     // that a small file does not cost a buffer of the largest one.
     std::string bytes;
     char piece[16 * 1024];
-    while (in && bytes.size() <= maxBytes) {
-        in.read(piece, sizeof piece);
-        bytes.append(piece, static_cast<size_t>(in.gcount()));
+    bool failed = false;
+    while (bytes.size() <= maxBytes) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed = true;
+        if (got <= 0) break;
+        bytes.append(piece, static_cast<size_t>(got));
     }
-    if (in.bad()) {
+    ::close(fd);
+    if (failed) {
         result.error = file.string() + ": read error";
         return result;
     }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/RegularFile.h"
+
 namespace engine {
 
 // Reads outside files whole, refusing any larger than the reader is prepared for.
@@ -16,7 +18,10 @@ public:
         bool missing = false;
     };
 
-    static Result Read(const std::filesystem::path& file, size_t maxBytes);
+    // Only a regular file is read (see RegularFile); `links` Refuse for files the game
+    // itself writes, which are never links.
+    static Result Read(const std::filesystem::path& file, size_t maxBytes,
+        RegularFile::Links links = RegularFile::Links::Follow);
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/OffscreenBackend.h"
 #include "platform/app/CommandLineOptions.h"
 
 #include <string>
@@ -12,7 +13,8 @@ class CommandLine {
 public:
     static constexpr int MAX_LEVEL = 9999;
     static constexpr int64_t MAX_FRAMES = 1'000'000'000;
-    static constexpr int MAX_SIDE = 16384;
+    // The largest frame any run can draw: a headless run's offscreen surface bounds it.
+    static constexpr int MAX_SIDE = OffscreenBackend::MAX_SIDE;
     static constexpr int MAX_MONKEY_SECONDS = 1'000'000;
 
     struct Result {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -9,6 +10,8 @@
 
 #include "platform/app/AppSetup.h"
 #include "platform/app/Application.h"
+#include "platform/app/DataFolderLock.h"
+#include "platform/app/HostLoop.h"
 #include "platform/app/Log.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/StopSignals.h"
@@ -28,6 +31,7 @@ GameLoop::GameLoop(const CommandLineOptions& options) : _options(options) {}
 
 GameLoop::~GameLoop()
 {
+    _runtime.reset();
     _backend.reset();
     AudioDevice::Close();
 }
@@ -41,7 +45,9 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
     std::unique_ptr<Clock> clock;
     if (_options.headless) clock = std::make_unique<VirtualClock>(HEADLESS_FRAME_SECONDS);
     else clock = std::make_unique<RealClock>();
-    Runtime runtime(std::move(clock));
+    // Held by the loop, not on this function's stack, which a page's frames outlive.
+    _runtime = std::make_unique<Runtime>(std::move(clock));
+    Runtime& runtime = *_runtime;
 
     AudioDevice::Open({_options.headless, [] { return Time::RealtimeSinceStartup(); }});
     if (!StartRecording(runtime)) return 2;
@@ -58,7 +64,9 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
             window->AddEventListener([this, w = window.get()](const SDL_Event& e) {
                 if (e.type != SDL_WINDOWEVENT) return;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+                // Not every window manager takes the focus from a minimised window.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    Application::SetFocused(false);
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _exposed = true;
                 if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) _pacer.SetRefreshRate(w->GetRefreshRate(), w->HasVsync());
             });
@@ -72,17 +80,28 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
     runtime.GetSystem<RenderSystem>().SetBackend(_backend);
     // Nobody looks at a headless frame unless it is the screenshot.
     runtime.GetSystem<RenderSystem>().SetDrawOnRequestOnly(_options.headless);
-    Application::SetFocusChangedHandler([&runtime](bool focused) { runtime.BroadcastApplicationFocus(focused); });
+    // As on a phone, nothing plays while the game is not in front.
+    Application::SetFocusChangedHandler([&runtime](bool focused) {
+        AudioDevice::SetPaused(!focused);
+        runtime.BroadcastApplicationFocus(focused);
+    });
 
     startFirstScene(runtime);
     _watchdog = std::make_unique<FrameWatchdog>(_options.frameWatchdogSeconds);
-    while (RunOneFrame(runtime)) {
-    }
+    _finish = finish;
+    // In a page the frames outlive this call's stack: they reach only members.
+    HostLoop::Run([this] { return RunOneFrame(*_runtime); }, [this] { _exitCode = EndRun(); });
+    return _exitCode;
+}
+
+int GameLoop::EndRun()
+{
+    Runtime& runtime = *_runtime;
     _watchdog.reset();
     _recorder.Close(_framesRun);
     LogDrawing(runtime);
     runtime.GetSystem<InputSystem>().SetQueueObserver({});
-    if (finish) finish(runtime);
+    if (_finish) _finish(runtime);
     const bool finished = FinishRun(runtime);
     Application::SetFocusChangedHandler({});
     if (const int signal = StopSignals::Received()) {
@@ -111,11 +130,36 @@ bool GameLoop::PrepareInput()
     return true;
 }
 
+namespace {
+bool Inside(const std::filesystem::path& folder, const std::filesystem::path& file)
+{
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return end == folder.end() && rest != file.end();
+}
+
+// A recording never replaces what the run itself reads: the player's data folder, or the
+// script that is replayed, or the log; empty when the target is free.
+std::string ForbiddenRecordTarget(const CommandLineOptions& options)
+{
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(options.record, ec);
+    const std::filesystem::path data = std::filesystem::weakly_canonical(Application::PersistentDataPath(), ec);
+    if (!ec && Inside(data, target)) return "it is in the game's data folder";
+    const std::pair<const std::filesystem::path*, const char*> inputs[] = {{&options.input, "--input"}, {&options.log, "--log"}};
+    for (const auto& [other, option] : inputs) {
+        if (!other->empty() && (std::filesystem::equivalent(options.record, *other, ec) ||
+                                   target == std::filesystem::weakly_canonical(*other, ec)))
+            return std::string("it is the ") + option + " file";
+    }
+    return "";
+}
+} // namespace
+
 bool GameLoop::StartRecording(Runtime& runtime)
 {
     if (_options.record.empty()) return true;
-    std::string error;
-    if (!_recorder.Open(_options.record, *_options.seed, &error)) {
+    std::string error = ForbiddenRecordTarget(_options);
+    if (!error.empty() || !_recorder.Open(_options.record, *_options.seed, &error)) {
         Log::Error("Cannot record into " + _options.record.string() + ": " + error);
         return false;
     }
@@ -142,6 +186,7 @@ bool GameLoop::PrepareWindowFrame(Runtime& runtime, WindowBackend& window)
     state.focused = Application::IsFocused();
     state.paused = runtime.GetTimeState().timeScale == 0.0f;
     if (_pacer.Decide(SteadySeconds(), state) == FramePacer::Action::RunFrame) return true;
+    if (HostLoop::PacesFrames()) return false;
     _exposed = false;
     window.WaitEvents(static_cast<int>(FramePacer::IDLE_WAIT_SECONDS * 1000));
     // Nothing has changed behind the window: what it shows again is the last picture.
@@ -169,6 +214,15 @@ void GameLoop::LogDrawing(Runtime& runtime) const
     Log::Message(text);
 }
 
+void GameLoop::ShowDataFolderNotice(WindowBackend& window)
+{
+    std::string notice = DataFolderLock::RefusalNotice();
+    if (notice == _shownNotice) return;
+    _shownNotice = std::move(notice);
+    const std::string title = std::string(Application::ProductName()) + (_shownNotice.empty() ? "" : " - " + _shownNotice);
+    SDL_SetWindowTitle(window.GetWindow(), title.c_str());
+}
+
 bool GameLoop::RunOneFrame(Runtime& runtime)
 {
     if (StopSignals::Received()) return false;
@@ -188,7 +242,8 @@ bool GameLoop::RunOneFrame(Runtime& runtime)
     _watchdog->FrameEnded();
     _checkpoints.AfterFrame(runtime, _framesRun);
     ++_framesRun;
-    if (window) std::this_thread::sleep_for(std::chrono::duration<double>(_pacer.SecondsToNextFrame(SteadySeconds())));
+    if (window) ShowDataFolderNotice(*window);
+    if (window && !HostLoop::PacesFrames()) std::this_thread::sleep_for(std::chrono::duration<double>(_pacer.SecondsToNextFrame(SteadySeconds())));
     if (Application::IsQuitRequested() || (_options.headless && Application::HasRunFailed())) return false;
     return !_options.frames || _framesRun < *_options.frames;
 }

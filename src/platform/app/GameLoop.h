@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/app/CommandLineOptions.h"
@@ -44,12 +45,19 @@ private:
     // A window's round before its frame: events, and the pacer's say; false when no frame
     // is to run now.
     bool PrepareWindowFrame(Runtime& runtime, WindowBackend& window);
+    void ShowDataFolderNotice(WindowBackend& window);
     // Logs what drawing cost per frame over the run.
     void LogDrawing(Runtime& runtime) const;
+    // After the last frame: the recording, the drawing figures, `finish`, the closing
+    // screenshot; returns the exit code.
+    int EndRun();
     // Writes the closing screenshot; false when it could not be written.
     bool FinishRun(Runtime& runtime);
 
     CommandLineOptions _options;
+    std::unique_ptr<Runtime> _runtime;
+    std::function<void(Runtime&)> _finish;
+    int _exitCode = 0;
     std::shared_ptr<RenderBackend> _backend;
     int64_t _framesRun = 0;
     std::vector<InputScriptEvent> _replay;
@@ -60,6 +68,8 @@ private:
     FramePacer _pacer;
     // The window showed again or changed size while no frames ran: show the picture anew.
     bool _exposed = false;
+    // What the window's title says about a data folder held by another copy of the game.
+    std::string _shownNotice;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/app/InputScript.h"
+#include "platform/app/PrintableText.h"
 
 #include "platform/app/BoundedFile.h"
 
@@ -52,7 +53,8 @@ std::optional<InputScriptCheckpoint> Checkpoint(std::string_view text)
     return c;
 }
 
-std::string Quoted(std::string_view token) { return "'" + std::string(token) + "'"; }
+// Tokens are outside text: a NUL would cut the message short, a control byte forge it.
+std::string Quoted(std::string_view token) { return "'" + PrintableText(token) + "'"; }
 
 template <class T>
 std::string NumberText(T value)

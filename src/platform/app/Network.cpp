@@ -1,8 +1,6 @@
 #include "platform/app/Network.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/socket.h>
+#include "platform/app/NetworkProbe.h"
 
 namespace engine {
 
@@ -17,17 +15,7 @@ std::optional<NetworkReachability>& Override()
 NetworkReachability Network::Reachability()
 {
     if (Override()) return *Override();
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-    bool reachable = false;
-    for (const ifaddrs* a = list; a && !reachable; a = a->ifa_next) {
-        if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK)) continue;
-        const bool up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING);
-        const int family = a->ifa_addr->sa_family;
-        reachable = up && (family == AF_INET || family == AF_INET6);
-    }
-    freeifaddrs(list);
-    return reachable ? NetworkReachability::Reachable : NetworkReachability::NotReachable;
+    return NetworkProbe::Ask();
 }
 
 void Network::SetReachabilityOverride(std::optional<NetworkReachability> reachability)

@@ -5,8 +5,8 @@ namespace engine {
 
 enum class NetworkReachability { NotReachable, Reachable };
 
-// Whether the outside world can be reached: some network interface other than loopback
-// is up with an address. Tests pin the answer.
+// Whether the outside world can be reached, as the system says (see NetworkProbe). Tests
+// pin the answer.
 class Network {
 public:
     static NetworkReachability Reachability();

@@ -2,11 +2,16 @@
 
 #include "platform/app/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMix.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -15,8 +20,18 @@ namespace {
 struct DeviceState {
     bool open = false;
     bool silent = true;
-    bool muted = false;
+    std::atomic<bool> muted = false;
+    bool paused = false;
+    // The silent backend's clock stands still while paused.
+    double pausedAt = 0.0;
+    double pausedSeconds = 0.0;
     std::function<double()> clock;
+    // Our own mix of the voices, in the 16-bit format the mixer was opened with; the
+    // mixer's own sum of the channels would clip.
+    std::unique_ptr<AudioMix> mix;
+    std::array<std::atomic<float>, AudioDevice::MAX_CHANNELS> gains{};
+    // Audio thread only: how far into the current pass each channel has been added.
+    std::array<size_t, AudioDevice::MAX_CHANNELS> cursors{};
     int frequency = AudioDevice::FREQUENCY;
     int channels = 2;
     int bytesPerSample = 2;
@@ -54,10 +69,38 @@ bool OpenSilentMixer()
     return opened;
 }
 
-int VolumeLevel(float volume)
+float Clamped(float volume) { return volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume); }
+
+int VolumeLevel(float volume) { return static_cast<int>(std::lround(Clamped(volume) * MIX_MAX_VOLUME)); }
+
+// On the audio thread, for each piece of a channel's sound: taken into our mix, and
+// silenced for the mixer's own.
+void AddVoice(int channel, void* stream, int length, void*)
 {
-    const float clamped = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
-    return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
+    DeviceState& s = State();
+    if (!s.mix || channel < 0 || channel >= AudioDevice::MAX_CHANNELS) return;
+    const size_t count = static_cast<size_t>(length) / sizeof(int16_t);
+    size_t& cursor = s.cursors[static_cast<size_t>(channel)];
+    s.mix->Add(static_cast<const int16_t*>(stream), count, cursor, s.gains[static_cast<size_t>(channel)] * AudioMix::HEADROOM);
+    cursor += count;
+    std::memset(stream, 0, static_cast<size_t>(length));
+}
+
+// On the audio thread, after every channel of the pass.
+void FinishMix(int, void* stream, int length, void*)
+{
+    DeviceState& s = State();
+    if (!s.mix) return;
+    s.mix->Finish(static_cast<int16_t*>(stream), static_cast<size_t>(length) / sizeof(int16_t), s.muted ? 0.0f : 1.0f);
+    s.cursors.fill(0);
+}
+
+// A channel that plays nothing, or -1.
+int FreeChannel(const DeviceState& s)
+{
+    for (size_t channel = 0; channel < s.channelSerials.size(); ++channel)
+        if (Mix_Playing(static_cast<int>(channel)) == 0) return static_cast<int>(channel);
+    return -1;
 }
 } // namespace
 
@@ -80,6 +123,10 @@ bool AudioDevice::Open(const AudioSettings& settings)
     Mix_QuerySpec(&s.frequency, &format, &s.channels);
     s.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     s.channelSerials.assign(static_cast<size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), 0);
+    if (!s.silent && format == AUDIO_S16SYS) {
+        s.mix = std::make_unique<AudioMix>(s.channels, s.frequency);
+        Mix_RegisterEffect(MIX_CHANNEL_POST, FinishMix, nullptr, nullptr);
+    }
     return !s.silent;
 }
 
@@ -89,7 +136,11 @@ void AudioDevice::Close()
     if (!s.open) return;
     Mix_HaltChannel(-1);
     AudioClip::ClearCache();
+    Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
     Mix_CloseAudio();
+    s.mix.reset();
+    s.paused = false;
+    s.pausedSeconds = 0.0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.open = false;
     s.silent = true;
@@ -108,10 +159,27 @@ void AudioDevice::SetMuted(bool muted)
 
 bool AudioDevice::IsMuted() { return State().muted; }
 
+void AudioDevice::SetPaused(bool paused)
+{
+    DeviceState& s = State();
+    if (s.paused == paused) return;
+    s.paused = paused;
+    const double now = s.clock ? s.clock() : SteadySeconds();
+    if (paused) s.pausedAt = now;
+    else s.pausedSeconds += now - s.pausedAt;
+    if (s.open && !s.silent) {
+        if (paused) Mix_Pause(-1);
+        else Mix_Resume(-1);
+    }
+}
+
+bool AudioDevice::IsPaused() { return State().paused; }
+
 double AudioDevice::Now()
 {
     DeviceState& s = State();
-    return s.clock ? s.clock() : SteadySeconds();
+    const double now = s.paused ? s.pausedAt : (s.clock ? s.clock() : SteadySeconds());
+    return now - s.pausedSeconds;
 }
 
 double AudioDevice::BytesPerSecond()
@@ -124,15 +192,26 @@ AudioDevice::Playback AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volum
 {
     DeviceState& s = State();
     if (!s.open || s.silent || !chunk) return {};
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = FreeChannel(s);
     // Every channel busy: grow the mixer rather than drop the sound.
     if (channel < 0 && s.channelSerials.size() < static_cast<size_t>(MAX_CHANNELS)) {
         const int grown = Mix_AllocateChannels(static_cast<int>(s.channelSerials.size()) * 2);
         s.channelSerials.resize(static_cast<size_t>(grown), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = FreeChannel(s);
     }
     if (channel < 0) return {};
-    Mix_Volume(channel, VolumeLevel(volume));
+    // The channel is idle, so the audio thread cannot take it up before its effect is in
+    // place (a channel's effects end with each playback).
+    if (s.mix) {
+        s.gains[static_cast<size_t>(channel)] = Clamped(volume);
+        Mix_Volume(channel, 0);
+        Mix_RegisterEffect(channel, AddVoice, nullptr, nullptr);
+    } else {
+        Mix_Volume(channel, VolumeLevel(volume));
+    }
+    channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (channel < 0) return {};
+    if (s.paused) Mix_Pause(channel);
     const Playback playback{channel, s.nextSerial++};
     s.channelSerials[static_cast<size_t>(channel)] = playback.serial;
     return playback;
@@ -154,7 +233,9 @@ void AudioDevice::Stop(const Playback& playback)
 
 void AudioDevice::SetVolume(const Playback& playback, float volume)
 {
-    if (IsPlaying(playback)) Mix_Volume(playback.channel, VolumeLevel(volume));
+    if (!IsPlaying(playback)) return;
+    if (State().mix) State().gains[static_cast<size_t>(playback.channel)] = Clamped(volume);
+    else Mix_Volume(playback.channel, VolumeLevel(volume));
 }
 
 } // namespace engine

@@ -16,6 +16,7 @@ struct AudioSettings {
 
 // The mixer. When no sound can be played (no device, or silence asked for) it runs the
 // silent backend: clips still load and voices still report playing for a clip's length.
+// Voices are summed with headroom under a limiter (AudioMix), so the output never clips.
 class AudioDevice {
 public:
     static constexpr int FREQUENCY = 44100;
@@ -32,6 +33,10 @@ public:
     // covers the game).
     static void SetMuted(bool muted);
     static bool IsMuted();
+    // Holds every voice where it is, and voices started meanwhile, until resumed (the
+    // window lost focus or was minimised). The silent backend's clock stands still too.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
     static double Now();
 
     // One playback on a mixer channel, told apart from later uses of the same channel.

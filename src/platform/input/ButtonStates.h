@@ -28,6 +28,7 @@ public:
     bool Held(size_t button) const { return button < N && _held[button]; }
     bool Down(size_t button) const { return button < N && _down[button]; }
     bool Up(size_t button) const { return button < N && _up[button]; }
+    bool AnyDown() const { return _down.any(); }
 
 private:
     std::bitset<N> _held;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <optional>
 
 #include "platform/app/Application.h"
@@ -65,17 +67,31 @@ std::optional<InputScriptEvent> ScriptEvent(const InputEvent& e, int64_t frame, 
 
 bool InputRecorder::Open(const std::filesystem::path& file, uint32_t seed, std::string* error)
 {
-    _file.reset(std::fopen(file.c_str(), "w"));
+    // Non-blocking, so that a FIFO nobody reads neither stalls the start nor, later, a frame.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (error) *error = errno == ENXIO ? "no process reads that FIFO" : std::strerror(errno);
+        return false;
+    }
+    _file.reset(::fdopen(fd, "w"));
     if (!_file) {
         if (error) *error = std::strerror(errno);
+        ::close(fd);
         return false;
     }
     _path = file;
     _recorded = 0;
     _full = false;
-    WriteLine("# " + std::string(Application::ProductName()) + " " + std::string(Application::Version()) + ", input of a session; replay with --input");
-    WriteLine(InputScript::SeedLine(seed));
-    return IsOpen();
+    _writeError.clear();
+    // The first lines tell whether the target takes anything at all (a full disk does not).
+    if (!WriteLine("# " + std::string(Application::ProductName()) + " " + std::string(Application::Version()) +
+                   ", input of a session; replay with --input", false) ||
+        !WriteLine(InputScript::SeedLine(seed), false)) {
+        if (error) *error = _writeError;
+        _file.reset();
+        return false;
+    }
+    return true;
 }
 
 void InputRecorder::Record(const InputEvent& event, int64_t frame, int screenHeight)
@@ -106,11 +122,13 @@ void InputRecorder::Close(int64_t frames)
     _file.reset();
 }
 
-void InputRecorder::WriteLine(const std::string& line)
+bool InputRecorder::WriteLine(const std::string& line, bool reportFailure)
 {
-    if (std::fputs((line + "\n").c_str(), _file.get()) >= 0 && std::fflush(_file.get()) == 0) return;
-    Log::Error("Recording stopped: cannot write " + _path.string() + ": " + std::strerror(errno));
+    if (std::fputs((line + "\n").c_str(), _file.get()) >= 0 && std::fflush(_file.get()) == 0) return true;
+    _writeError = std::strerror(errno);
+    if (reportFailure) Log::Error("Recording stopped: cannot write " + _path.string() + ": " + _writeError);
     _file.reset();
+    return false;
 }
 
 } // namespace engine

@@ -15,7 +15,8 @@ namespace engine {
 // has no name for, the eleventh finger) is left out; every pad is recorded as pad 0.
 class InputRecorder {
 public:
-    // Creates or empties the file and writes the header; the error says why not.
+    // Creates or empties the file and writes the header; the error says why not (a FIFO
+    // that nobody reads, a target that takes no bytes).
     bool Open(const std::filesystem::path& file, uint32_t seed, std::string* error);
     // A queued event and the frame that applies it; screenHeight turns the screen's
     // bottom-left origin into the window's top-left one.
@@ -33,12 +34,15 @@ private:
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
 
-    void WriteLine(const std::string& line);
+    // False, with the file closed, when the line could not be written; the failure is
+    // logged once unless the caller reports it.
+    bool WriteLine(const std::string& line, bool reportFailure = true);
 
     std::unique_ptr<std::FILE, FileCloser> _file;
     std::filesystem::path _path;
     int64_t _recorded = 0;
     bool _full = false;
+    std::string _writeError;
 };
 
 } // namespace engine

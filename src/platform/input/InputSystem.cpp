@@ -5,6 +5,7 @@
 
 #include "platform/app/InputScript.h"
 #include "platform/app/Log.h"
+#include "platform/input/ScreenInsets.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Runtime.h"
 
@@ -168,8 +169,14 @@ void InputSystem::SetScreenFromWindow(SDL_Window* window)
     SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
     SDL_GetWindowSize(window, &width, &height);
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
-    _screen = {pixelWidth, pixelHeight, width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f,
-               _screen.safeArea};
+    const float pixelsPerPoint = width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f;
+    ScreenRect safeArea = _screen.safeArea;
+    if (const ScreenInsets insets = ScreenInsets::Current(); !insets.IsNone()) {
+        safeArea = {insets.left * pixelsPerPoint, insets.bottom * pixelsPerPoint,
+                    static_cast<float>(pixelWidth) - (insets.left + insets.right) * pixelsPerPoint,
+                    static_cast<float>(pixelHeight) - (insets.top + insets.bottom) * pixelsPerPoint};
+    }
+    _screen = {pixelWidth, pixelHeight, pixelsPerPoint, safeArea};
 }
 
 // ---------------------------------------------------------------- injection

@@ -20,4 +20,13 @@ void BoxCollider2D::DescribeShape(ShapeOutline& outline) const
     outline.radius = 0.0f;
 }
 
+bool BoxCollider2D::HasOutline(const ShapeOutline& outline) const
+{
+    // The other two corners are made of the same numbers.
+    Vector2 h = size * 0.5f;
+    return outline.kind == ShapeOutline::Kind::Polygon && outline.points.size() == 4 &&
+        ShapeOutline::SameBits(outline.points[0], {-h.x, -h.y}) && ShapeOutline::SameBits(outline.points[2], h) &&
+        ShapeOutline::SameBits(outline.radius, 0.0f);
+}
+
 } // namespace engine

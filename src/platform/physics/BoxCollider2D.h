@@ -10,6 +10,7 @@ public:
 
     void Reflect(FieldVisitor& v) override;
     void DescribeShape(ShapeOutline& outline) const override;
+    bool HasOutline(const ShapeOutline& outline) const override;
 };
 
 } // namespace engine

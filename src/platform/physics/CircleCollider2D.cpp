@@ -19,4 +19,9 @@ void CircleCollider2D::DescribeShape(ShapeOutline& outline) const
     outline.radius = radius;
 }
 
+bool CircleCollider2D::HasOutline(const ShapeOutline& outline) const
+{
+    return outline.kind == ShapeOutline::Kind::Circle && outline.points.empty() && ShapeOutline::SameBits(outline.radius, radius);
+}
+
 } // namespace engine

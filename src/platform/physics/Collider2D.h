@@ -32,6 +32,9 @@ public:
 
     // Fills the outline in the collider's own space, before offset and scale.
     virtual void DescribeShape(ShapeOutline& outline) const = 0;
+    // Whether DescribeShape would give exactly this outline; cheap, as it is asked every
+    // step of every collider.
+    virtual bool HasOutline(const ShapeOutline& outline) const = 0;
 
 private:
     friend class PhysicsSystem;

@@ -128,7 +128,7 @@ void ContactTracker::DeliverTo(Phase phase, const ContactRecord& record, Collide
     if (Rigidbody2D* rb = self.GetAttachedRigidbody(); rb && &rb->GetGameObject() != objects[0])
         objects[1] = &rb->GetGameObject();
     Collision2D collision;
-    if (!record.trigger) collision = Describe(record, self, other, selfIsA);
+    bool described = record.trigger;
     for (GameObject* o : objects) {
         if (!o) continue;
         Ref<GameObject> alive(o);
@@ -136,6 +136,11 @@ void ContactTracker::DeliverTo(Phase phase, const ContactRecord& record, Collide
         size_t count = components.size();
         for (size_t i = 0; i < count && i < components.size() && alive && Receives(*o); ++i) {
             Component& c = *components[i];
+            if (!c.ReceivesContacts()) continue;
+            if (!described) {
+                collision = Describe(record, self, other, selfIsA);
+                described = true;
+            }
             Runtime::Guard(c, [&] {
                 if (record.trigger) {
                     if (phase == Phase::Enter) c.OnTriggerEnter2D(other);

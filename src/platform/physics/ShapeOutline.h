@@ -18,6 +18,15 @@ struct ShapeOutline {
     float radius = 0.0f;
 
     bool operator==(const ShapeOutline&) const = default;
+    // The same bits, as Hash sees them (so -0 and 0 differ, and a NaN is itself).
+    static bool SameBits(float a, float b)
+    {
+        uint32_t x, y;
+        std::memcpy(&x, &a, sizeof x);
+        std::memcpy(&y, &b, sizeof y);
+        return x == y;
+    }
+    static bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
     // Tells outlines apart without keeping a copy at hand.
     uint64_t Hash() const
     {

@@ -14,6 +14,8 @@ public:
     OffscreenBackend(int width, int height);
     ~OffscreenBackend() override;
 
+    SDL_Surface* GetSoftwareFrame() const override { return _surface.get(); }
+
 private:
     SurfacePtr _surface;
 };

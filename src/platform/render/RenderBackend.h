@@ -31,6 +31,9 @@ public:
     virtual void BeginFrame() {}
     // Shows the frame that was drawn.
     virtual void Present() {}
+    // The surface a software renderer draws the frame into, when the backend can tell;
+    // drawing may write into it directly (RenderContext).
+    virtual SDL_Surface* GetSoftwareFrame() const { return nullptr; }
 
     // The pixels of the last frame drawn; empty when they cannot be read.
     std::optional<PixelImage> ReadPixels();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PixelBlit.h"
 #include "platform/render/SoftwareCopy.h"
 
 namespace engine {
@@ -47,25 +48,82 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
         }
     }
     if (_software && angle == 0.0f) {
+        SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
+        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, flipX, flipY, _outputSize);
+        if (!shown) return;
+        if (CopyIntoFrame(texture, shown->source, shown->destination, p.color, flipX, flipY)) {
+            _stats.CountDraw(texture);
+            return;
+        }
+        // The renderer mirrors through scratch surfaces on every draw: a mirrored copy is kept.
         if (SDL_Texture* mirror = (flipX || flipY) && _mirrors ? _mirrors->Get(texture, part, flipX, flipY) : nullptr) {
             texture = mirror;
             part = {0, 0, part.w, part.h};
             flipX = flipY = false;
+            copy = SoftwareCopy::SnapToSource(destination, part);
+            shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, false, false, _outputSize);
+            if (!shown) return;
         }
-        SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
-        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, flipX, flipY, _outputSize);
-        if (!shown) return;
         destination = shown->destination;
         part = shown->source;
         source = &part;
     }
     SDL_SetTextureColorMod(texture, Channel(p.color.r), Channel(p.color.g), Channel(p.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(p.color.a));
+    // An opaque texture is copied without blending, unless drawn see-through.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    const bool seeThrough = p.color.a < 1.0f && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+    if (seeThrough) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     _stats.CountDraw(texture);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // The software renderer turns and mirrors through scratch surfaces: only when needed.
     if (angle == 0.0f && !flip) SDL_RenderCopyF(_renderer, texture, source, &destination);
     else SDL_RenderCopyExF(_renderer, texture, source, &destination, angle, p.centre, static_cast<SDL_RendererFlip>(flip));
+    if (seeThrough) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+bool RenderContext::FrameIsWritable() const
+{
+    return _frame && _frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_frame) && !SDL_GetRenderTarget(_renderer);
+}
+
+bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color,
+                                  bool flipX, bool flipY) const
+{
+    if (!FrameIsWritable()) return false;
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    // The software renderer hands out a streaming texture's own pixels when it is locked
+    // (TextureCache and MirrorCache make theirs so); others are left to the renderer.
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE))
+        return false;
+    // Whole pixels, truncated, as the renderer places a copy.
+    const SDL_Rect to{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
+                      static_cast<int>(destination.h)};
+    if (to.w <= 0 || to.h <= 0 || to.x < 0 || to.y < 0 || to.x > _frame->w - to.w || to.y > _frame->h - to.h ||
+        part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x > width - part.w || part.y > height - part.h)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
+    // Mirrored upside down: the rows from the bottom up.
+    const ConstPixelRows from{static_cast<const uint8_t*>(pixels) + (flipY ? static_cast<ptrdiff_t>(part.h - 1) * pitch : 0),
+                              flipY ? -pitch : pitch};
+    const PixelRows into{static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(to.y) * _frame->pitch + to.x * 4,
+                         _frame->pitch};
+    const PixelBlit::Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    const bool blend = mode == SDL_BLENDMODE_BLEND || tint.a < 255;
+    if (part.w == to.w && part.h == to.h) PixelBlit::Copy(from, into, to.w, to.h, tint, blend, flipX);
+    else {
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(texture, &scale);
+        PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, scale != SDL_ScaleModeNearest, flipX);
+    }
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 TextureRegion RenderContext::GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize) const
@@ -76,9 +134,15 @@ TextureRegion RenderContext::GetSpriteTexture(const Sprite& sprite, const SDL_FR
     if (!exactSize || !sprite.IsVector()) return region;
     auto side = [](float pixels) { return std::clamp(static_cast<int>(std::lround(std::fabs(pixels))), 1, Sprite::MAX_RASTER_SIDE); };
     const RasterSize drawn{side(destination.w), side(destination.h)};
-    // A page of the drawn density already blits unscaled.
-    if (region && std::abs(region.source.w - drawn.width) <= 1 && std::abs(region.source.h - drawn.height) <= 1) return region;
-    return _textures.GetExact(sprite, drawn);
+    // A page within a few per cent of the drawn size serves, scaled: the difference is not
+    // seen, and there is no raster to make and keep.
+    auto near = [](int have, int want) { return std::abs(have - want) <= std::max(1.0f, want * DRAWN_SIZE_SLACK); };
+    if (region && ((near(region.source.w, drawn.width) && near(region.source.h, drawn.height)) ||
+                   !TextureCache::IsWorthRasterising(drawn)))
+        return region;
+    // Until the raster is made (off the frame, in a window), the page.
+    TextureRegion exact = _textures.GetExact(sprite, drawn);
+    return exact ? exact : region;
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const DrawParams& p) const
@@ -90,6 +154,18 @@ void RenderContext::DrawSprite(const Sprite& sprite, const DrawParams& p) const
 void RenderContext::FillRect(const SDL_FRect& rect, Color color) const
 {
     _stats.CountDraw(nullptr);
+    const Uint8 alpha = Channel(color.a);
+    if (alpha == 0) return; // blends to nothing
+    if (FrameIsWritable()) {
+        // Whole pixels, truncated, as the renderer fills, cut to the frame.
+        SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+        const SDL_Rect frame{0, 0, _frame->w, _frame->h};
+        if (SDL_IntersectRect(&area, &frame, &area))
+            PixelBlit::Fill({static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(area.y) * _frame->pitch + area.x * 4,
+                             _frame->pitch},
+                            area.w, area.h, {Channel(color.r), Channel(color.g), Channel(color.b), alpha});
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(_renderer, &rect);

@@ -55,11 +55,12 @@ private:
 class RenderContext {
 public:
     // Counts into `stats` when given, else into a tally of its own. Software drawing takes
-    // mirrored images from `mirrors` when given.
+    // mirrored images from `mirrors` when given, and writes unturned copies of readable
+    // textures (TextureCache's) straight into `frame`, the surface the renderer draws into.
     RenderContext(SDL_Renderer* renderer, TextureCache& textures, PixelSize outputSize, DrawStats* stats = nullptr,
-                  MirrorCache* mirrors = nullptr)
+                  MirrorCache* mirrors = nullptr, SDL_Surface* frame = nullptr)
         : _renderer(renderer), _textures(textures), _outputSize(outputSize), _stats(stats ? *stats : _ownStats),
-          _mirrors(mirrors), _software(RendersInSoftware(renderer))
+          _mirrors(mirrors), _frame(frame), _software(RendersInSoftware(renderer))
     {
     }
     RenderContext(const RenderContext&) = delete;
@@ -73,9 +74,13 @@ public:
 
     // Draws a region of a texture (the whole texture when `source` is null).
     void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const DrawParams& params) const;
+    // How far from the drawn size an atlas page may be and still serve a sprite asked for
+    // at its exact size.
+    static constexpr float DRAWN_SIZE_SLACK = 0.03f;
+
     // The sprite's pixels for a destination of that size (its atlas page when it has one),
-    // rasterised at exactly that size when asked and no page matches it (so that software
-    // drawing blits it unscaled); empty when it cannot be drawn.
+    // rasterised at exactly that size when asked and no page is within DRAWN_SIZE_SLACK of
+    // it (so that software drawing blits it unscaled); empty when it cannot be drawn.
     TextureRegion GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize = false) const;
     bool IsSoftware() const { return _software; }
     // Draws a sprite rasterised for the destination's size.
@@ -83,8 +88,16 @@ public:
     void FillRect(const SDL_FRect& rect, Color color) const;
     void Clear(Color color) const;
 
-private:
     static bool RendersInSoftware(SDL_Renderer* renderer);
+
+private:
+    // Copies the unturned part, mirrored as asked, into the frame itself; false when the
+    // texture's pixels or the frame cannot be reached, for the renderer to draw it.
+    bool CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color, bool flipX,
+                       bool flipY) const;
+    // Whether drawing may write into the frame's pixels itself: the renderer draws into it
+    // now (no other target), in the format PixelBlit knows.
+    bool FrameIsWritable() const;
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;
@@ -92,6 +105,7 @@ private:
     DrawStats _ownStats;
     DrawStats& _stats;
     MirrorCache* _mirrors;
+    SDL_Surface* _frame;
     bool _software;
 };
 

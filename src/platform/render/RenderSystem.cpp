@@ -54,6 +54,19 @@ void RenderSystem::Register(SpriteRenderer& renderer)
 void RenderSystem::Unregister(SpriteRenderer& renderer)
 {
     _renderers.Remove(renderer);
+    _grid.Remove(renderer);
+    // A level's teardown unregisters thousands: the noted entry is blanked, not searched.
+    if (renderer._changeNoted) _changed[renderer._changeSlot] = nullptr;
+    renderer._changeNoted = false;
+    bool wasVisible = renderer._isVisible;
+    SetVisible(renderer, false);
+    renderer._isVisible = wasVisible;
+}
+
+void RenderSystem::NoteChange(SpriteRenderer& renderer)
+{
+    renderer._changeSlot = _changed.size();
+    _changed.push_back(&renderer);
 }
 
 void RenderSystem::Register(Camera& camera) { _cameras.emplace_back(&camera); }
@@ -65,31 +78,90 @@ void RenderSystem::Unregister(Camera& camera)
 
 // ---------------------------------------------------------------- visibility
 
+std::optional<Rect> RenderSystem::GetView() const
+{
+    Camera* camera = GetMainCamera();
+    return camera ? std::optional<Rect>(camera->GetViewRect()) : std::nullopt;
+}
+
 void RenderSystem::UpdateVisibility()
 {
     Camera* camera = GetMainCamera();
-    std::optional<Rect> view;
-    if (camera) view = camera->GetViewRect();
+    std::optional<Rect> view = GetView();
     float density = camera ? camera->GetPixelsPerUnit() : 0.0f;
     if (density != _viewDensity) _steadyDensityFrames = 0;
     else if (_steadyDensityFrames < STEADY_DENSITY_FRAMES) ++_steadyDensityFrames;
     _viewDensity = density;
+    ++_visibilityPass;
     _visibilityChanges.clear();
-    for (const Ref<SpriteRenderer>& ref : _renderers.Items()) {
-        SpriteRenderer* r = ref.Get();
+    // Only what changed, and with a new view what may enter or leave it, is looked at: a
+    // renderer that did not change keeps its answer for the view it was tested against.
+    _scratch.swap(_changed);
+    for (SpriteRenderer* r : _scratch) {
         if (!r) continue;
-        bool leaving = r->GetGameObject().IsDestroying();
-        bool visible = view && !leaving && r->IsActiveAndEnabled() && r->GetBounds().Overlaps(*view);
-        if (visible == r->_isVisible) continue;
-        r->_isVisible = visible;
-        if (!leaving) _visibilityChanges.emplace_back(r);
+        r->_changeNoted = false;
+        _grid.Place(*r, r->GetBounds());
+        Recheck(*r, view);
     }
+    _scratch.clear();
+    auto sameView = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+        return a.has_value() == b.has_value() && (!a || (a->min == b->min && a->max == b->max));
+    };
+    if (!sameView(view, _lastView)) {
+        _scratch.assign(_visible.begin(), _visible.end());
+        for (SpriteRenderer* r : _scratch) Recheck(*r, view);
+        _scratch.clear();
+        if (view) _grid.Visit(*view, [&](SpriteRenderer& r) { Recheck(r, view); });
+        _lastView = view;
+    }
+    // Told in the order of the renderer list, as a pass over all of them would.
+    std::sort(_visibilityChanges.begin(), _visibilityChanges.end(), [&](const auto& a, const auto& b) {
+        return _renderers.IndexOf(*a.Get()) < _renderers.IndexOf(*b.Get());
+    });
     // Callbacks may create or destroy renderers: told after the pass, from a list of their own.
     for (const Ref<SpriteRenderer>& ref : _visibilityChanges) {
         SpriteRenderer* r = ref.Get();
         if (r && !r->GetGameObject().IsDestroying()) NotifyVisibility(*r, r->_isVisible);
     }
     _visibilityChanges.clear();
+}
+
+void RenderSystem::Recheck(SpriteRenderer& r, const std::optional<Rect>& view)
+{
+    if (r._visibilityPass == _visibilityPass) return;
+    r._visibilityPass = _visibilityPass;
+    bool leaving = r.GetGameObject().IsDestroying();
+    bool visible = view && !leaving && r.IsActiveAndEnabled() && r.GetBounds().Overlaps(*view);
+    if (visible == r._isVisible) return;
+    SetVisible(r, visible);
+    if (!leaving) _visibilityChanges.emplace_back(&r);
+}
+
+void RenderSystem::SetVisible(SpriteRenderer& r, bool visible)
+{
+    r._isVisible = visible;
+    if (visible && r._visibleSlot == SIZE_MAX) {
+        r._visibleSlot = _visible.size();
+        _visible.push_back(&r);
+    } else if (!visible && r._visibleSlot != SIZE_MAX) {
+        SpriteRenderer* last = _visible.back();
+        _visible[r._visibleSlot] = last;
+        last->_visibleSlot = r._visibleSlot;
+        _visible.pop_back();
+        r._visibleSlot = SIZE_MAX;
+    }
+}
+
+bool RenderSystem::VisibilityMatchesFullPass() const
+{
+    const std::optional<Rect>& view = _lastView;
+    for (const Ref<SpriteRenderer>& ref : _renderers.Items()) {
+        const SpriteRenderer* r = ref.Get();
+        if (!r || r->_changeNoted) continue;
+        bool visible = view && !r->GetGameObject().IsDestroying() && r->IsActiveAndEnabled() && r->FreshBounds().Overlaps(*view);
+        if (visible != r->_isVisible) return false;
+    }
+    return true;
 }
 
 void RenderSystem::NotifyVisibility(SpriteRenderer& renderer, bool visible)
@@ -123,7 +195,7 @@ void RenderSystem::Draw()
     _backend->BeginFrame();
     DrawStats stats;
     RenderContext context(_backend->GetRenderer(), _backend->GetTextures(), _backend->GetOutputSize(), &stats,
-                          &_backend->GetMirrors());
+                          &_backend->GetMirrors(), _backend->GetSoftwareFrame());
     Camera* camera = GetMainCamera();
     context.Clear(camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f});
     if (camera) DrawWorld(context, *camera);

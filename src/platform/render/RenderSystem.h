@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderLayer.h"
+#include "platform/render/VisibilityGrid.h"
 #include "platform/scene/ComponentSet.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RuntimeSystem.h"
@@ -20,6 +22,8 @@ class SpriteRenderer;
 // sprite renderers the main camera sees (with or without a backend, so headless runs
 // wake and sleep objects the same way) and, given a backend, draws the world and then
 // the layers. Headless runs may draw only the frames whose picture is asked for.
+// Visibility is kept by change: a pass looks only at the renderers that changed, and
+// when the view moved, at those it saw and those the grid files under the new view.
 class RenderSystem final : public RuntimeSystem {
 public:
     static constexpr PixelSize DEFAULT_SCREEN_SIZE{1280, 720};
@@ -34,6 +38,8 @@ public:
     void SetHeadlessScreenSize(PixelSize size);
 
     Camera* GetMainCamera() const;
+    // What the main camera sees, in world units; none without a camera.
+    std::optional<Rect> GetView() const;
 
     // When set, a frame is drawn only after RequestDraw; visibility and the layers'
     // preparation still run every frame. A window draws every frame.
@@ -56,6 +62,11 @@ public:
 
     void Register(SpriteRenderer& renderer);
     void Unregister(SpriteRenderer& renderer);
+    // The renderer's visibility may have changed; the next pass looks at it again.
+    void NoteChange(SpriteRenderer& renderer);
+    // For tests: whether every renderer with no change pending is as visible as a look at
+    // all of them against the last pass's view finds.
+    bool VisibilityMatchesFullPass() const;
     void Register(Camera& camera);
     void Unregister(Camera& camera);
 
@@ -96,6 +107,8 @@ private:
     // Groups the sorted items by texture where no overlap can tell the difference.
     void GroupByTexture();
     static void NotifyVisibility(SpriteRenderer& renderer, bool visible);
+    void Recheck(SpriteRenderer& renderer, const std::optional<Rect>& view);
+    void SetVisible(SpriteRenderer& renderer, bool visible);
 
     std::shared_ptr<RenderBackend> _backend;
     PixelSize _headlessSize = DEFAULT_SCREEN_SIZE;
@@ -105,6 +118,12 @@ private:
     // Scratch of every frame, kept to spare the allocations.
     std::vector<RenderLayer*> _sortedLayers;
     std::vector<Ref<SpriteRenderer>> _visibilityChanges;
+    std::vector<SpriteRenderer*> _changed;
+    std::vector<SpriteRenderer*> _visible;
+    std::vector<SpriteRenderer*> _scratch;
+    VisibilityGrid _grid;
+    std::optional<Rect> _lastView;
+    uint64_t _visibilityPass = 0;
     std::vector<DrawItem> _items;
     std::vector<Batch> _batches;
     float _viewDensity = 0.0f;

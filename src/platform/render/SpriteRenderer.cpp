@@ -25,33 +25,102 @@ void SpriteRenderer::Awake()
 {
     _system = &GetRuntime().GetSystem<RenderSystem>();
     _system->Register(*this);
+    GetTransform().AddObserver(*this);
+    _spriteKnown = false;
+    NoteChange();
 }
+
+void SpriteRenderer::OnEnable() { NoteChange(); }
+
+void SpriteRenderer::OnDisable() { NoteChange(); }
 
 void SpriteRenderer::OnDestroy()
 {
-    if (_system) _system->Unregister(*this);
+    if (_system) {
+        GetTransform().RemoveObserver(*this);
+        _system->Unregister(*this);
+    }
     _system = nullptr;
+    _spriteKnown = _boundsKnown = false;
 }
+
+void SpriteRenderer::OnTransformChanged(Transform&)
+{
+    _boundsKnown = false;
+    NoteChange();
+}
+
+void SpriteRenderer::NoteChange()
+{
+    _boundsKnown = false;
+    if (_changeNoted || !_system) return;
+    _changeNoted = true;
+    _system->NoteChange(*this);
+}
+
+const Sprite* SpriteRenderer::GetSprite() const
+{
+    if (_spriteKnown) return _knownSprite;
+    _knownSprite = sprite.Get();
+    _spriteKnown = _system != nullptr;
+    return _knownSprite;
+}
+
+void SpriteRenderer::SetSprite(std::shared_ptr<const Sprite> s)
+{
+    sprite.Set(std::move(s));
+    _spriteKnown = false;
+    NoteChange();
+}
+
+void SpriteRenderer::SetSpritePath(const std::string& path)
+{
+    if (sprite.path == path) return;
+    sprite.path = path;
+    _spriteKnown = false;
+    NoteChange();
+}
+
+void SpriteRenderer::SetFlip(bool x, bool y)
+{
+    if (flipX == x && flipY == y) return;
+    flipX = x;
+    flipY = y;
+    NoteChange();
+}
+
+namespace {
+Rect Flipped(Rect r, bool x, bool y)
+{
+    if (x) r = {{-r.max.x, r.min.y}, {-r.min.x, r.max.y}};
+    if (y) r = {{r.min.x, -r.max.y}, {r.max.x, -r.min.y}};
+    return r;
+}
+} // namespace
 
 Rect SpriteRenderer::GetLocalRect() const
 {
     const Sprite* s = GetSprite();
-    if (!s) return {};
-    Rect r = s->GetLocalRect();
-    if (flipX) r = {{-r.max.x, r.min.y}, {-r.min.x, r.max.y}};
-    if (flipY) r = {{r.min.x, -r.max.y}, {r.max.x, -r.min.y}};
-    return r;
+    return s ? Flipped(s->GetLocalRect(), flipX, flipY) : Rect{};
+}
+
+Rect SpriteRenderer::FreshBounds() const
+{
+    const Sprite* s = sprite.Get();
+    return ComputeBounds(s ? std::optional<Rect>(Flipped(s->GetLocalRect(), flipX, flipY)) : std::nullopt);
 }
 
 Rect SpriteRenderer::GetBounds() const
 {
     BoundsCache& c = _boundsCache;
+    if (_boundsKnown) return c.bounds;
     unsigned long long version = GetTransform().GetVersion();
     bool hasSprite = GetSprite() != nullptr;
     Rect local = GetLocalRect();
     auto same = [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; };
     if (!c.valid || c.transformVersion != version || c.hasSprite != hasSprite || !same(c.local, local))
         c = {ComputeBounds(hasSprite ? std::optional<Rect>(local) : std::nullopt), local, version, hasSprite, true};
+    _boundsKnown = _system != nullptr;
     return c.bounds;
 }
 

@@ -5,8 +5,10 @@
 
 #include "platform/render/Rect.h"
 #include "platform/render/SpriteAsset.h"
+#include "platform/render/VisibilityGrid.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformObserver.h"
 
 namespace engine {
 
@@ -15,21 +17,28 @@ class RenderSystem;
 // Draws a sprite at its object's transform (position, rotation, scale; a negative scale
 // mirrors like a flip). Draw order: sortingLayer, then sortingOrder (higher on top),
 // then depth (smaller z is nearer and drawn later), then creation order.
-class SpriteRenderer final : public Component {
+// Visibility is worked out again only after something it depends on changed: the
+// transform, the sprite, the flips, activation, or the view. Once the renderer runs, change
+// the sprite with SetSprite or SetSpritePath, not through the field.
+class SpriteRenderer final : public Component, private TransformObserver {
 public:
     SpriteAsset sprite;
     Color color = Color::White();
-    bool flipX = false;
-    bool flipY = false;
     int sortingLayer = 0;
     int sortingOrder = 0;
 
     void Reflect(FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
-    const Sprite* GetSprite() const { return sprite.Get(); }
-    void SetSprite(std::shared_ptr<const Sprite> s) { sprite.Set(std::move(s)); }
+    const Sprite* GetSprite() const;
+    void SetSprite(std::shared_ptr<const Sprite> s);
+    void SetSpritePath(const std::string& path);
+    bool GetFlipX() const { return flipX; }
+    bool GetFlipY() const { return flipY; }
+    void SetFlip(bool x, bool y);
 
     // The sprite's area around the pivot in world units, after the flips, before the
     // transform.
@@ -44,13 +53,33 @@ public:
 
 private:
     friend class RenderSystem;
+    friend class VisibilityGrid;
+
+    void OnTransformChanged(Transform&) override;
+
+    bool flipX = false;
+    bool flipY = false;
+    // Asks the next visibility pass to look at this renderer again.
+    void NoteChange();
 
     // Around the sprite's local rectangle, or the position when there is none.
     Rect ComputeBounds(const std::optional<Rect>& sprite) const;
+    // Worked out from the fields as they stand, past every cache: for checks.
+    Rect FreshBounds() const;
 
     RenderSystem* _system = nullptr;
     uint64_t _creationIndex = 0;
     bool _isVisible = false;
+    bool _changeNoted = false;
+    size_t _changeSlot = 0;
+    // While running, the sprite and the bounds are kept until a change is noted.
+    mutable bool _spriteKnown = false;
+    mutable bool _boundsKnown = false;
+    mutable const Sprite* _knownSprite = nullptr;
+    // The visibility pass that last looked at it, and its place in the visible list.
+    uint64_t _visibilityPass = 0;
+    size_t _visibleSlot = SIZE_MAX;
+    VisibilityGrid::Placement _gridPlacement;
     struct BoundsCache {
         Rect bounds;
         Rect local;

@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -8,25 +9,17 @@
 #include <SDL_image.h>
 
 #include "platform/app/Log.h"
+#include "platform/render/ReadableTexture.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace engine {
 
 namespace {
-// One surface of the page; a page in bands is decoded on several threads, since one large
-// page (a level's ground) was most of the time to the first frame.
-SurfacePtr LoadPage(const SpriteAtlas::Page& page)
+// Decodes the page into `into`, of the page's size; a page in bands is decoded on several
+// threads, since one large page (a level's ground) was most of the time to the first frame.
+bool LoadPage(const SpriteAtlas::Page& page, SDL_Surface& into)
 {
-    if (page.strips == 1) {
-        SurfacePtr surface(IMG_Load(page.file.string().c_str()));
-        if (surface && (surface->w != page.width || surface->h != page.height)) {
-            SDL_SetError("the page is %dx%d, not %dx%d", surface->w, surface->h, page.width, page.height);
-            return nullptr;
-        }
-        return surface;
-    }
-    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!whole) return nullptr;
     std::vector<std::string> errors(static_cast<size_t>(page.strips));
     std::atomic<int> next{0};
     auto work = [&] {
@@ -39,9 +32,8 @@ SurfacePtr LoadPage(const SpriteAtlas::Page& page)
                 errors[i] = file + " is " + std::to_string(band->w) + "x" + std::to_string(band->h) + ", not " +
                             std::to_string(page.width) + "x" + std::to_string(rows);
             else if (SDL_ConvertPixels(page.width, rows, band->format->format, band->pixels, band->pitch,
-                                       SDL_PIXELFORMAT_ARGB8888,
-                                       static_cast<Uint8*>(whole->pixels) + page.GetStripTop(i) * whole->pitch,
-                                       whole->pitch) != 0)
+                                       into.format->format,
+                                       static_cast<Uint8*>(into.pixels) + page.GetStripTop(i) * into.pitch, into.pitch) != 0)
                 errors[i] = SDL_GetError();
         }
     };
@@ -55,13 +47,15 @@ SurfacePtr LoadPage(const SpriteAtlas::Page& page)
     for (const std::string& e : errors)
         if (!e.empty()) {
             SDL_SetError("%s", e.c_str());
-            return nullptr;
+            return false;
         }
-    return whole;
+    return true;
 }
 } // namespace
 
 TextureCache::~TextureCache() { Clear(); }
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _software(RenderContext::RendersInSoftware(renderer)) {}
 
 template <class Make, class Failure>
 const TextureCache::Entry& TextureCache::Use(Entry& e, Make&& make, Failure&& failure)
@@ -69,15 +63,12 @@ const TextureCache::Entry& TextureCache::Use(Entry& e, Make&& make, Failure&& fa
     e.lastUsed = _frame;
     if (e.tried) return e;
     e.tried = true;
-    SurfacePtr surface = make();
-    if (surface) e.texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
+    e.texture = make();
     if (!e.texture) {
         Log::Error(failure() + SDL_GetError());
         return e;
     }
-    e.width = surface->w;
-    e.height = surface->h;
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
     return e;
 }
 
@@ -92,9 +83,17 @@ void TextureCache::AdoptAtlas(const std::shared_ptr<const SpriteAtlas>& atlas)
 TextureRegion TextureCache::Get(const Sprite& sprite, float pixelsPerUnit)
 {
     if (const std::shared_ptr<const SpriteAtlas>& atlas = SpriteLibrary::GetAtlas(); atlas != _atlas) AdoptAtlas(atlas);
-    if (const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(sprite.GetPath(), sprite.GetSourceHash(), pixelsPerUnit) : nullptr)
+    const std::string& path = sprite.GetPath();
+    const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(path, sprite.GetSourceHash(), pixelsPerUnit) : nullptr;
+    if (p)
         if (SDL_Texture* page = GetPage(*p).texture) return {page, p->rect};
-    return GetExact(sprite, sprite.GetRasterSize(pixelsPerUnit));
+    const SpriteAtlas::Placement* densest = _atlas && !p ? _atlas->FindDensest(path, sprite.GetSourceHash()) : nullptr;
+    const RasterSize size = sprite.GetRasterSize(pixelsPerUnit);
+    if (!densest || IsWorthRasterising(size))
+        if (TextureRegion raster = GetExact(sprite, size)) return raster;
+    if (densest)
+        if (SDL_Texture* page = GetPage(*densest).texture) return {page, densest->rect};
+    return {};
 }
 
 TextureRegion TextureCache::GetExact(const Sprite& sprite, RasterSize size)
@@ -104,20 +103,70 @@ TextureRegion TextureCache::GetExact(const Sprite& sprite, RasterSize size)
     return {raster.texture, {0, 0, raster.width, raster.height}};
 }
 
+void TextureCache::SetRastersOffFrame(bool offFrame)
+{
+    if (offFrame && !_worker) _worker = std::make_unique<RasterWorker>();
+    if (!offFrame && _worker) {
+        _worker.reset();
+        std::erase_if(_rasters, [](const auto& entry) { return entry.second.pending; });
+    }
+}
+
+void TextureCache::FinishRasters()
+{
+    if (!_worker) return;
+    _worker->WaitIdle();
+    TakeFinishedRasters();
+}
+
+void TextureCache::TakeFinishedRasters()
+{
+    if (!_worker) return;
+    for (RasterWorker::Done& done : _worker->TakeFinished()) {
+        auto it = _rasters.find({done.serial, done.size});
+        if (it == _rasters.end() || !it->second.pending) continue;
+        Entry& e = it->second;
+        e.pending = false;
+        e.tried = true;
+        if (done.raster) e.texture = ReadableTexture::FromSurface(_renderer, _software, *done.raster);
+        if (!e.texture) {
+            Log::Error("Sprite '" + done.path + "' cannot be drawn: " + (done.raster ? SDL_GetError() : done.error));
+            continue;
+        }
+        SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
+    }
+}
+
 const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& placement)
 {
     const SpriteAtlas::Page& page = _atlas->GetPage(placement.variant, placement.page);
     // On failure its sprites are drawn from their sources.
     return Use(
         _pages[placement.variant][placement.page],
-        [&] { return LoadPage(page); },
+        [&] {
+            return ReadableTexture::Make(_renderer, _software, page.width, page.height,
+                                         [&](SDL_Surface& into) { return LoadPage(page, into); });
+        },
         [&] { return "Sprite atlas page " + page.file.string() + " not loaded: "; });
 }
 
 const TextureCache::Entry& TextureCache::GetRaster(const Sprite& sprite, RasterSize size)
 {
+    Entry& e = _rasters[{sprite.GetSerial(), size}];
+    if (_worker && !e.tried) {
+        e.lastUsed = _frame;
+        if (!e.pending) {
+            e.pending = true;
+            _worker->Request(sprite, size);
+        }
+        return e;
+    }
     return Use(
-        _rasters[{sprite.GetSerial(), size}], [&] { return sprite.Rasterise(size); },
+        e,
+        [&]() -> SDL_Texture* {
+            SurfacePtr raster = sprite.Rasterise(size);
+            return raster ? ReadableTexture::FromSurface(_renderer, _software, *raster) : nullptr;
+        },
         [&] { return "Sprite '" + sprite.GetPath() + "' cannot be drawn: "; });
 }
 
@@ -129,6 +178,8 @@ void TextureCache::Drop(Entry& e)
 
 void TextureCache::EndFrame()
 {
+    TakeFinishedRasters();
+    KeepRastersWithinBudget();
     ++_frame;
     if (_frame % 60 != 0) return;
     // Failures stay, so a broken sprite is reported once.
@@ -146,8 +197,29 @@ void TextureCache::EndFrame()
     }
 }
 
+void TextureCache::KeepRastersWithinBudget()
+{
+    int64_t pixels = 0;
+    std::vector<std::unordered_map<RasterKey, Entry, RasterKeyHash>::iterator> idle;
+    for (auto it = _rasters.begin(); it != _rasters.end(); ++it) {
+        if (!it->second.texture) continue;
+        pixels += static_cast<int64_t>(it->second.width) * it->second.height;
+        if (it->second.lastUsed < _frame) idle.push_back(it);
+    }
+    if (pixels <= MAX_RASTER_PIXELS) return;
+    // The longest unused go first; what this frame drew stays.
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : idle) {
+        if (pixels <= MAX_RASTER_PIXELS) break;
+        pixels -= static_cast<int64_t>(it->second.width) * it->second.height;
+        Drop(it->second);
+        _rasters.erase(it);
+    }
+}
+
 void TextureCache::Clear()
 {
+    if (_worker) _worker->Cancel();
     for (std::vector<Entry>& variant : _pages)
         for (Entry& e : variant) Drop(e);
     _pages.clear();

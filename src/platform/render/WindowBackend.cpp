@@ -18,9 +18,15 @@ WindowBackend::WindowBackend(const WindowSettings& settings)
         throw std::runtime_error("window: " + reason);
     }
     Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // Unless told otherwise, SDL keeps a software window's pixels in a texture of an
+    // accelerated renderer of its own: one more copy of every frame, and that renderer's
+    // memory (about 100 MB). The window's plain surface serves.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer) {
         Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -30,6 +36,9 @@ WindowBackend::WindowBackend(const WindowSettings& settings)
         throw std::runtime_error("renderer: " + reason);
     }
     AttachRenderer(renderer);
+    _software = RenderContext::RendersInSoftware(renderer);
+    // A raster made during a frame would be a hitch the player sees.
+    GetTextures().SetRastersOffFrame(true);
     _fullscreenShortcuts = settings.fullscreenShortcuts;
     if (settings.fullscreen) SetFullscreen(true);
 }
@@ -148,7 +157,7 @@ void WindowBackend::BeginFrame()
     SDL_Renderer* renderer = GetRenderer();
     SDL_SetRenderTarget(renderer, nullptr);
     PixelSize output = GetOutputSize();
-    if (!SDL_RenderTargetSupported(renderer) || output.width <= 0 || output.height <= 0) return;
+    if (_software || !SDL_RenderTargetSupported(renderer) || output.width <= 0 || output.height <= 0) return;
     if (!_frame || !(_frameSize == output)) {
         if (_frame) SDL_DestroyTexture(_frame);
         _frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.width, output.height);
@@ -157,6 +166,8 @@ void WindowBackend::BeginFrame()
     }
     if (_frame) SDL_SetRenderTarget(renderer, _frame);
 }
+
+SDL_Surface* WindowBackend::GetSoftwareFrame() const { return _software ? SDL_GetWindowSurface(_window) : nullptr; }
 
 void WindowBackend::Present()
 {

@@ -61,6 +61,7 @@ public:
 
     void BeginFrame() override;
     void Present() override;
+    SDL_Surface* GetSoftwareFrame() const override;
 
 protected:
     SDL_Texture* GetFrameTarget() const override { return _frame; }
@@ -72,8 +73,10 @@ private:
 
     SDL_Window* _window = nullptr;
     // Frames are drawn here and copied to the window, so the last frame can be read back
-    // after it was shown. Null when the renderer cannot draw into textures.
+    // after it was shown. Null when the renderer cannot draw into textures, and in
+    // software, which draws into the window's own surface and keeps it.
     SDL_Texture* _frame = nullptr;
+    bool _software = false;
     PixelSize _frameSize;
     std::vector<std::pair<int, EventListener>> _listeners;
     int _nextListenerId = 1;

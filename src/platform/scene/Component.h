@@ -61,6 +61,8 @@ public:
 
     // Calls a named operation from Reflect; false when this component has none by that name.
     bool InvokeOperation(std::string_view operation, std::string_view argument = {});
+    // False when the type has none of the contact callbacks: contacts skip it.
+    bool ReceivesContacts() const { return _receivesContacts; }
 
 private:
     friend class GameObject;
@@ -71,6 +73,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableCalled = false;
+    bool _receivesContacts = true;
     size_t _runtimeIndex = static_cast<size_t>(-1);
     size_t _tickIndex = static_cast<size_t>(-1);
 };

@@ -31,6 +31,12 @@ public:
         _items.pop_back();
     }
     const std::vector<Ref<T>>& Items() const { return _items; }
+    // Where the component stands in Items(); the size when it is not in the set.
+    size_t IndexOf(const T& component) const
+    {
+        auto it = _indexOf.find(&component);
+        return it == _indexOf.end() ? _items.size() : it->second;
+    }
 
 private:
     std::vector<Ref<T>> _items;

@@ -1,10 +1,12 @@
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Mathf.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/TransformObserver.h"
 
 namespace engine {
 
@@ -20,14 +22,23 @@ void Transform::Touch()
 {
     ++_version;
     _worldStale = true;
+    for (TransformObserver* o : _observers) o->OnTransformChanged(*this);
     for (auto& child : _gameObject->_children) child->_transform.Touch();
 }
 
 void Transform::ForgetWorld()
 {
     _worldStale = true;
+    for (TransformObserver* o : _observers) o->OnTransformChanged(*this);
     for (auto& child : _gameObject->_children) child->_transform.ForgetWorld();
 }
+
+void Transform::AddObserver(TransformObserver& observer)
+{
+    if (std::find(_observers.begin(), _observers.end(), &observer) == _observers.end()) _observers.push_back(&observer);
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) { std::erase(_observers, &observer); }
 
 const Transform& Transform::World() const
 {
@@ -72,18 +83,26 @@ void Transform::SetLocalScale(Vector3 s)
 
 Vector3 Transform::GetPosition() const { return World()._worldPosition; }
 
-void Transform::SetPosition(Vector3 world)
+Vector3 Transform::LocalPositionFor(Vector3 world) const
 {
     Transform* parent = GetParent();
-    if (!parent) {
-        SetLocalPosition(world);
-        return;
-    }
+    if (!parent) return world;
     Vector3 pp = parent->GetPosition();
     Vector3 ps = parent->GetLossyScale();
     Vector2 d = (world.XY() - pp.XY()).Rotated(-parent->WorldRotationRaw());
     float z = ps.z != 0.0f ? (world.z - pp.z) / ps.z : 0.0f;
-    SetLocalPosition({ps.x != 0.0f ? d.x / ps.x : 0.0f, ps.y != 0.0f ? d.y / ps.y : 0.0f, z});
+    return {ps.x != 0.0f ? d.x / ps.x : 0.0f, ps.y != 0.0f ? d.y / ps.y : 0.0f, z};
+}
+
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(LocalPositionFor(world)); }
+
+void Transform::SetPositionAndRotation(Vector3 worldPosition, float worldDegrees)
+{
+    // The parent's pose, which both depend on, is the same before and after either.
+    Transform* parent = GetParent();
+    _localPosition = LocalPositionFor(worldPosition);
+    _localRotation = parent ? worldDegrees - parent->WorldRotationRaw() : worldDegrees;
+    Touch();
 }
 
 float Transform::GetRotation() const { return Mathf::Repeat360(WorldRotationRaw()); }

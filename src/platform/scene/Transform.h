@@ -1,11 +1,13 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Vector3.h"
 
 namespace engine {
 
 class GameObject;
+class TransformObserver;
 
 // Pose of a game object relative to its parent: position with depth, rotation in degrees
 // about the screen axis (counter-clockwise), and scale. World values are derived from the
@@ -30,6 +32,8 @@ public:
     float GetRotation() const;
     void SetRotation(float worldDegrees);
     Vector3 GetLossyScale() const;
+    // SetPosition then SetRotation, with one change for watchers instead of two.
+    void SetPositionAndRotation(Vector3 worldPosition, float worldDegrees);
 
     void Translate(Vector2 worldDelta);
     void Rotate(float degrees);
@@ -53,11 +57,15 @@ public:
 
     // Bumped on every change of this transform or an ancestor; lets systems skip work.
     unsigned long long GetVersion() const;
+    // The observer hears of every later change of the world pose until removed.
+    void AddObserver(TransformObserver& observer);
+    void RemoveObserver(TransformObserver& observer);
 
 private:
     friend class GameObject;
     friend class Runtime;
     void Touch();
+    Vector3 LocalPositionFor(Vector3 worldPosition) const;
     // The parent link changed: the world values of the subtree are derived again.
     void ForgetWorld();
     const Transform& World() const;
@@ -74,6 +82,7 @@ private:
     mutable float _worldRotation = 0.0f;
     mutable Vector3 _worldScale = Vector3::One();
     mutable bool _worldStale = true;
+    std::vector<TransformObserver*> _observers;
 };
 
 } // namespace engine

@@ -10,7 +10,9 @@ namespace engine {
 // the path holds either the old content whole or the new content whole: the bytes go to
 // a temporary file beside it, are flushed to the disk, and the temporary file is renamed
 // over the old one. On failure the old file is untouched, the temporary file is removed
-// and std::runtime_error names the file and the cause.
+// and std::runtime_error names the file and the cause. The temporary file's name is unique
+// to the writer, so that two writers never empty each other's; what earlier writes left
+// behind is cleared first (see the source).
 void ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Writes the bytes to the path (created or emptied) checking every step, for files that

@@ -2,12 +2,17 @@
 
 #include "platform/app/BoundedFile.h"
 #include "platform/serial/AtomicFile.h"
+#include "platform/serial/DurableStorage.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <tuple>
+#include <unistd.h>
 
 namespace engine {
 
@@ -33,10 +38,55 @@ uint64_t SizeOf(const fs::path& file)
     const auto size = fs::file_size(file, ec);
     return ec ? 0 : size;
 }
+
+// The event files are ours: a link or anything but a regular file is not read or written.
+class EventFile {
+public:
+    EventFile(const fs::path& file, int flags) : _fd(RegularFile::Open(file, flags, RegularFile::Links::Refuse, _error)) {}
+    ~EventFile()
+    {
+        if (_fd >= 0) ::close(_fd);
+    }
+    EventFile(const EventFile&) = delete;
+    EventFile& operator=(const EventFile&) = delete;
+    bool Ok() const { return _fd >= 0; }
+    const std::string& Error() const { return _error; }
+    bool Append(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(_fd, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            bytes.remove_prefix(static_cast<size_t>(written));
+        }
+        return true;
+    }
+    std::string ReadAt(uint64_t offset, size_t size)
+    {
+        std::string bytes(size, '\0');
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::pread(_fd, bytes.data() + done, size - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+private:
+    std::string _error;
+    int _fd;
+};
 } // namespace
 
-AnalyticsLog::AnalyticsLog(fs::path folder) : _folder(std::move(folder))
+AnalyticsLog::AnalyticsLog(fs::path folder, bool writer) : _folder(std::move(folder)), _writer(writer)
 {
+    if (!_writer) {
+        Problem("another copy of the game holds the data folder: this copy's events are logged, not kept or sent");
+        return;
+    }
     std::error_code ec;
     fs::create_directories(_folder, ec);
     if (ec) Problem("cannot create " + _folder.string() + ": " + ec.message());
@@ -50,10 +100,11 @@ AnalyticsLog::AnalyticsLog(fs::path folder) : _folder(std::move(folder))
     _newestSize = SizeOf(newest);
     // A line cut short by a crash is closed, so that the next one starts on its own line.
     if (_newestSize > 0) {
-        std::ifstream in(newest, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(_newestSize - 1));
-        if (in.get() != '\n') {
-            std::ofstream(newest, std::ios::binary | std::ios::app) << '\n';
+        EventFile file(newest, O_RDWR | O_APPEND);
+        if (!file.Ok()) {
+            Problem(newest.string() + ": " + file.Error() + "; it is left alone");
+        } else if (file.ReadAt(_newestSize - 1, 1) != "\n") {
+            file.Append("\n");
             _newestSize = SizeOf(newest);
         }
     }
@@ -85,7 +136,8 @@ void AnalyticsLog::LoadSentPosition()
 {
     _sent = {_files.front(), 0};
     const fs::path file = _folder / STATE_FILE_NAME;
-    const BoundedFile::Result read = BoundedFile::Read(file, MAX_STATE_BYTES);
+    const BoundedFile::Result read = BoundedFile::Read(file, MAX_STATE_BYTES, RegularFile::Links::Refuse);
+    _knownState = read.bytes.value_or("");
     if (read.missing) return;
     const nlohmann::json state = read.bytes ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
     if (!state.is_object() || !state.contains("file") || !state.contains("offset") ||
@@ -107,9 +159,21 @@ void AnalyticsLog::LoadSentPosition()
 
 void AnalyticsLog::SaveSentPosition()
 {
+    // Another writer of the folder may have got further: the position never goes back.
+    const BoundedFile::Result read = BoundedFile::Read(_folder / STATE_FILE_NAME, MAX_STATE_BYTES, RegularFile::Links::Refuse);
+    const bool changed = read.bytes && *read.bytes != _knownState;
+    const nlohmann::json stored = changed ? nlohmann::json::parse(*read.bytes, nullptr, false) : nlohmann::json();
+    if (stored.is_object() && stored.value("file", nlohmann::json()).is_number_unsigned() &&
+        stored.value("offset", nlohmann::json()).is_number_unsigned() && stored["file"].get<uint64_t>() <= UINT32_MAX) {
+        const Position onDisk{stored["file"].get<uint32_t>(), stored["offset"].get<uint64_t>()};
+        const bool known = std::find(_files.begin(), _files.end(), onDisk.file) != _files.end() &&
+            onDisk.offset <= SizeOf(FileOf(onDisk.file));
+        if (known && std::tie(onDisk.file, onDisk.offset) > std::tie(_sent.file, _sent.offset)) _sent = onDisk;
+    }
     const std::string text = nlohmann::json{{"file", _sent.file}, {"offset", _sent.offset}}.dump();
     try {
         ReplaceFileAtomically(_folder / STATE_FILE_NAME, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        _knownState = text;
     } catch (const std::exception& e) {
         Problem(std::string("the sent position is not kept: ") + e.what());
     }
@@ -118,21 +182,30 @@ void AnalyticsLog::SaveSentPosition()
 bool AnalyticsLog::Append(const std::string& line)
 {
     std::lock_guard lock(_mutex);
+    if (!_writer) return true;
     const size_t bytes = line.size() + 1;
     if (_newestSize > 0 && _newestSize + bytes > MAX_FILE_BYTES) {
         _files.push_back(_files.back() + 1);
         _newestSize = 0;
         DropOldestFiles();
     }
-    const fs::path file = FileOf(_files.back());
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << line << '\n';
-    out.flush();
-    if (!out) {
-        Problem("cannot write analytics events to " + file.string());
+    fs::path file = FileOf(_files.back());
+    std::optional<EventFile> out(std::in_place, file, O_WRONLY | O_APPEND | O_CREAT);
+    if (!out->Ok()) {
+        // Something that is not ours sits under the newest name: go on in the next file.
+        Problem(file.string() + ": " + out->Error() + "; events go on in the next file");
+        _files.push_back(_files.back() + 1);
+        _newestSize = 0;
+        DropOldestFiles();
+        file = FileOf(_files.back());
+        out.emplace(file, O_WRONLY | O_APPEND | O_CREAT);
+    }
+    if (!out->Ok() || !out->Append(line + '\n')) {
+        Problem("cannot write analytics events to " + file.string() + (out->Ok() ? "" : ": " + out->Error()));
         _newestSize = SizeOf(file);
         return false;
     }
+    DurableStorage::Commit();
     _newestSize += bytes;
     return true;
 }
@@ -160,6 +233,7 @@ AnalyticsLog::Batch AnalyticsLog::NextBatch()
 {
     std::lock_guard lock(_mutex);
     Batch batch;
+    if (!_writer) return batch;
     Position at = _sent;
     while (batch.lines.size() < MAX_BATCH_LINES) {
         const fs::path file = FileOf(at.file);
@@ -170,11 +244,15 @@ AnalyticsLog::Batch AnalyticsLog::NextBatch()
             at = {*next, 0};
             continue;
         }
-        std::ifstream in(file, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(at.offset));
-        std::string chunk(std::min<uint64_t>(size - at.offset, MAX_BATCH_BYTES), '\0');
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        chunk.resize(static_cast<size_t>(in.gcount()));
+        EventFile in(file, O_RDONLY);
+        if (!in.Ok()) {
+            Problem(file.string() + ": " + in.Error() + "; its events are skipped");
+            auto next = std::upper_bound(_files.begin(), _files.end(), at.file);
+            if (next == _files.end()) break;
+            at = {*next, 0};
+            continue;
+        }
+        const std::string chunk = in.ReadAt(at.offset, static_cast<size_t>(std::min<uint64_t>(size - at.offset, MAX_BATCH_BYTES)));
         if (chunk.empty()) break;
         size_t start = 0;
         while (batch.lines.size() < MAX_BATCH_LINES) {

@@ -33,7 +33,10 @@ public:
     };
 
     // Opens the folder; problems are kept for the caller to report (see TakeProblems).
-    explicit AnalyticsLog(std::filesystem::path folder);
+    // A log that is not the folder's writer (another copy of the game holds it) keeps
+    // nothing and sends nothing, so that no line goes out twice.
+    explicit AnalyticsLog(std::filesystem::path folder, bool writer = true);
+    bool IsWriter() const { return _writer; }
 
     // Appends one line (without its line feed); false when it could not be written.
     bool Append(const std::string& line);
@@ -55,9 +58,12 @@ private:
 
     mutable std::mutex _mutex;
     std::filesystem::path _folder;
+    bool _writer;
     std::vector<uint32_t> _files; // ascending; the last one takes new lines
     uint64_t _newestSize = 0;
     Position _sent;
+    // The sent position's file as last read or written: a change is another writer's.
+    std::string _knownState;
     std::vector<std::string> _problems;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/services/DesktopAnalyticsService.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/MainThreadQueue.h"
@@ -13,7 +14,8 @@
 namespace engine {
 
 DesktopAnalyticsService::DesktopAnalyticsService(AnalyticsRetryTiming timing)
-    : _timing(timing), _log(Application::PersistentDataPath() / FOLDER_NAME)
+    : _timing(timing), _log(Application::PersistentDataPath() / FOLDER_NAME,
+          DataFolderLock::MayWrite(Application::PersistentDataPath()))
 {
     ReportProblems(_log.TakeProblems());
 }
@@ -73,7 +75,7 @@ void DesktopAnalyticsService::ReportProblems(std::vector<std::string> problems)
 void DesktopAnalyticsService::StartSendingIfWanted()
 {
     if (!_sender.joinable()) {
-        if (ServiceEndpoints::AnalyticsUrl().empty()) return;
+        if (ServiceEndpoints::AnalyticsUrl().empty() || !_log.IsWriter()) return;
         _sender = std::thread([this] { SendLoop(); });
     }
     {
@@ -86,6 +88,8 @@ void DesktopAnalyticsService::StartSendingIfWanted()
 
 bool DesktopAnalyticsService::WaitUntilAllSent(std::chrono::milliseconds bound)
 {
+    // A log that sends nothing (no collector, or another copy's folder) has nothing to wait for.
+    if (!_sender.joinable()) return true;
     std::unique_lock lock(_wakeMutex);
     return _idleChanged.wait_for(lock, bound, [this] { return _idle; });
 }

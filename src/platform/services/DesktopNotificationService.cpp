@@ -2,10 +2,11 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/BoundedFile.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
-#include "platform/app/ProcessLauncher.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/ReminderDisplay.h"
 
 #include <ctime>
 
@@ -39,7 +40,8 @@ DesktopNotificationService::~DesktopNotificationService()
 
 void DesktopNotificationService::Load()
 {
-    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES);
+    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES, RegularFile::Links::Refuse);
+    _knownText = read.bytes.value_or("");
     if (read.missing) return;
     ReminderStore store = read.bytes ? ReminderStore::Parse(*read.bytes) : ReminderStore{.damaged = true};
     _channels = std::move(store.channels);
@@ -52,6 +54,22 @@ void DesktopNotificationService::Load()
     }
 }
 
+void DesktopNotificationService::MergeWithFile()
+{
+    // Each start replaces the reminders, so ours stand; what another copy of the game
+    // wrote since we read the file adds its channels and the reminders it already showed.
+    const BoundedFile::Result read = BoundedFile::Read(_file, MAX_FILE_BYTES, RegularFile::Links::Refuse);
+    if (!read.bytes || *read.bytes == _knownText) return;
+    const ReminderStore theirs = ReminderStore::Parse(*read.bytes);
+    _channels.insert(theirs.channels.begin(), theirs.channels.end());
+    for (auto& [id, entry] : _entries) {
+        const auto other = theirs.entries.find(id);
+        if (other != theirs.entries.end() && other->second.shown &&
+            other->second.notification.fireTime == entry.notification.fireTime)
+            entry.shown = true;
+    }
+}
+
 void DesktopNotificationService::ShowOverdue()
 {
     const auto now = _now();
@@ -59,10 +77,8 @@ void DesktopNotificationService::ShowOverdue()
         if (entry.shown || entry.notification.fireTime > now) continue;
         const Notification& n = entry.notification;
         Log::Message("Reminder: " + n.title + " - " + n.text);
-        // The texts are data, so they go after "--" where no option is looked for.
-        const std::string error = ProcessLauncher::Launch(
-            {"notify-send", "--app-name=" + std::string(Application::ProductName()), "--", n.title, n.text});
-        if (!error.empty()) Log::Message("Reminder not shown on the desktop (notify-send: " + error + ")");
+        const std::string error = ReminderDisplay::Show(n.title, n.text);
+        if (!error.empty()) Log::Message("Reminder not shown on the desktop (" + error + ")");
         entry.shown = true;
         Changed();
     }
@@ -79,10 +95,13 @@ void DesktopNotificationService::Changed()
 
 void DesktopNotificationService::Save()
 {
-    const std::string text = ReminderStore{_channels, _entries}.Serialize();
     _dirty = false;
+    if (!DataFolderLock::MayWrite(_file.parent_path())) return;
+    MergeWithFile();
+    const std::string text = ReminderStore{_channels, _entries}.Serialize();
     try {
         ReplaceFileAtomically(_file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        _knownText = text;
     } catch (const std::exception& e) {
         Log::Warning(std::string("Reminders not saved: ") + e.what());
     }
@@ -90,6 +109,7 @@ void DesktopNotificationService::Save()
 
 void DesktopNotificationService::RemoveWhere(bool scheduled)
 {
+    _cancelled.clear();
     const auto now = _now();
     if (std::erase_if(_entries, [&](const auto& e) { return (e.second.notification.fireTime > now) == scheduled; }) > 0)
         Changed();
@@ -101,8 +121,23 @@ void DesktopNotificationService::CancelAllScheduled() { RemoveWhere(true); }
 void DesktopNotificationService::CancelAll()
 {
     if (_entries.empty()) return;
+    _cancelled = std::move(_entries);
     _entries.clear();
     Changed();
+}
+
+std::optional<int> DesktopNotificationService::TakeCancelledTwin(const Notification& n, const std::string& channelId)
+{
+    for (auto it = _cancelled.begin(); it != _cancelled.end(); ++it) {
+        const Notification& c = it->second.notification;
+        if (it->second.channelId == channelId && c.title == n.title && c.text == n.text && c.fireTime == n.fireTime &&
+            !_entries.contains(it->first)) {
+            const int id = it->first;
+            _cancelled.erase(it);
+            return id;
+        }
+    }
+    return std::nullopt;
 }
 
 void DesktopNotificationService::RegisterChannel(const NotificationChannel& channel)
@@ -112,16 +147,21 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
 
 int DesktopNotificationService::Send(const Notification& notification, const std::string& channelId)
 {
-    const int id = _nextId++;
     if (!_channels.contains(channelId)) {
         Log::Warning("Notification not scheduled: channel " + channelId + " is not registered");
-        return id;
+        return _nextId++;
     }
+    // The same reminder sent again right after a cancel takes its old place: one reminder, not two.
+    const std::optional<int> twin = TakeCancelledTwin(notification, channelId);
+    const int id = twin ? *twin : _nextId++;
     if (_entries.size() >= MAX_ENTRIES) _entries.erase(_entries.begin());
     _entries[id] = {notification, channelId, false};
     Changed();
-    Log::Message("Notification " + std::to_string(id) + " on " + channelId + " due " +
-        LocalTimeText(notification.fireTime) + ": " + notification.title + " - " + notification.text);
+    if (twin)
+        Log::Message("Notification " + std::to_string(id) + " on " + channelId + " rescheduled");
+    else
+        Log::Message("Notification " + std::to_string(id) + " on " + channelId + " due " +
+            LocalTimeText(notification.fireTime) + ": " + notification.title + " - " + notification.text);
     return id;
 }
 

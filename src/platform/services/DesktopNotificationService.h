@@ -7,13 +7,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace engine {
 
 // Keeps channels and notifications in a file of the data folder, so that they outlive
 // the run. A notification that came due while the game was closed is shown when the
-// service starts: in the log and, where the desktop has notify-send, on the desktop.
+// service starts: in the log and on the screen (see ReminderDisplay).
 // Changes are written once between frames, and when the service ends.
 class DesktopNotificationService : public NotificationService {
 public:
@@ -42,13 +44,19 @@ private:
     void ShowOverdue();
     void RemoveWhere(bool scheduled);
     void Changed();
+    // The id of a reminder like this one that the last CancelAll removed, taken out of that list.
+    std::optional<int> TakeCancelledTwin(const Notification& n, const std::string& channelId);
+    void MergeWithFile();
 
     ClockFunction _now;
     std::filesystem::path _file;
     std::set<std::string> _channels;
     std::map<int, Entry> _entries;
+    std::map<int, Entry> _cancelled;
     int _nextId = 1;
     bool _dirty = false;
+    // The file's text as last read or written, to see whether another writer came between.
+    std::string _knownText;
     std::shared_ptr<const void> _alive = std::make_shared<char>();
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/BoundedFile.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Log.h"
 #include "platform/serial/AtomicFile.h"
 #include "platform/services/MainThreadQueue.h"
@@ -164,7 +165,7 @@ void DesktopRemoteConfigService::Download(const std::string& url, const std::fil
         if (!outcome.parsed.values) outcome.error = outcome.parsed.error;
     }
     // Kept on this thread so that no frame waits for the disk.
-    if (outcome.parsed.values) {
+    if (outcome.parsed.values && DataFolderLock::MayWrite(cache.parent_path())) {
         try {
             ReplaceFileAtomically(cache, std::span(reinterpret_cast<const uint8_t*>(response.body.data()),
                                              response.body.size()));

@@ -138,9 +138,11 @@ HttpResponse HttpClient::Perform(const HttpRequest& request)
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         response.error = "the answer is larger than " + std::to_string(request.maxResponseBytes) + " bytes";
-    } else if (result == CURLE_UNSUPPORTED_PROTOCOL) {
-        // The first link was checked above, so only a redirect leads here.
+    } else if (result == CURLE_UNSUPPORTED_PROTOCOL && response.status >= 300 && response.status <= 399) {
+        // The first link was checked above: only where a redirect leads can be refused.
         response.error = "a redirect to a link that is not https was refused";
+    } else if (result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_WEIRD_SERVER_REPLY) {
+        response.error = std::string("the answer is not HTTP") + (errorText[0] ? std::string(" (") + errorText + ")" : "");
     } else if (result != CURLE_OK) {
         response.error = errorText[0] ? errorText : curl_easy_strerror(result);
     } else if (response.status < 200 || response.status > 299) {

@@ -18,7 +18,10 @@ void RemoteConfigService::RemoveFetchCompletedHandler(const void* owner)
 
 void RemoteConfigService::CompleteFetch(const RemoteConfigResponse& response, RemoteConfigValues values)
 {
-    if (response.success) _values = std::move(values);
+    if (response.success) {
+        _values = std::move(values);
+        _answered = true;
+    }
     // A handler may add, replace or remove handlers; each owner registered before the
     // call is called with its current handler, if it still has one.
     std::vector<const void*> owners;

@@ -38,6 +38,9 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     bool GetBool(std::string_view key, bool defaultValue = false) const;
     const RemoteConfigValues& Values() const { return _values; }
+    // Whether any fetch of this run has succeeded (an answer, or the kept last answer):
+    // without one the values are only the defaults.
+    bool HasAnswer() const { return _answered; }
 
 protected:
     // Applies a fetch result and calls the handlers.
@@ -46,6 +49,7 @@ protected:
 private:
     std::vector<std::pair<const void*, Handler>> _handlers;
     RemoteConfigValues _values;
+    bool _answered = false;
 };
 
 } // namespace engine

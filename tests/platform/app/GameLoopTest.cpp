@@ -4,6 +4,7 @@
 #include "platform/app/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 
@@ -61,6 +62,22 @@ TEST_F(GameLoopTest, AContentFileThatFailsToLoadEndsTheRunNonZero)
     EXPECT_EQ(Run("good"), 0) << "each run starts without the last one's failure";
 }
 
+// As on a phone, sound holds while the game is not in front (focus lost, minimised).
+TEST_F(GameLoopTest, SoundHoldsWhileTheGameHasNoFocus)
+{
+    std::vector<bool> paused;
+    GameLoop loop(options);
+    loop.Run([&](Runtime& runtime) {
+        runtime.GetSystem<SceneManager>().LoadSceneNow("good");
+        paused.push_back(AudioDevice::IsPaused());
+        Application::SetFocused(false);
+        paused.push_back(AudioDevice::IsPaused());
+        Application::SetFocused(true);
+        paused.push_back(AudioDevice::IsPaused());
+    });
+    EXPECT_EQ(paused, (std::vector<bool>{false, true, false}));
+}
+
 // The world as the fingerprint sees it: the frame, and from a frame on something the input
 // does not decide, as a clock or a memory address would be.
 struct World {
@@ -75,7 +92,9 @@ struct World {
 
 TEST_F(GameLoopTest, AReplayComparesTheRecordedStatesAndStopsAfterTheFirstThatDiffers)
 {
-    const std::filesystem::path recording = data.Path() / "session.txt";
+    // Recordings are kept out of the data folder, which holds the game's own files only.
+    const TempFolder scripts;
+    const std::filesystem::path recording = scripts.Path() / "session.txt";
     options.frames = 200;
     options.seed = 5;
     options.record = recording;

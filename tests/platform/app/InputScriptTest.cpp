@@ -76,6 +76,9 @@ TEST(InputScript, BadLinesAreReportedWithTheirPlace)
         {"1 pad axis lefttrigger -0.5", "s:1: axis value '-0.5' is not a number from 0 to 1"},
         {"5 key down a\n# gap\n4 key up a", "s:3: frame 4 comes after frame 5"},
         {"1 key down a\n" + std::string(300, ' ') + "\n", "s:2: line longer than 256 characters"},
+        // A byte that would end or forge the message is shown, not passed on.
+        {std::string("1 key down a\0b", 14), "s:1: unknown key 'a\\x00b'"},
+        {"1 key down a\x1b[2J", "s:1: unknown key 'a\\x1b[2J'"},
     };
     for (const Case& c : cases) {
         const auto result = InputScript::Parse(c.text, "s");

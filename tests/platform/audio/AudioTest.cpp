@@ -114,6 +114,27 @@ TEST_F(SilentAudio, VoicePlaysForTheClipsLengthOnTheGivenClock)
     EXPECT_FALSE(voice.IsPlaying());
 }
 
+// Focus lost: what plays holds where it is, and so does what starts meanwhile, until
+// focus comes back.
+TEST_F(SilentAudio, PausedVoicesHoldTheirPlaceUntilResumed)
+{
+    AudioVoice early(AudioClip::Load(halfSecond)), late(AudioClip::Load(halfSecond));
+    early.Play();
+    now += 0.3;
+    AudioDevice::SetPaused(true);
+    EXPECT_TRUE(AudioDevice::IsPaused());
+    late.Play();
+    now += 10.0;
+    EXPECT_TRUE(early.IsPlaying());
+    EXPECT_TRUE(late.IsPlaying());
+    AudioDevice::SetPaused(false);
+    now += 0.25;
+    EXPECT_FALSE(early.IsPlaying());
+    EXPECT_TRUE(late.IsPlaying());
+    now += 0.3;
+    EXPECT_FALSE(late.IsPlaying());
+}
+
 TEST_F(SilentAudio, LoopingVoicePlaysUntilStopped)
 {
     AudioVoice voice(AudioClip::Load(halfSecond));

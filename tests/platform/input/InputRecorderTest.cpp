@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "TempFolder.h"
 #include "platform/app/InputScript.h"
 #include "platform/input/InputRecorder.h"
@@ -97,6 +101,39 @@ TEST_F(InputRecorderTest, AFolderThatIsNotThereIsReported)
     std::string error;
     EXPECT_FALSE(other.Open(folder.Path() / "missing" / "x.txt", 1, &error));
     EXPECT_FALSE(error.empty());
+}
+
+// The disk fills up mid-run: the recorder says so once and the run goes on without it;
+// a target that takes nothing at all (/dev/full) is refused when it opens.
+TEST_F(InputRecorderTest, ARecordingThatCannotBeWrittenStopsOnceAndTheRunGoesOn)
+{
+    engine::LogCapture log;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    rlimit small = original;
+    small.rlim_cur = std::filesystem::file_size(file) + 40;
+    setrlimit(RLIMIT_FSIZE, &small);
+    for (int i = 0; i < 20; ++i) {
+        input.InjectKey(SDL_SCANCODE_W, i % 2 == 0);
+        Frames(1);
+        recorder.Checkpoint(i, 7);
+    }
+    recorder.Close(20);
+    setrlimit(RLIMIT_FSIZE, &original);
+    size_t errors = 0;
+    for (const auto& line : log.Lines()) errors += line.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1u);
+    EXPECT_FALSE(recorder.IsOpen());
+
+    if (access("/dev/full", W_OK) == 0) {
+        InputRecorder full;
+        std::string error;
+        EXPECT_FALSE(full.Open("/dev/full", 1, &error));
+        EXPECT_EQ(error, "No space left on device");
+        EXPECT_FALSE(full.IsOpen());
+        full.Close(1);
+    }
 }
 
 } // namespace

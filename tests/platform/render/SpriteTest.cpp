@@ -112,7 +112,7 @@ TEST_F(SpriteTest, BoundsFollowPivotFlipRotationAndScale)
     };
     engine::SpriteRenderer* r = MakeSprite("Sprites/Corner", {1, 1, 0});
     for (const Case& c : cases) {
-        r->flipX = c.flipX;
+        r->SetFlip(c.flipX, r->GetFlipY());
         r->GetTransform().SetLocalScale({c.scale.x, c.scale.y, 1});
         r->GetTransform().SetRotation(c.rotation);
         Rect b = r->GetBounds();

@@ -1,0 +1,51 @@
+# The browser build: the same sources through Emscripten, the libraries from the prefix that
+# scripts/web-libs.sh builds. The page (shell, start-up script) lives in src/platform/web/page.
+# TANKRAID_WEB_ATLAS: the sprite atlas folder, packed by the native build's atlas tool.
+set(TANKRAID_WEB_ATLAS "" CACHE PATH "Sprite atlas folder packed into the page's data")
+set(TANKRAID_WEB_PAGE_DIR "${CMAKE_SOURCE_DIR}/src/platform/web/page")
+# The page's virtual file system holds the content and the atlas at fixed places.
+set(TANKRAID_CONTENT_DIR "/content")
+set(TANKRAID_ATLAS_DIR "/atlas")
+
+# The game throws and catches (bad data files, failed writes): catching must work. Services
+# fetch on worker threads, as on the desktop, which needs shared memory (and so a page
+# served with cross-origin isolation).
+add_compile_options(-fexceptions -pthread)
+add_link_options(-fexceptions -pthread)
+# Standard headers the toolchain's library lacks, ahead of its own.
+include_directories(SYSTEM BEFORE "${CMAKE_SOURCE_DIR}/src/platform/web/include")
+
+# The toolchain's linker keeps whole archives as the desktop's does; CMake does not know it.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+
+# The libraries are built static only; their packages then name the targets "-static".
+foreach(library SDL2_image SDL2_mixer SDL2_ttf)
+  if(NOT TARGET ${library}::${library} AND TARGET ${library}::${library}-static)
+    add_library(${library}::${library} ALIAS ${library}::${library}-static)
+  endif()
+endforeach()
+
+function(tankraid_web_page target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page")
+  # SHELL: keeps each option with its value (CMake drops repeated options otherwise).
+  set(data_args "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content" "SHELL:--exclude-file *.md")
+  if(TANKRAID_WEB_ATLAS)
+    list(APPEND data_args "SHELL:--preload-file ${TANKRAID_WEB_ATLAS}@/atlas")
+  endif()
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
+    -sENVIRONMENT=web,worker -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0 -sFETCH=1
+    # Workers start only between frames: those the game joins on must exist beforehand.
+    -sPTHREAD_POOL_SIZE=8
+    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
+    --js-library "${TANKRAID_WEB_PAGE_DIR}/library.js" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['tankraid_page_helpers']"
+    --pre-js "${TANKRAID_WEB_PAGE_DIR}/pre.js" ${data_args})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${TANKRAID_WEB_PAGE_DIR}/pre.js"
+    "${TANKRAID_WEB_PAGE_DIR}/library.js")
+  # The page itself and what it loads beside the program.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy "${TANKRAID_WEB_PAGE_DIR}/index.html" "${TANKRAID_WEB_PAGE_DIR}/page.js"
+      "${TANKRAID_WEB_PAGE_DIR}/page.css" "$<TARGET_FILE_DIR:${target}>"
+    VERBATIM)
+endfunction()

@@ -1,0 +1,7 @@
+#include "platform/input/ScreenInsets.h"
+
+namespace engine {
+
+ScreenInsets ScreenInsets::Current() { return {}; }
+
+} // namespace engine

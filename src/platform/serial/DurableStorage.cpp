@@ -1,0 +1,7 @@
+#include "platform/serial/DurableStorage.h"
+
+namespace engine {
+
+void DurableStorage::Commit() {}
+
+} // namespace engine

@@ -1,0 +1,143 @@
+// The page around the game: checks what the browser can do, shows the download, unlocks
+// audio on the first touch or key, maps the browser's back gesture to the game's back key,
+// offers full screen, and shows the program's notices.
+(function () {
+  'use strict';
+  var canvas = document.getElementById('canvas');
+  var loading = document.getElementById('loading');
+  var loadingText = document.getElementById('loading-text');
+  var loadingFill = document.getElementById('loading-fill');
+  var message = document.getElementById('message');
+  var notice = document.getElementById('notice');
+
+  function stop(text) {
+    loading.hidden = true;
+    canvas.hidden = true;
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  function hasWebGl() {
+    try {
+      var probe = document.createElement('canvas');
+      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
+    } catch (e) {
+      return false;
+    }
+  }
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    stop('This browser cannot run the game: it has no WebAssembly. A current Chrome, Firefox, Safari or Edge can.');
+    return;
+  }
+  if (!hasWebGl()) {
+    stop('This browser cannot run the game: WebGL is turned off or missing. Turn on hardware acceleration, or use a current browser.');
+    return;
+  }
+  if (typeof SharedArrayBuffer === 'undefined' || !self.crossOriginIsolated) {
+    stop('This browser cannot run the game here: the page is not served with cross-origin isolation, which the game needs for its background work.');
+    return;
+  }
+
+  var noticeTimer = 0;
+  function showNotice(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(function () { notice.hidden = true; }, 8000);
+  }
+
+  var started = false;
+  window.Module = {
+    // Set by a script of the tester's before the page loads (measurements); never from the link.
+    arguments: (window.gameArguments || []).map(String),
+    canvas: canvas,
+    notice: showNotice,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+    // "Downloading data... (done/total)" while the content comes, then empty.
+    setStatus: function (text) {
+      if (started) return;
+      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (m) {
+        loadingFill.style.width = Math.min(100, 100 * parseFloat(m[1]) / parseFloat(m[2])) + '%';
+        loadingText.textContent = 'Loading… ' + Math.round(parseFloat(m[1]) / 1048576) + ' of ' +
+          Math.round(parseFloat(m[2]) / 1048576) + ' MB';
+      } else if (text) {
+        loadingText.textContent = text;
+      }
+    },
+    onRuntimeInitialized: function () {
+      started = true;
+      loading.hidden = true;
+      canvas.focus();
+    },
+    onGameEnded: function () {
+      stop('You have left the game. Reload the page to play again.');
+    },
+    onAbort: function (what) {
+      stop('The game stopped: ' + what + '. Reload the page to play again.');
+    }
+  };
+
+  // The safe-area insets in CSS pixels (the game's window points), for the game to read.
+  var probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;padding:env(safe-area-inset-top) ' +
+    'env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.appendChild(probe);
+  function readInsets() {
+    var style = getComputedStyle(probe);
+    window.Module.safeInsets = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map(parseFloat);
+  }
+  readInsets();
+  addEventListener('resize', readInsets);
+
+  // Browsers start audio suspended until the player touches the page or presses a key.
+  function unlockAudio() {
+    var sdl = window.Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+    addEventListener(type, unlockAudio, { capture: true, passive: true });
+  });
+
+  // Full screen on request: F11 or a double tap; landscape where the device can lock it.
+  function enterFullScreen() {
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request || document.fullscreenElement) return;
+    Promise.resolve(request.call(root, { navigationUI: 'hide' })).then(function () {
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(function () {});
+    }).catch(function () {});
+  }
+  addEventListener('keydown', function (e) {
+    if (e.key === 'F11') {
+      e.preventDefault();
+      enterFullScreen();
+    }
+  }, true);
+  canvas.addEventListener('dblclick', enterFullScreen);
+  window.requestGameFullScreen = enterFullScreen;
+
+  // The browser's back gesture is the game's back key: one history entry is kept in hand
+  // and each back press spends it and puts it back.
+  function pressBack() {
+    ['keydown', 'keyup'].forEach(function (type) {
+      canvas.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', code: 'Escape', keyCode: 27, which: 27, bubbles: true }));
+    });
+  }
+  history.pushState({ game: true }, '');
+  addEventListener('popstate', function () {
+    history.pushState({ game: true }, '');
+    pressBack();
+  });
+
+  // A hidden tab pauses the game as a lost focus does (a tab may hide and keep the focus).
+  document.addEventListener('visibilitychange', function () {
+    dispatchEvent(new FocusEvent(document.visibilityState === 'hidden' ? 'blur' : 'focus'));
+  });
+
+  var script = document.createElement('script');
+  script.src = 'tankraid.js';
+  script.onerror = function () { stop('The game could not be downloaded. Check the connection and reload the page.'); };
+  document.body.appendChild(script);
+})();
