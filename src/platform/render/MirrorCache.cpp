@@ -40,7 +40,10 @@ MirrorCache::Turned MirrorCache::GetTurned(SDL_Texture* texture, const SDL_Rect&
 
 MirrorCache::Turned MirrorCache::Find(SDL_Texture* texture, const Pose& pose)
 {
-    if (!texture || pose.part.w <= 0 || pose.part.h <= 0 || pose.size.x <= 0 || pose.size.y <= 0) return {};
+    // A copy larger than a good share of the budget would push out all the others.
+    if (!texture || pose.part.w <= 0 || pose.part.h <= 0 || pose.size.x <= 0 || pose.size.y <= 0 ||
+        static_cast<int64_t>(pose.size.x) * pose.size.y > MAX_PIXELS / 4)
+        return {};
     auto id = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
     auto found = id ? _copies.find(id) : _copies.end();
     if (found == _copies.end()) {
@@ -121,8 +124,43 @@ MirrorCache::Turned MirrorCache::Make(SDL_Texture* texture, const Pose& pose) co
     return {readable, offset};
 }
 
+void MirrorCache::KeepWithinBudget()
+{
+    struct Idle {
+        uintptr_t id;
+        size_t index;
+        uint64_t lastUsed;
+        int64_t pixels;
+    };
+    int64_t pixels = 0;
+    std::vector<Idle> idle;
+    for (auto& [id, copies] : _copies)
+        for (size_t i = 0; i < copies.size(); ++i) {
+            int w = 0, h = 0;
+            if (copies[i].image.texture) SDL_QueryTexture(copies[i].image.texture, nullptr, nullptr, &w, &h);
+            const int64_t size = static_cast<int64_t>(w) * h;
+            pixels += size;
+            if (size && copies[i].lastUsed < _frame) idle.push_back({id, i, copies[i].lastUsed, size});
+        }
+    if (pixels <= MAX_PIXELS) return;
+    std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.lastUsed < b.lastUsed; });
+    for (const Idle& i : idle) {
+        if (pixels <= MAX_PIXELS) break;
+        Copy& c = _copies[i.id][i.index];
+        SDL_DestroyTexture(c.image.texture);
+        c.image.texture = nullptr;
+        c.lastUsed = 0; // dropped below
+        pixels -= i.pixels;
+    }
+    for (auto it = _copies.begin(); it != _copies.end();) {
+        std::erase_if(it->second, [](const Copy& c) { return !c.image.texture && c.lastUsed == 0; });
+        it = it->second.empty() ? _copies.erase(it) : std::next(it);
+    }
+}
+
 void MirrorCache::EndFrame()
 {
+    KeepWithinBudget();
     ++_frame;
     if (_frame % 60 != 0) return;
     for (auto it = _copies.begin(); it != _copies.end();) {

@@ -16,6 +16,10 @@ namespace engine {
 class MirrorCache {
 public:
     static constexpr uint64_t EVICT_AFTER_FRAMES = 300;
+    // Copies not drawn in the last frame go sooner, the longest unused first, beyond this
+    // many pixels in all (8 MB): a swaying or slowly turning sprite makes a copy at every
+    // angle it holds.
+    static constexpr int64_t MAX_PIXELS = 2048 * 1024;
 
     explicit MirrorCache(SDL_Renderer* renderer) : _renderer(renderer) {}
     ~MirrorCache();
@@ -60,6 +64,7 @@ private:
     };
     Turned Find(SDL_Texture* texture, const Pose& pose);
     Turned Make(SDL_Texture* texture, const Pose& pose) const;
+    void KeepWithinBudget();
 
     SDL_Renderer* _renderer;
     std::unordered_map<uintptr_t, std::vector<Copy>> _copies;

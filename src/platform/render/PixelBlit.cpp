@@ -108,9 +108,18 @@ inline uint32_t* RowAt(PixelRows rows, int y) { return reinterpret_cast<uint32_t
 
 } // namespace
 
-void PixelBlit::Copy(ConstPixelRows source, PixelRows destination, int width, int height, Tint tint, bool blend)
+void PixelBlit::Copy(ConstPixelRows source, PixelRows destination, int width, int height, Tint tint, bool blend, bool mirror)
 {
-    for (int y = 0; y < height; ++y) Row(RowAt(source, y), RowAt(destination, y), width, tint, blend);
+    if (!mirror) {
+        for (int y = 0; y < height; ++y) Row(RowAt(source, y), RowAt(destination, y), width, tint, blend);
+        return;
+    }
+    thread_local std::vector<uint32_t> reversed;
+    reversed.resize(static_cast<size_t>(std::max(width, 0)));
+    for (int y = 0; y < height; ++y) {
+        std::reverse_copy(RowAt(source, y), RowAt(source, y) + width, reversed.begin());
+        Row(reversed.data(), RowAt(destination, y), width, tint, blend);
+    }
 }
 
 namespace {
@@ -199,7 +208,7 @@ void MixColumns(const uint32_t* row, const Sample* columns, uint32_t* out, int n
 } // namespace
 
 void PixelBlit::CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHeight, PixelRows destination, int width,
-                           int height, Tint tint, bool blend, bool smooth)
+                           int height, Tint tint, bool blend, bool smooth, bool mirror)
 {
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
     thread_local std::vector<uint32_t> mixed, gathered;
@@ -215,6 +224,7 @@ void PixelBlit::CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHei
         for (int y = 0; y < height; ++y, at += stepY) {
             const uint32_t* s = RowAt(source, static_cast<int>(at >> 16));
             for (int x = 0; x < width; ++x) gathered[x] = s[columns[x].index];
+            if (mirror) std::reverse(gathered.begin(), gathered.end());
             Row(gathered.data(), RowAt(destination, y), width, tint, blend);
         }
         return;
@@ -231,8 +241,17 @@ void PixelBlit::CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHei
         MixRows(top, bottom, mixed.data(), sourceWidth, r.weight);
         mixed[sourceWidth] = mixed[sourceWidth - 1];
         MixColumns(mixed.data(), columns.data(), gathered.data(), width, narrow);
+        if (mirror) std::reverse(gathered.begin(), gathered.end());
         Row(gathered.data(), RowAt(destination, y), width, tint, blend);
     }
+}
+
+void PixelBlit::Fill(PixelRows destination, int width, int height, Tint colour)
+{
+    if (width <= 0) return;
+    thread_local std::vector<uint32_t> row;
+    row.assign(static_cast<size_t>(width), Pack(colour.a, colour.r, colour.g, colour.b));
+    for (int y = 0; y < height; ++y) Row(row.data(), RowAt(destination, y), width, {}, colour.a != 255);
 }
 
 bool PixelBlit::IsOpaque(ConstPixelRows source, int width, int height)

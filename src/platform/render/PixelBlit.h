@@ -25,13 +25,17 @@ struct PixelBlit {
     };
 
     // A `width` x `height` block over the destination, one to one; `blend` false stores
-    // the tinted source as it is, alpha included.
-    static void Copy(ConstPixelRows source, PixelRows destination, int width, int height, Tint tint, bool blend);
+    // the tinted source as it is, alpha included. `mirror` reverses each row (a negative
+    // pitch turns the block upside down).
+    static void Copy(ConstPixelRows source, PixelRows destination, int width, int height, Tint tint, bool blend,
+                     bool mirror = false);
     // The source block of `sourceWidth` x `sourceHeight` drawn over `width` x `height`
     // destination pixels, as the renderer scales: `smooth`, mixed from the four nearest
     // source pixels, else from the nearest one.
     static void CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHeight, PixelRows destination, int width,
-                           int height, Tint tint, bool blend, bool smooth);
+                           int height, Tint tint, bool blend, bool smooth, bool mirror = false);
+    // A `width` x `height` block filled with one colour, blended by its alpha.
+    static void Fill(PixelRows destination, int width, int height, Tint colour);
     // Whether every pixel of the block has full alpha.
     static bool IsOpaque(ConstPixelRows source, int width, int height);
 };

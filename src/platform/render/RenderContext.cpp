@@ -48,21 +48,25 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
         }
     }
     if (_software && angle == 0.0f) {
+        SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
+        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, flipX, flipY, _outputSize);
+        if (!shown) return;
+        if (CopyIntoFrame(texture, shown->source, shown->destination, p.color, flipX, flipY)) {
+            _stats.CountDraw(texture);
+            return;
+        }
+        // The renderer mirrors through scratch surfaces on every draw: a mirrored copy is kept.
         if (SDL_Texture* mirror = (flipX || flipY) && _mirrors ? _mirrors->Get(texture, part, flipX, flipY) : nullptr) {
             texture = mirror;
             part = {0, 0, part.w, part.h};
             flipX = flipY = false;
+            copy = SoftwareCopy::SnapToSource(destination, part);
+            shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, false, false, _outputSize);
+            if (!shown) return;
         }
-        SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
-        std::optional<SoftwareCopy> shown = SoftwareCopy::ClipToOutput(copy.destination, copy.source, flipX, flipY, _outputSize);
-        if (!shown) return;
         destination = shown->destination;
         part = shown->source;
         source = &part;
-        if (CopyIntoFrame(texture, part, destination, p.color)) {
-            _stats.CountDraw(texture);
-            return;
-        }
     }
     SDL_SetTextureColorMod(texture, Channel(p.color.r), Channel(p.color.g), Channel(p.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(p.color.a));
@@ -78,10 +82,15 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
     if (seeThrough) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
-bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color) const
+bool RenderContext::FrameIsWritable() const
 {
-    if (!_frame || _frame->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(_frame) || SDL_GetRenderTarget(_renderer))
-        return false;
+    return _frame && _frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_frame) && !SDL_GetRenderTarget(_renderer);
+}
+
+bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color,
+                                  bool flipX, bool flipY) const
+{
+    if (!FrameIsWritable()) return false;
     Uint32 format = 0;
     int access = 0, width = 0, height = 0;
     SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
@@ -100,16 +109,18 @@ bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, co
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
-    const ConstPixelRows from{static_cast<const uint8_t*>(pixels), pitch};
+    // Mirrored upside down: the rows from the bottom up.
+    const ConstPixelRows from{static_cast<const uint8_t*>(pixels) + (flipY ? static_cast<ptrdiff_t>(part.h - 1) * pitch : 0),
+                              flipY ? -pitch : pitch};
     const PixelRows into{static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(to.y) * _frame->pitch + to.x * 4,
                          _frame->pitch};
     const PixelBlit::Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     const bool blend = mode == SDL_BLENDMODE_BLEND || tint.a < 255;
-    if (part.w == to.w && part.h == to.h) PixelBlit::Copy(from, into, to.w, to.h, tint, blend);
+    if (part.w == to.w && part.h == to.h) PixelBlit::Copy(from, into, to.w, to.h, tint, blend, flipX);
     else {
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
         SDL_GetTextureScaleMode(texture, &scale);
-        PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, scale != SDL_ScaleModeNearest);
+        PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, scale != SDL_ScaleModeNearest, flipX);
     }
     SDL_UnlockTexture(texture);
     return true;
@@ -123,9 +134,15 @@ TextureRegion RenderContext::GetSpriteTexture(const Sprite& sprite, const SDL_FR
     if (!exactSize || !sprite.IsVector()) return region;
     auto side = [](float pixels) { return std::clamp(static_cast<int>(std::lround(std::fabs(pixels))), 1, Sprite::MAX_RASTER_SIDE); };
     const RasterSize drawn{side(destination.w), side(destination.h)};
-    // A page of the drawn density already blits unscaled.
-    if (region && std::abs(region.source.w - drawn.width) <= 1 && std::abs(region.source.h - drawn.height) <= 1) return region;
-    return _textures.GetExact(sprite, drawn);
+    // A page within a few per cent of the drawn size serves, scaled: the difference is not
+    // seen, and there is no raster to make and keep.
+    auto near = [](int have, int want) { return std::abs(have - want) <= std::max(1.0f, want * DRAWN_SIZE_SLACK); };
+    if (region && ((near(region.source.w, drawn.width) && near(region.source.h, drawn.height)) ||
+                   !TextureCache::IsWorthRasterising(drawn)))
+        return region;
+    // Until the raster is made (off the frame, in a window), the page.
+    TextureRegion exact = _textures.GetExact(sprite, drawn);
+    return exact ? exact : region;
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const DrawParams& p) const
@@ -137,6 +154,18 @@ void RenderContext::DrawSprite(const Sprite& sprite, const DrawParams& p) const
 void RenderContext::FillRect(const SDL_FRect& rect, Color color) const
 {
     _stats.CountDraw(nullptr);
+    const Uint8 alpha = Channel(color.a);
+    if (alpha == 0) return; // blends to nothing
+    if (FrameIsWritable()) {
+        // Whole pixels, truncated, as the renderer fills, cut to the frame.
+        SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+        const SDL_Rect frame{0, 0, _frame->w, _frame->h};
+        if (SDL_IntersectRect(&area, &frame, &area))
+            PixelBlit::Fill({static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(area.y) * _frame->pitch + area.x * 4,
+                             _frame->pitch},
+                            area.w, area.h, {Channel(color.r), Channel(color.g), Channel(color.b), alpha});
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(_renderer, &rect);

@@ -74,9 +74,13 @@ public:
 
     // Draws a region of a texture (the whole texture when `source` is null).
     void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const DrawParams& params) const;
+    // How far from the drawn size an atlas page may be and still serve a sprite asked for
+    // at its exact size.
+    static constexpr float DRAWN_SIZE_SLACK = 0.03f;
+
     // The sprite's pixels for a destination of that size (its atlas page when it has one),
-    // rasterised at exactly that size when asked and no page matches it (so that software
-    // drawing blits it unscaled); empty when it cannot be drawn.
+    // rasterised at exactly that size when asked and no page is within DRAWN_SIZE_SLACK of
+    // it (so that software drawing blits it unscaled); empty when it cannot be drawn.
     TextureRegion GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize = false) const;
     bool IsSoftware() const { return _software; }
     // Draws a sprite rasterised for the destination's size.
@@ -87,9 +91,13 @@ public:
     static bool RendersInSoftware(SDL_Renderer* renderer);
 
 private:
-    // Copies the unturned, unmirrored part into the frame itself; false when the texture's
-    // pixels or the frame cannot be reached, for the renderer to draw it.
-    bool CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color) const;
+    // Copies the unturned part, mirrored as asked, into the frame itself; false when the
+    // texture's pixels or the frame cannot be reached, for the renderer to draw it.
+    bool CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color, bool flipX,
+                       bool flipY) const;
+    // Whether drawing may write into the frame's pixels itself: the renderer draws into it
+    // now (no other target), in the format PixelBlit knows.
+    bool FrameIsWritable() const;
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;

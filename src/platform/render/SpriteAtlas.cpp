@@ -141,4 +141,11 @@ const SpriteAtlas::Placement* SpriteAtlas::Find(std::string_view path, uint64_t 
     return nullptr;
 }
 
+const SpriteAtlas::Placement* SpriteAtlas::FindDensest(std::string_view path, uint64_t sourceHash) const
+{
+    auto it = _sprites.find(path);
+    if (it == _sprites.end() || it->second.hash != sourceHash || it->second.placements.empty()) return nullptr;
+    return &it->second.placements.back();
+}
+
 } // namespace engine

@@ -66,6 +66,8 @@ public:
     // (within UPSCALE_SLACK); null when no variant is dense enough or the entry is not of
     // this source.
     const Placement* Find(std::string_view path, uint64_t sourceHash, float pixelsPerUnit) const;
+    // The sprite's place in its densest variant; null when the entry is not of this source.
+    const Placement* FindDensest(std::string_view path, uint64_t sourceHash) const;
     const std::vector<Variant>& GetVariants() const { return _variants; }
     const Page& GetPage(int variant, int page) const { return _variants[variant].pages[page]; }
     size_t GetSpriteCount() const { return _sprites.size(); }

@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -82,9 +83,17 @@ void TextureCache::AdoptAtlas(const std::shared_ptr<const SpriteAtlas>& atlas)
 TextureRegion TextureCache::Get(const Sprite& sprite, float pixelsPerUnit)
 {
     if (const std::shared_ptr<const SpriteAtlas>& atlas = SpriteLibrary::GetAtlas(); atlas != _atlas) AdoptAtlas(atlas);
-    if (const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(sprite.GetPath(), sprite.GetSourceHash(), pixelsPerUnit) : nullptr)
+    const std::string& path = sprite.GetPath();
+    const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(path, sprite.GetSourceHash(), pixelsPerUnit) : nullptr;
+    if (p)
         if (SDL_Texture* page = GetPage(*p).texture) return {page, p->rect};
-    return GetExact(sprite, sprite.GetRasterSize(pixelsPerUnit));
+    const SpriteAtlas::Placement* densest = _atlas && !p ? _atlas->FindDensest(path, sprite.GetSourceHash()) : nullptr;
+    const RasterSize size = sprite.GetRasterSize(pixelsPerUnit);
+    if (!densest || IsWorthRasterising(size))
+        if (TextureRegion raster = GetExact(sprite, size)) return raster;
+    if (densest)
+        if (SDL_Texture* page = GetPage(*densest).texture) return {page, densest->rect};
+    return {};
 }
 
 TextureRegion TextureCache::GetExact(const Sprite& sprite, RasterSize size)
@@ -92,6 +101,40 @@ TextureRegion TextureCache::GetExact(const Sprite& sprite, RasterSize size)
     const Entry& raster = GetRaster(sprite, size);
     if (!raster.texture) return {};
     return {raster.texture, {0, 0, raster.width, raster.height}};
+}
+
+void TextureCache::SetRastersOffFrame(bool offFrame)
+{
+    if (offFrame && !_worker) _worker = std::make_unique<RasterWorker>();
+    if (!offFrame && _worker) {
+        _worker.reset();
+        std::erase_if(_rasters, [](const auto& entry) { return entry.second.pending; });
+    }
+}
+
+void TextureCache::FinishRasters()
+{
+    if (!_worker) return;
+    _worker->WaitIdle();
+    TakeFinishedRasters();
+}
+
+void TextureCache::TakeFinishedRasters()
+{
+    if (!_worker) return;
+    for (RasterWorker::Done& done : _worker->TakeFinished()) {
+        auto it = _rasters.find({done.serial, done.size});
+        if (it == _rasters.end() || !it->second.pending) continue;
+        Entry& e = it->second;
+        e.pending = false;
+        e.tried = true;
+        if (done.raster) e.texture = ReadableTexture::FromSurface(_renderer, _software, *done.raster);
+        if (!e.texture) {
+            Log::Error("Sprite '" + done.path + "' cannot be drawn: " + (done.raster ? SDL_GetError() : done.error));
+            continue;
+        }
+        SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
+    }
 }
 
 const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& placement)
@@ -109,8 +152,17 @@ const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& p
 
 const TextureCache::Entry& TextureCache::GetRaster(const Sprite& sprite, RasterSize size)
 {
+    Entry& e = _rasters[{sprite.GetSerial(), size}];
+    if (_worker && !e.tried) {
+        e.lastUsed = _frame;
+        if (!e.pending) {
+            e.pending = true;
+            _worker->Request(sprite, size);
+        }
+        return e;
+    }
     return Use(
-        _rasters[{sprite.GetSerial(), size}],
+        e,
         [&]() -> SDL_Texture* {
             SurfacePtr raster = sprite.Rasterise(size);
             return raster ? ReadableTexture::FromSurface(_renderer, _software, *raster) : nullptr;
@@ -126,6 +178,8 @@ void TextureCache::Drop(Entry& e)
 
 void TextureCache::EndFrame()
 {
+    TakeFinishedRasters();
+    KeepRastersWithinBudget();
     ++_frame;
     if (_frame % 60 != 0) return;
     // Failures stay, so a broken sprite is reported once.
@@ -143,8 +197,29 @@ void TextureCache::EndFrame()
     }
 }
 
+void TextureCache::KeepRastersWithinBudget()
+{
+    int64_t pixels = 0;
+    std::vector<std::unordered_map<RasterKey, Entry, RasterKeyHash>::iterator> idle;
+    for (auto it = _rasters.begin(); it != _rasters.end(); ++it) {
+        if (!it->second.texture) continue;
+        pixels += static_cast<int64_t>(it->second.width) * it->second.height;
+        if (it->second.lastUsed < _frame) idle.push_back(it);
+    }
+    if (pixels <= MAX_RASTER_PIXELS) return;
+    // The longest unused go first; what this frame drew stays.
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : idle) {
+        if (pixels <= MAX_RASTER_PIXELS) break;
+        pixels -= static_cast<int64_t>(it->second.width) * it->second.height;
+        Drop(it->second);
+        _rasters.erase(it);
+    }
+}
+
 void TextureCache::Clear()
 {
+    if (_worker) _worker->Cancel();
     for (std::vector<Entry>& variant : _pages)
         for (Entry& e : variant) Drop(e);
     _pages.clear();

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/RasterWorker.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/TextureRegion.h"
@@ -14,13 +15,23 @@ namespace engine {
 
 // Textures of sprites for one SDL renderer. A sprite comes from the atlas page of the
 // least dense variant that is at least as dense as it is drawn; a sprite the atlas lacks,
-// or one drawn denser than every variant, is rasterised from its own file. Pages and
+// or one drawn denser than every variant, is rasterised from its own file (a large one
+// only when the atlas lacks it: its densest page, scaled up, spares the memory). Pages and
 // rasters not drawn for a while are let go, so a level's art leaves with the level and
 // zooming does not pile rasters up. A page is loaded when a sprite of it is first drawn,
 // so a level loads the pages of its own theme and what it shows.
+//
+// With rasters off the frame (a window's), rasters are made on a worker thread and taken
+// in between frames; until one is there the sprite is drawn from its nearest page.
 class TextureCache {
 public:
     static constexpr uint64_t EVICT_AFTER_FRAMES = 300;
+    // Rasters are let go sooner, the longest unused first, beyond this many pixels in all
+    // (16 MB): an animated sprite held at one size would otherwise keep a raster of every
+    // frame.
+    static constexpr int64_t MAX_RASTER_PIXELS = 4096 * 1024;
+    // Pixels of the largest raster made where a page could be scaled instead.
+    static constexpr int64_t MAX_SCALED_PAGE_RASTER = 2048 * 1024;
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
@@ -31,8 +42,17 @@ public:
     // empty when the sprite cannot be drawn (logged once per raster). Runs for every sprite
     // drawn, so it makes nothing once the texture is there.
     TextureRegion Get(const Sprite& sprite, float pixelsPerUnit);
-    // The sprite rasterised at exactly `size` pixels, from its own file.
+    // The sprite rasterised at exactly `size` pixels, from its own file; empty while it is
+    // being made off the frame.
     TextureRegion GetExact(const Sprite& sprite, RasterSize size);
+    // Whether a raster of this size is worth making for a sprite that has pages.
+    static bool IsWorthRasterising(RasterSize size)
+    {
+        return static_cast<int64_t>(size.width) * size.height <= MAX_SCALED_PAGE_RASTER;
+    }
+    void SetRastersOffFrame(bool offFrame);
+    // Waits for the rasters under way off the frame, and takes them (for tests).
+    void FinishRasters();
     // Ends a frame: drops textures unused for EVICT_AFTER_FRAMES frames.
     void EndFrame();
     void Clear();
@@ -48,6 +68,8 @@ private:
         uint64_t lastUsed = 0;
         // Made or failed: a failure is not tried again until the entry is dropped.
         bool tried = false;
+        // Being rasterised off the frame.
+        bool pending = false;
     };
     struct RasterKey {
         uint64_t sprite = 0;
@@ -69,6 +91,8 @@ private:
     template <class Make, class Failure>
     const Entry& Use(Entry& e, Make&& make, Failure&& failure);
     void AdoptAtlas(const std::shared_ptr<const SpriteAtlas>& atlas);
+    void TakeFinishedRasters();
+    void KeepRastersWithinBudget();
     static void Drop(Entry& e);
 
     SDL_Renderer* _renderer;
@@ -77,6 +101,7 @@ private:
     // By variant, then page.
     std::vector<std::vector<Entry>> _pages;
     std::unordered_map<RasterKey, Entry, RasterKeyHash> _rasters;
+    std::unique_ptr<RasterWorker> _worker;
     uint64_t _frame = 0;
 };
 

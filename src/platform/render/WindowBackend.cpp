@@ -37,6 +37,8 @@ WindowBackend::WindowBackend(const WindowSettings& settings)
     }
     AttachRenderer(renderer);
     _software = RenderContext::RendersInSoftware(renderer);
+    // A raster made during a frame would be a hitch the player sees.
+    GetTextures().SetRastersOffFrame(true);
     _fullscreenShortcuts = settings.fullscreenShortcuts;
     if (settings.fullscreen) SetFullscreen(true);
 }

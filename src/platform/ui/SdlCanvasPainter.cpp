@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/app/Log.h"
+#include "platform/render/ReadableTexture.h"
 #include "platform/render/RenderContext.h"
 #include "platform/ui/TextImage.h"
 
@@ -165,12 +166,13 @@ void SdlCanvasPainter::DrawText(const TextImage& text, const ScreenRect& area, C
 {
     auto it = _texts.find(text.GetSerial());
     if (it == _texts.end()) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, text.GetSurface());
+        SDL_Texture* texture = text.GetSurface() ? ReadableTexture::FromSurface(_renderer, RenderContext::RendersInSoftware(_renderer),
+                                                                                *text.GetSurface())
+                                                 : nullptr;
         if (!texture) {
             Log::Warning(std::string("Text texture not made: ") + SDL_GetError());
             return;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         it = _texts.emplace(text.GetSerial(), CachedText{texture, false}).first;
     }
     it->second.used = true;

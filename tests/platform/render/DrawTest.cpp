@@ -182,6 +182,21 @@ TEST_F(DrawTest, ColourTintsAndAlphaBlends)
     ExpectColor(Shot(), 87, 37, {153, 25, 25}, 3);
 }
 
+// Clear and half-clear art shows what is behind it, drawn straight or turned.
+TEST_F(DrawTest, SeeThroughArtShowsWhatIsBehind)
+{
+    engine::SpriteRenderer* r = MakeSprite("Sprites/Ring", {0, 0, 0}); // 50 px across, in the middle
+    for (float rotation : {0.0f, 45.0f}) {
+        SCOPED_TRACE(rotation);
+        r->GetTransform().SetRotation(rotation);
+        for (int frame = 0; frame < 2; ++frame) { // turned anew, then from the kept copy
+            PixelImage image = Shot();
+            ExpectColor(image, 100, 50, {153, 153, 153}, 3); // half white over the background
+            ExpectColor(image, 77, 27, BACKGROUND);          // the clear corner
+        }
+    }
+}
+
 TEST_F(DrawTest, CloseViewsRasteriseVectorsSharply)
 {
     camera->orthographicSize = 0.1f; // 500 pixels per unit: the sprite is wider than the view
@@ -292,6 +307,8 @@ TEST_F(DrawTest, WindowBackendKeepsTheLastFrameAndForwardsEvents)
     auto window = std::make_shared<engine::WindowBackend>(engine::WindowSettings{"Tank Raid", 200, 100, false});
     system->SetBackend(window);
     MakeSprite("Sprites/Red", {-1, 0, 0});
+    Frames(1);
+    window->GetTextures().FinishRasters(); // made off the frame
     Frames(1); // shown already: the frame must still be readable
     std::optional<PixelImage> image = window->ReadPixels();
     ASSERT_TRUE(image);
@@ -317,6 +334,25 @@ TEST_F(DrawTest, WindowBackendKeepsTheLastFrameAndForwardsEvents)
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->PollEvents());
+    system->SetBackend(nullptr);
+}
+
+// A window's frames never wait for a raster: the frame that first needs one goes on
+// without it, and the raster, made meanwhile, is taken between frames.
+TEST_F(DrawTest, AWindowRasterisesOffTheFrame)
+{
+    auto window = std::make_shared<engine::WindowBackend>(engine::WindowSettings{"Tank Raid", 200, 100, false});
+    system->SetBackend(window);
+    MakeSprite("Sprites/Red", {-1, 0, 0}); // not in any atlas: drawn from its own raster
+    Frames(1);
+    std::optional<PixelImage> first = window->ReadPixels();
+    ASSERT_TRUE(first);
+    ExpectColor(*first, 50, 50, BACKGROUND);
+    window->GetTextures().FinishRasters();
+    Frames(1);
+    std::optional<PixelImage> later = window->ReadPixels();
+    ASSERT_TRUE(later);
+    ExpectColor(*later, 50, 50, RED);
     system->SetBackend(nullptr);
 }
 

@@ -291,6 +291,45 @@ TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfT
             EXPECT_EQ(r.texture == page.texture, c.fromPage) << c.side << " exact " << c.exact;
             EXPECT_EQ(r.source.w, c.width) << c.side << " exact " << c.exact;
         }
+        // The bar's page is 96 px wide: within a few per cent it serves as it is, farther
+        // off a raster of the drawn size is made.
+        for (const auto& [width, fromPage] : {std::pair{93.5f, true}, std::pair{97.5f, true}, std::pair{90.0f, false}}) {
+            const engine::TextureRegion r = context.GetSpriteTexture(*bar, {0.0f, 0.0f, width, width / 3.0f}, true);
+            ASSERT_TRUE(r) << width;
+            EXPECT_EQ(r.texture == page.texture, fromPage) << width;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+}
+
+// Rasters beyond the budget go at the end of a frame, the longest unused first; what the
+// frame drew stays.
+TEST_F(SpriteAtlasTest, RastersBeyondTheBudgetGoLongestUnusedFirst)
+{
+    engine::Resources::SetContentRoot(content.Path());
+    engine::SpriteLibrary::ClearCache();
+    engine::SpriteLibrary::SetAtlasFolder({});
+    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    {
+        engine::TextureCache textures(renderer);
+        auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
+        // Three fit the budget, four do not.
+        const int side = static_cast<int>(std::sqrt(engine::TextureCache::MAX_RASTER_PIXELS / 3.5));
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(textures.GetExact(*red, {side + i, side}));
+            textures.EndFrame();
+        }
+        EXPECT_EQ(textures.GetCount(), 3u); // within the budget until the fourth
+        ASSERT_TRUE(textures.GetExact(*red, {side + 2, side})); // the newest, drawn again
+        ASSERT_TRUE(textures.GetExact(*red, {side + 3, side}));
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 3u);
+        // The two drawn last are still there; the oldest went, so asking for it makes it anew.
+        ASSERT_TRUE(textures.GetExact(*red, {side + 2, side}) && textures.GetExact(*red, {side + 3, side}));
+        EXPECT_EQ(textures.GetCount(), 3u);
+        ASSERT_TRUE(textures.GetExact(*red, {side, side}));
+        EXPECT_EQ(textures.GetCount(), 4u);
     }
     SDL_DestroyRenderer(renderer);
 }

@@ -1,0 +1,74 @@
+#include "platform/render/RasterWorker.h"
+
+#include <utility>
+
+#include <SDL_image.h>
+
+namespace engine {
+
+RasterWorker::~RasterWorker()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _jobs.clear();
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) _thread.join();
+}
+
+void RasterWorker::Request(const Sprite& sprite, RasterSize size)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.push_back({sprite, size});
+    }
+    if (!_thread.joinable()) {
+        // The image reader sets itself up on first use, which is not safe to race.
+        IMG_Init(IMG_INIT_PNG);
+        _thread = std::thread(&RasterWorker::Run, this);
+    }
+    _wake.notify_one();
+}
+
+std::vector<RasterWorker::Done> RasterWorker::TakeFinished()
+{
+    std::lock_guard lock(_mutex);
+    return std::exchange(_finished, {});
+}
+
+void RasterWorker::Cancel()
+{
+    std::lock_guard lock(_mutex);
+    _jobs.clear();
+    _finished.clear();
+    ++_generation;
+}
+
+void RasterWorker::WaitIdle()
+{
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [&] { return _jobs.empty() && !_busy; });
+}
+
+void RasterWorker::Run()
+{
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [&] { return _stopping || !_jobs.empty(); });
+        if (_stopping) return;
+        Job job = std::move(_jobs.front());
+        _jobs.pop_front();
+        const uint64_t generation = _generation;
+        _busy = true;
+        lock.unlock();
+        Done done{job.sprite.GetSerial(), job.sprite.GetPath(), job.size, job.sprite.Rasterise(job.size), {}};
+        if (!done.raster) done.error = SDL_GetError();
+        lock.lock();
+        _busy = false;
+        if (generation == _generation) _finished.push_back(std::move(done));
+        if (_jobs.empty()) _idle.notify_all();
+    }
+}
+
+} // namespace engine
