@@ -1,6 +1,6 @@
 // Copying a template through the runtime, and building the same objects through the
-// runtime by hand, each beside the raw allocation of the same objects and components
-// (made, linked and freed without a runtime) as the baseline.
+// runtime by hand, each beside the raw allocation of the same trees (made, linked and
+// freed without a runtime) as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,7 +44,7 @@ std::unique_ptr<engine::GameObject> MakeTemplate()
     return root;
 }
 
-// The baseline: the same trees, made and freed with no runtime around them.
+// The baseline: the same trees, allocated and linked with no runtime around them, and freed.
 void AllocateRaw()
 {
     std::vector<std::unique_ptr<engine::GameObject>> trees;

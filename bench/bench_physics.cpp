@@ -129,4 +129,28 @@ void BM_PhysicsStepWith2000StaticColliders(benchmark::State& state)
 }
 BENCHMARK(BM_PhysicsStepWith2000StaticColliders)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A scene of N static colliders (a level's scenery, under one parent) destroyed with its
+// scene, as a level change does: the whole teardown, destruction callbacks included.
+void BM_SceneTeardownOfStaticColliders(benchmark::State& state)
+{
+    const int colliders = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Runtime runtime(std::make_unique<VirtualClock>(1.0 / 60.0));
+        // Under one parent, as the level generator files them.
+        GameObject* parent = runtime.CreateGameObject("Level Walls");
+        for (int i = 0; i < colliders; ++i) {
+            GameObject* w = runtime.CreateGameObject("Scenery");
+            w->GetTransform().SetParent(&parent->GetTransform());
+            w->GetTransform().SetPosition({static_cast<float>(i % 200), static_cast<float>(i / 200)});
+            w->AddComponent<BoxCollider2D>();
+        }
+        runtime.Frame();
+        state.ResumeTiming();
+        runtime.DestroySceneObjects();
+        runtime.Frame();
+    }
+}
+BENCHMARK(BM_SceneTeardownOfStaticColliders)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -26,6 +26,15 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class PageServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that closes a download midway (a reload) is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder")
@@ -34,7 +43,7 @@ def main():
     parser.add_argument("--verbose", action="store_true")
     args = parser.parse_args()
     handler = functools.partial(PageHandler, directory=args.folder)
-    server = http.server.ThreadingHTTPServer((args.host, args.port), handler)
+    server = PageServer((args.host, args.port), handler)
     server.verbose = args.verbose
     print(f"Serving the game on http://{args.host}:{server.server_address[1]}/ (Ctrl+C stops)", flush=True)
     try:

@@ -4,6 +4,8 @@
 #   scripts/web.sh                 build only
 #   scripts/web.sh --serve [PORT]  build, then serve on http://127.0.0.1:PORT/ (8080)
 #   scripts/web.sh --test          build, then play it in headless chromium (tests/web/)
+#   scripts/web.sh --install       only the Debian packages, the browser's included
+#   scripts/web.sh --libs          only the libraries (CI builds them beside the native build)
 #   --port N, --host H             where to serve (127.0.0.1). Browsers give a page the shared
 #                                  memory it needs only over https or from the loopback host:
 #                                  elsewhere, serve build-web/page over https with the headers
@@ -19,6 +21,8 @@ while (($#)); do
     --port) port=${2:?port}; shift ;;
     --host) host=${2:?host}; shift ;;
     --test) mode=test ;;
+    --libs) mode=libs ;;
+    --install) mode=install ;;
     *) echo "web.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
   shift
@@ -27,7 +31,7 @@ build="$root/build-web"
 jobs=${TANKRAID_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 packages=(emscripten dpkg-dev python3)
-if [ "$mode" = test ]; then packages+=(chromium python3-websockets); fi
+if [ "$mode" = test ] || [ "$mode" = install ]; then packages+=(chromium python3-websockets); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -39,12 +43,14 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+if [ "$mode" = install ]; then exit 0; fi
 # Debian's emscripten runs on Debian's node modules, which another node does not look for.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
+prefix=$(TANKRAID_JOBS=$jobs "$root/scripts/web-libs.sh" "$build/libs")
+if [ "$mode" = libs ]; then exit 0; fi
 # The sprite atlas comes from the native build's packing tool (the native build's own folder).
 TANKRAID_JOBS=$jobs TANKRAID_BUILD_TARGETS=sprite_atlas "$root/scripts/setup.sh" "$root/build" >/dev/null
-prefix=$(TANKRAID_JOBS=$jobs "$root/scripts/web-libs.sh" "$build/libs")
 # Libraries of other versions: what the last configuration found of them is stale.
 if [ "$(cat "$build/libs-in-use" 2>/dev/null)" != "$prefix" ]; then
   rm -f "$build/CMakeCache.txt"

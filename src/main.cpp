@@ -55,6 +55,13 @@ int main(int argc, char** argv)
         std::cerr << "tankraid: unknown self-test '" << options.selftest << "' (levels or build)\n";
         return 2;
     }
+    // The built-in player and the self-tests drive the game by more than its input (they load
+    // levels and end the run themselves), so what --record writes of them would not replay.
+    if (!options.record.empty() && (options.autoplay || !options.selftest.empty())) {
+        std::cerr << "tankraid: --record cannot record a run of " << (options.autoplay ? "--autoplay" : "--selftest")
+                  << ": it is driven by more than its input and would not replay\n";
+        return 2;
+    }
     const int firstPlayed = options.level.value_or(options.from.value_or(0));
     const int lastPlayed = options.level ? *options.level : options.to.value_or(firstPlayed);
     if (options.autoplay && (firstPlayed < 1 || lastPlayed < firstPlayed)) {

@@ -1,5 +1,6 @@
 #include "input/ButtonActiveFieldScript.h"
 
+#include "input/ControlSettingsSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
@@ -14,6 +15,8 @@ void ButtonActiveFieldScript::Awake()
 
 void ButtonActiveFieldScript::Update()
 {
+    // The press itself fired in its own frame.
+    if (isButtonkBeingTouchedNow && engine::Time::FrameCount() > _pressFrame) FireWhileHeld();
     if (!_isShootingPosible) return;
     _pressedButtonTimeCounter += engine::Time::DeltaTime();
     if (_pressedButtonTimeCounter > _shootingDelay - 1.0f) _isShootingIndicator = false;
@@ -29,10 +32,18 @@ void ButtonActiveFieldScript::FireOnce()
         _playerControllerScriptRef->FireIfRequested();
 }
 
+void ButtonActiveFieldScript::FireWhileHeld()
+{
+    const PlayerControllerScript* player = _playerControllerScriptRef.Get();
+    if (!player || player->bulletsAmount <= 0 || !GetRuntime().GetSystem<ControlSettingsSystem>().IsHoldToFire()) return;
+    FireOnce();
+}
+
 void ButtonActiveFieldScript::OnAreaPressed()
 {
     if (isButtonkBeingTouchedNow) return;
     isButtonkBeingTouchedNow = true;
+    _pressFrame = engine::Time::FrameCount();
     _isShootingPosible = true;
     _isShootingIndicator = true;
     _pressedButtonTimeCounter = 0.0f;

@@ -1,11 +1,13 @@
 #pragma once
+#include <cstdint>
+
 #include "input/TouchAreaScript.h"
 #include "platform/scene/Ref.h"
 
 class PlayerControllerScript;
 
-// The touch-sensitive area of the fire button: every new press fires once, holding it
-// does not fire again.
+// The touch-sensitive area of the fire button: every new press fires once; holding it
+// fires again at the weapon's rate where the player's settings ask for it.
 class ButtonActiveFieldScript final : public TouchAreaScript {
 public:
     bool isButtonkBeingTouchedNow = false;
@@ -16,6 +18,9 @@ public:
     // One shot of the vehicle's selected weapon, if the vehicle is active; the weapon
     // decides whether a bullet leaves.
     void FireOnce();
+    // Held fire, each frame a fire control is held: a shot whenever the weapon is ready,
+    // if the settings fire while held. An empty magazine sounds on presses only.
+    void FireWhileHeld();
 
 protected:
     void OnAreaPressed() override;
@@ -27,4 +32,5 @@ private:
     float _shootingDelay = 5.0f;
     bool _isShootingPosible = false;
     bool _isShootingIndicator = false;
+    int64_t _pressFrame = 0;
 };

@@ -14,5 +14,6 @@ ControlSettings ControlSettings::Bounded() const
 {
     const ControlSettings defaults;
     return {Bound(controlsSize, MIN_CONTROLS_SIZE, MAX_CONTROLS_SIZE, defaults.controlsSize),
-            Bound(controlsOpacity, MIN_CONTROLS_OPACITY, MAX_CONTROLS_OPACITY, defaults.controlsOpacity), isLeftHanded};
+            Bound(controlsOpacity, MIN_CONTROLS_OPACITY, MAX_CONTROLS_OPACITY, defaults.controlsOpacity), isLeftHanded,
+            isHoldToFire};
 }

@@ -14,6 +14,8 @@ struct ControlSettings {
     float controlsOpacity = 1.0f;
     // The joystick on the right and the fire field on the left.
     bool isLeftHanded = false;
+    // A held fire control fires at the weapon's rate; otherwise each press fires once.
+    bool isHoldToFire = false;
 
     // The same settings with each value brought inside its bounds (NaN gives the default).
     ControlSettings Bounded() const;

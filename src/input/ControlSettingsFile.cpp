@@ -16,6 +16,7 @@ namespace {
 constexpr const char* SIZE_KEY = "controlsSize";
 constexpr const char* OPACITY_KEY = "controlsOpacity";
 constexpr const char* LEFT_HANDED_KEY = "isLeftHanded";
+constexpr const char* HOLD_TO_FIRE_KEY = "isHoldToFire";
 
 // A bound as written in decimal ("1.4") lies a rounding outside the float bound; one
 // step wider takes it in, and Bounded brings it onto the bound.
@@ -39,6 +40,7 @@ ControlSettings ControlSettingsFile::Parse(std::string_view text, const std::str
     settings.controlsOpacity = Number(reader, OPACITY_KEY, defaults.controlsOpacity,
                                       ControlSettings::MIN_CONTROLS_OPACITY, ControlSettings::MAX_CONTROLS_OPACITY);
     settings.isLeftHanded = reader.Bool(LEFT_HANDED_KEY, defaults.isLeftHanded);
+    settings.isHoldToFire = reader.Bool(HOLD_TO_FIRE_KEY, defaults.isHoldToFire);
     reader.Finish();
     return settings.Bounded();
 }
@@ -48,7 +50,8 @@ std::string ControlSettingsFile::Serialize(const ControlSettings& settings)
     ControlSettings bounded = settings.Bounded();
     nlohmann::json document = {{SIZE_KEY, Rounded(bounded.controlsSize)},
                                {OPACITY_KEY, Rounded(bounded.controlsOpacity)},
-                               {LEFT_HANDED_KEY, bounded.isLeftHanded}};
+                               {LEFT_HANDED_KEY, bounded.isLeftHanded},
+                               {HOLD_TO_FIRE_KEY, bounded.isHoldToFire}};
     return document.dump(2) + "\n";
 }
 

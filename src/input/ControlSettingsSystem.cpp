@@ -40,6 +40,13 @@ void ControlSettingsSystem::SetLeftHanded(bool isLeftHanded)
     SetSettings(changed);
 }
 
+void ControlSettingsSystem::SetHoldToFire(bool isHoldToFire)
+{
+    ControlSettings changed = _settings;
+    changed.isHoldToFire = isHoldToFire;
+    SetSettings(changed);
+}
+
 void ControlSettingsSystem::Apply()
 {
     for (ControlsLayoutScript* layout : _runtime.FindObjectsOfType<ControlsLayoutScript>(true)) layout->ApplySettings();

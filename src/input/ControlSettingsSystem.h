@@ -23,12 +23,14 @@ public:
     float GetControlsSize() const { return _settings.controlsSize; }
     float GetControlsOpacity() const { return _settings.controlsOpacity; }
     bool IsLeftHanded() const { return _settings.isLeftHanded; }
+    bool IsHoldToFire() const { return _settings.isHoldToFire; }
 
     // Each brings the value inside its bounds and applies the result at once.
     void SetSettings(const ControlSettings& settings);
     void SetControlsSize(float size);
     void SetControlsOpacity(float opacity);
     void SetLeftHanded(bool isLeftHanded);
+    void SetHoldToFire(bool isHoldToFire);
 
     // Lays the live controls out anew from the settings and the screen.
     void Apply();

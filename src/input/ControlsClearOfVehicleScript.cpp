@@ -18,12 +18,23 @@ using engine::Vector3;
 
 namespace {
 
-// The vehicle's box on the screen, in pixels; empty without a camera or a vehicle.
-std::optional<engine::ScreenRect> ScreenBoxOf(const engine::SpriteRenderer* sprite)
+// The box on the screen, in pixels, around the sprites that show; empty without a camera or
+// without any.
+std::optional<engine::ScreenRect> ScreenBoxOf(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites)
 {
     engine::Camera* camera = InputScene::MainCamera();
-    if (!sprite || !camera || !sprite->IsActiveAndEnabled()) return std::nullopt;
-    Rect world = sprite->GetBounds();
+    if (!camera) return std::nullopt;
+    std::optional<Rect> shown;
+    for (const auto& ref : sprites) {
+        const engine::SpriteRenderer* sprite = ref.Get();
+        if (!sprite || !sprite->IsActiveAndEnabled()) continue;
+        const Rect bounds = sprite->GetBounds();
+        if (!shown) shown = bounds;
+        shown->Encapsulate(bounds.min);
+        shown->Encapsulate(bounds.max);
+    }
+    if (!shown) return std::nullopt;
+    const Rect world = *shown;
     Vector3 low = camera->WorldToScreenPoint({world.min.x, world.min.y, 0.0f});
     Vector3 high = camera->WorldToScreenPoint({world.max.x, world.max.y, 0.0f});
     return engine::ScreenRect::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
@@ -44,14 +55,27 @@ void ControlsClearOfVehicleScript::Start()
     for (const auto& root : controls)
         if (root) _controls.push_back({HudControlRects(*root)});
     if (engine::GameObject* vehicle = GetRuntime().Find(VEHICLE_SPRITE_NAME))
-        _vehicleSpriteRef = vehicle->GetComponent<engine::SpriteRenderer>();
+        _keptInSight.push_back({vehicle->GetComponent<engine::SpriteRenderer>()});
+    if (engine::GameObject* finish = GetRuntime().Find(FINISH_NAME)) {
+        auto& sprites = _keptInSight.emplace_back();
+        std::vector<engine::GameObject*> open{finish};
+        while (!open.empty()) {
+            engine::GameObject* o = open.back();
+            open.pop_back();
+            for (engine::SpriteRenderer* s : o->GetComponents<engine::SpriteRenderer>()) sprites.emplace_back(s);
+            for (const auto& child : o->GetChildren()) open.push_back(child.get());
+        }
+    }
 }
 
 void ControlsClearOfVehicleScript::Update()
 {
-    std::optional<engine::ScreenRect> vehicle = ScreenBoxOf(_vehicleSpriteRef.Get());
+    std::vector<engine::ScreenRect> boxes;
+    for (const auto& sprites : _keptInSight)
+        if (std::optional<engine::ScreenRect> box = ScreenBoxOf(sprites)) boxes.push_back(*box);
     for (Control& control : _controls) {
-        bool isUnder = vehicle && control.rects.AnyOverlaps(*vehicle);
+        const bool isUnder = std::any_of(boxes.begin(), boxes.end(),
+                                         [&](const engine::ScreenRect& box) { return control.rects.AnyOverlaps(box); });
         if (isUnder != control.isTranslucent) Fade(control, isUnder);
     }
 }

@@ -14,10 +14,12 @@ class SpriteRenderer;
 // the camera stops and the vehicle drives under the joystick or the fire field. While the
 // vehicle's sprite overlaps what a control shows on the screen, the control fades to
 // translucent, and back when the vehicle leaves; the fade multiplies the opacity the
-// player chose.
+// player chose. The finish is kept in sight the same way: near the level's edge it may
+// lie under a control wherever the camera stands.
 class ControlsClearOfVehicleScript final : public engine::Component {
 public:
     static constexpr const char* VEHICLE_SPRITE_NAME = "Player_Sprites";
+    static constexpr const char* FINISH_NAME = "Finish Position(Clone)";
 
     // Each faded as a whole when the vehicle is under any of its visible images.
     std::vector<engine::Ref<engine::GameObject>> controls;
@@ -30,7 +32,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // Whether the control (one of `controls`) is faded for the vehicle now.
+    // Whether the control (one of `controls`) is faded for the vehicle or the finish now.
     bool IsTranslucent(const engine::GameObject& control) const;
 
 private:
@@ -42,5 +44,6 @@ private:
     void Fade(Control& control, bool isTranslucent) const;
 
     std::vector<Control> _controls;
-    engine::Ref<engine::SpriteRenderer> _vehicleSpriteRef;
+    // What must stay in sight: the vehicle's sprite, and the finish's sprites.
+    std::vector<std::vector<engine::Ref<engine::SpriteRenderer>>> _keptInSight;
 };

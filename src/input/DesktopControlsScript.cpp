@@ -64,7 +64,10 @@ void DesktopControlsScript::Update()
     _isWeaponCycleRequested = IsWeaponCyclePressed();
     _isPauseRequested = AnyKeyDown(*_input, {SDL_SCANCODE_ESCAPE}) || AnyPadButtonDown(*_input, {SDL_CONTROLLER_BUTTON_START});
     if (!AreControlsShown()) return;
-    if (_isFireRequested) _buttonActiveFieldScriptRef->FireOnce();
+    if (_isFireRequested)
+        _buttonActiveFieldScriptRef->FireOnce();
+    else if (IsFireHeld())
+        _buttonActiveFieldScriptRef->FireWhileHeld();
     if (_isWeaponCycleRequested && _playerControllerScriptRef) _playerControllerScriptRef->SelectNextWeaponType();
 }
 
@@ -132,6 +135,14 @@ bool DesktopControlsScript::IsFirePressed()
     bool isTriggerPulled = IsTriggerPulled();
     return isTriggerPulled || AnyKeyDown(*_input, {SDL_SCANCODE_SPACE}) ||
            AnyPadButtonDown(*_input, {SDL_CONTROLLER_BUTTON_A});
+}
+
+bool DesktopControlsScript::IsFireHeld() const
+{
+    if (!_padsHoldingTrigger.empty() || AnyKeyHeld(*_input, {SDL_SCANCODE_SPACE})) return true;
+    for (const engine::GamepadState& pad : _input->GetGamepads())
+        if (pad.GetButton(SDL_CONTROLLER_BUTTON_A)) return true;
+    return false;
 }
 
 bool DesktopControlsScript::IsWeaponCyclePressed() const

@@ -23,7 +23,8 @@ struct DeviceSteering {
 // fires, Q, E or Tab cycle the weapon, Escape pauses; the left stick steers (running
 // when pushed to its rim, or while the stick is pressed in or the left trigger held),
 // the A button or the right trigger fires, a shoulder button cycles, Start pauses. The joystick takes the steering from here while no finger is
-// on it; every press of a fire control fires once, like a press of the fire field.
+// on it; every press of a fire control fires once, like a press of the fire field, and
+// holding it fires on at the weapon's rate where the settings ask for it.
 class DesktopControlsScript final : public engine::Component {
 public:
     // Stick deflections (0 to 1): resting below the dead zone, walking faster up to full
@@ -56,6 +57,8 @@ private:
     // Counts each trigger pull once; remembers which pads hold theirs.
     bool IsTriggerPulled();
     bool IsFirePressed();
+    // A fire control held down: Space, the A button or a pulled trigger.
+    bool IsFireHeld() const;
     bool IsWeaponCyclePressed() const;
     bool AreControlsShown() const;
 

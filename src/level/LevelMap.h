@@ -12,7 +12,9 @@
 // only PNG, each side 1 to MAX_SIDE pixels, files bounded in size.
 class LevelMap {
 public:
-    static constexpr int MAX_SIDE = 1024;
+    // Far above the largest shipped map (160): a side of 1024 took seconds and gigabytes to
+    // build, so a level may be at most this many pixels on a side.
+    static constexpr int MAX_SIDE = 256;
     static constexpr size_t MAX_FILE_BYTES = 16u * 1024u * 1024u;
 
     // Packed bytes: red in the lowest byte, then green, blue and opacity.

@@ -87,8 +87,9 @@ void CanvasUI_Script::OnApplicationFocus(bool focused)
 {
     Log::Message(std::string("iApplicationFocused = ") + (focused ? "True" : "False"));
     if (!focused) {
+        // Already paused, the pause is not run again: it would bring the banner back over an ad.
         const bool wasPaused = isGamePaused;
-        ActivatePauseLevel(false);
+        if (!wasPaused) ActivatePauseLevel(false);
         // Our own ad card took the screen: coming back from it returns to where the player was.
         _isPausedForAdCard = !wasPaused && isGamePaused && engine::Application::IsFocusTakenByOverlay();
     } else if (std::exchange(_isPausedForAdCard, false) && isGamePaused && !isSceneLoadingProcessOngoing) {

@@ -19,11 +19,13 @@ void ControlSettingsPanelScript::Reflect(engine::FieldVisitor& v)
     v.Field("sizeValueLabel", sizeValueLabel);
     v.Field("opacityValueLabel", opacityValueLabel);
     v.Field("leftHandedValueLabel", leftHandedValueLabel);
+    v.Field("holdToFireValueLabel", holdToFireValueLabel);
     v.Operation("IncreaseControlsSize", [this] { ChangeControlsSize(STEP); });
     v.Operation("DecreaseControlsSize", [this] { ChangeControlsSize(-STEP); });
     v.Operation("IncreaseControlsOpacity", [this] { ChangeControlsOpacity(STEP); });
     v.Operation("DecreaseControlsOpacity", [this] { ChangeControlsOpacity(-STEP); });
     v.Operation("ToggleLeftHanded", [this] { ToggleLeftHanded(); });
+    v.Operation("ToggleHoldToFire", [this] { ToggleHoldToFire(); });
 }
 
 void ControlSettingsPanelScript::OnEnable() { ShowSettings(); }
@@ -49,6 +51,13 @@ void ControlSettingsPanelScript::ToggleLeftHanded()
     Changed();
 }
 
+void ControlSettingsPanelScript::ToggleHoldToFire()
+{
+    auto& controls = GetRuntime().GetSystem<ControlSettingsSystem>();
+    controls.SetHoldToFire(!controls.IsHoldToFire());
+    Changed();
+}
+
 void ControlSettingsPanelScript::Changed()
 {
     if (AudioManagerScript* audio = AudioManagerScript::currentInstance.Get()) audio->PlaySound("FX UI - Button - Default");
@@ -62,4 +71,5 @@ void ControlSettingsPanelScript::ShowSettings()
     if (sizeValueLabel) sizeValueLabel->text = Percent(controls.GetControlsSize());
     if (opacityValueLabel) opacityValueLabel->text = Percent(controls.GetControlsOpacity());
     if (leftHandedValueLabel) leftHandedValueLabel->text = controls.IsLeftHanded() ? "ON" : "OFF";
+    if (holdToFireValueLabel) holdToFireValueLabel->text = controls.IsHoldToFire() ? "ON" : "OFF";
 }

@@ -11,7 +11,7 @@ check() { # expected-status message-pattern arguments...
   timeout 60 "$tankraid" --headless --frames 3 --data-dir "$out/failure-data" --cache-dir "$out/failure-cache" "$@" 2>"$log"
   local rc=$?
   if [ "$rc" -ne "$expected" ]; then echo "$*: exit status $rc, expected $expected"; status=1; fi
-  grep -qE "$pattern" "$log" || { echo "$*: no message matching '$pattern'"; cat "$log" | tail -5; status=1; }
+  grep -qE -e "$pattern" "$log" || { echo "$*: no message matching '$pattern'"; cat "$log" | tail -5; status=1; }
 }
 check 1 "Screenshot not written to .*missing.*" --screenshot "$out/missing/folder/shot.png"
 if [ -w /dev/full ]; then
@@ -30,6 +30,9 @@ check 2 "Cannot record into .*GameData.dat: it is in the game's data folder" --r
 printf '# seed 1\n' >"$out/replayed.txt"
 check 2 "Cannot record into .*replayed.txt: it is the --input file" --input "$out/replayed.txt" --record "$out/replayed.txt"
 [ "$(cat "$out/replayed.txt")" = "# seed 1" ] || { echo "--record replaced the --input file"; status=1; }
+# What drives the game by more than its input cannot be replayed from a recording of it.
+check 2 "--record cannot record a run of --autoplay" --autoplay --level 1 --record "$out/autoplay.txt"
+check 2 "--record cannot record a run of --selftest" --selftest build --record "$out/selftest.txt"
 rm -f "$out/unread.fifo" && mkfifo "$out/unread.fifo"
 check 2 "Cannot record into .*unread.fifo: no process reads that FIFO" --record "$out/unread.fifo"
 exit $status

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "GameTimeWaits.h"
 #include "SceneFixture.h"
 #include "core/GameManagerScript.h"
 #include "enemies/EnemyBodyScript.h"
@@ -100,31 +101,12 @@ protected:
         ASSERT_TRUE(runtime->GetSystem<engine::SceneManager>().LoadSceneNow("1"));
     }
 
-    // Game time passes only while the time scale is above 0: every wait also stops after a
-    // number of frames, so that a frozen game fails the test instead of hanging it.
-    static int FrameCap(double seconds) { return static_cast<int>(seconds * 60.0 * 2.0) + 60; }
-
-    void RunFor(double seconds)
-    {
-        const double end = engine::Time::GameTime() + seconds - 1e-9;
-        for (int frame = 0; engine::Time::GameTime() < end; ++frame) {
-            if (frame > FrameCap(seconds)) {
-                ADD_FAILURE() << "game time stood still: " << seconds << " s did not pass";
-                return;
-            }
-            runtime->Frame();
-        }
-    }
+    void RunFor(double seconds) { game_time_waits::RunFor(*runtime, seconds); }
     // Frames until the condition holds, at most `seconds` of game time; whether it held.
     template <class F>
     bool RunUntil(F&& condition, double seconds)
     {
-        const double end = engine::Time::GameTime() + seconds;
-        for (int frame = 0; !condition(); ++frame) {
-            if (engine::Time::GameTime() > end || frame > FrameCap(seconds)) return false;
-            runtime->Frame();
-        }
-        return true;
+        return game_time_waits::RunUntil(*runtime, condition, seconds);
     }
     // As RunUntil, and a failure naming what did not happen when it does not.
     template <class F>

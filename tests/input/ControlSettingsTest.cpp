@@ -39,6 +39,8 @@ TEST_F(ControlSettingsTest, SavedSettingsServeAtTheNextStart)
     Settings().SetControlsSize(1.25f);
     Settings().SetControlsOpacity(0.55f);
     Settings().SetLeftHanded(true);
+    EXPECT_FALSE(Settings().IsHoldToFire()) << "off by default";
+    Settings().SetHoldToFire(true);
     ASSERT_TRUE(Settings().Save());
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
     std::string error;
@@ -47,6 +49,7 @@ TEST_F(ControlSettingsTest, SavedSettingsServeAtTheNextStart)
     EXPECT_FLOAT_EQ(read.controlsSize, 1.25f);
     EXPECT_FLOAT_EQ(read.controlsOpacity, 0.55f);
     EXPECT_TRUE(read.isLeftHanded);
+    EXPECT_TRUE(read.isHoldToFire);
 
     // The bounds themselves, as written, read back.
     Settings().SetSettings({ControlSettings::MAX_CONTROLS_SIZE, ControlSettings::MIN_CONTROLS_OPACITY, false});

@@ -63,6 +63,40 @@ TEST_F(ControlsClearOfVehicleTest, ControlFadesWhileTheVehicleIsUnderItsImage)
     EXPECT_FLOAT_EQ(DrawnAlpha("Image Joystick Touch"), 1.0f);
 }
 
+// Near the level's edge the finish may lie under a control wherever the camera stands:
+// the control shows it through as it does the vehicle.
+class FinishUnderAControlTest : public ControlsClearOfVehicleTest {
+protected:
+    FinishUnderAControlTest()
+    {
+        finish = runtime->CreateGameObject(ControlsClearOfVehicleScript::FINISH_NAME);
+        runtime->CreateGameObject("Main Sprite", &finish->GetTransform())
+            ->AddComponent<engine::SpriteRenderer>()
+            ->sprite.path = "Sprites/Vehicle/Hull";
+        PlaceFinish({960.0f, 540.0f});
+        // Found when the controls start.
+        AddControls();
+        Frames(1);
+        clearance = runtime->FindObjectsOfType<ControlsClearOfVehicleScript>().back();
+    }
+    void PlaceFinish(Vector2 screen)
+    {
+        Vector2 world = (screen - Vector2{960.0f, 540.0f}) / PIXELS_PER_UNIT;
+        finish->GetTransform().SetPosition({world.x, world.y, 0.0f});
+        Frames(20);
+    }
+    engine::GameObject* finish = nullptr;
+};
+
+TEST_F(FinishUnderAControlTest, AControlOverTheFinishFadesToo)
+{
+    EXPECT_FALSE(clearance->IsTranslucent(*clearance->controls[1]));
+    PlaceFinish(CentreOf("The Sprite"));
+    EXPECT_TRUE(clearance->IsTranslucent(*clearance->controls[1]));
+    PlaceFinish({960.0f, 540.0f});
+    EXPECT_FALSE(clearance->IsTranslucent(*clearance->controls[1]));
+}
+
 TEST_F(ControlsClearOfVehicleTest, FadeKeepsTheChosenOpacityAndFollowsTheLayout)
 {
     runtime->GetSystem<ControlSettingsSystem>().SetSettings({1.0f, 0.6f, true});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ControlsFixture.h"
+#include "input/ControlSettingsSystem.h"
 #include "player/PlayerControllerScript.h"
 
 using engine::Vector2;
@@ -76,6 +79,43 @@ TEST_F(FireAndGlowTest, SpaceAndTriggerFireOncePerPressLikeTheField)
     input.InjectGamepadAxis(0, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
     Frames(60);
     EXPECT_EQ(Rounds(), start - 2);
+}
+
+// With the setting on, a held control fires again whenever the weapon is ready, and only then.
+TEST_F(FireAndGlowTest, HeldFireControlsFireAtTheWeaponsRateWhenTheSettingAsks)
+{
+    runtime->GetSystem<ControlSettingsSystem>().SetHoldToFire(true);
+    const Vector2 field = CentreOf("The Sprite");
+    const struct {
+        const char* name;
+        std::function<void(bool)> hold;
+    } controls[] = {
+        {"Space", [&](bool down) { input.InjectKey(SDL_SCANCODE_SPACE, down); }},
+        {"A button", [&](bool down) { input.InjectGamepadButton(0, SDL_CONTROLLER_BUTTON_A, down); }},
+        {"trigger", [&](bool down) { input.InjectGamepadAxis(0, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, down ? 1.0f : 0.0f); }},
+        {"fire field", [&](bool down) { down ? Press(0, field) : Lift(0, field); }},
+    };
+    vehicle->fireDelay = 1000.0f; // ready only when the test makes it so
+    for (const auto& control : controls) {
+        const int start = Rounds();
+        MakeReady();
+        control.hold(true);
+        Frames(1);
+        EXPECT_EQ(Rounds(), start - 1) << control.name << ": the press fires";
+        vehicle->fireCounter = 0.0f;
+        Frames(30);
+        EXPECT_EQ(Rounds(), start - 1) << control.name << ": not before the weapon is ready";
+        MakeReady();
+        Frames(1);
+        EXPECT_EQ(Rounds(), start - 2) << control.name << ": ready again while held";
+        vehicle->fireCounter = 0.0f;
+        control.hold(false);
+        Frames(2);
+        MakeReady();
+        Frames(5);
+        EXPECT_EQ(Rounds(), start - 2) << control.name << ": let go, it stops";
+        vehicle->fireCounter = 0.0f;
+    }
 }
 
 TEST_F(FireAndGlowTest, GlowShowsWhileRunningSpendsEnergyAndGoesWithTheRelease)

@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "GameTimeWaits.h"
 #include "LevelFixture.h"
 #include "platform/app/Log.h"
 #include "platform/time/Time.h"
@@ -84,8 +85,7 @@ protected:
     // Runs frames until that much scaled time has passed since the call.
     void WaitSeconds(double seconds)
     {
-        const double until = engine::Time::GameTime() + seconds;
-        while (engine::Time::GameTime() < until) Frames(1);
+        game_time_waits::RunFor(*runtime, seconds);
     }
     LevelGeneratorScript* generator;
     GameObject* anchor;

@@ -50,8 +50,8 @@ TEST_F(LevelMapTest, DecodesBottomUpWithChannelsAsTheEngineReadsThem)
 
 TEST_F(LevelMapTest, RefusesWhatIsNotASmallPng)
 {
-    WriteMap("wide", 1025, 1, {});
-    WriteMap("edge", 1024, 1, {});
+    WriteMap("wide", LevelMap::MAX_SIDE + 1, 1, {});
+    WriteMap("edge", LevelMap::MAX_SIDE, 1, {});
     SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_SaveBMP(bmp, (content.Path() / "m.bmp").string().c_str());
     SDL_FreeSurface(bmp);
@@ -66,8 +66,8 @@ TEST_F(LevelMapTest, RefusesWhatIsNotASmallPng)
         {"text", {'h', 'e', 'l', 'l', 'o'}, "not a PNG image"},
         {"empty", {}, "not a PNG image"},
         {"another format", Bytes(content.Path() / "m.bmp"), "not a PNG image"},
-        {"too wide", Bytes(content.Path() / "wide.png"), "more than 1024 on a side"},
-        {"claims to be huge", PngHeader(100000, 100000), "more than 1024 on a side"},
+        {"too wide", Bytes(content.Path() / "wide.png"), "more than 256 on a side"},
+        {"claims to be huge", PngHeader(100000, 100000), "more than 256 on a side"},
         {"no pixels", PngHeader(0, 5), "the map has no pixels"},
         {"header only", PngHeader(4, 4), "not a readable PNG image"},
         {"cut short", truncated, "not a readable PNG image"},
@@ -77,7 +77,7 @@ TEST_F(LevelMapTest, RefusesWhatIsNotASmallPng)
         EXPECT_NE(error.find("7.png: "), std::string::npos) << c.what << ": " << error;
         EXPECT_NE(error.find(c.problem), std::string::npos) << c.what << ": " << error;
     }
-    EXPECT_EQ(LevelMap::Load(content.Path() / "edge.png").GetWidth(), 1024);
+    EXPECT_EQ(LevelMap::Load(content.Path() / "edge.png").GetWidth(), LevelMap::MAX_SIDE);
     EXPECT_THROW(LevelMap::Load(content.Path() / "absent.png"), std::runtime_error);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/services/ServiceEndpoints.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <sys/stat.h>
 #include <nlohmann/json.hpp>
@@ -220,32 +221,34 @@ TEST_F(AnalyticsUploadTest, ThreeCopiesOfTheGameSendEachLineOnce)
     SendLevels(1, 17);
     analytics.reset();
     DataFolderLock::ReleaseAll();
-    std::mutex mutex;
-    std::vector<LoopbackHttpServer::Request> accepted;
-    LoopbackHttpServer server([&](const LoopbackHttpServer::Request& r) {
-        std::lock_guard lock(mutex);
-        accepted.push_back(r);
-        return Reply{204, ""};
-    });
-    int go[2];
-    ASSERT_EQ(::pipe(go), 0);
+    // The copies are forked before the collector's thread exists (a fork copies no thread,
+    // and a lock one holds would stay held); each learns the collector's link by a pipe.
+    constexpr int COPIES = 3;
+    std::vector<std::array<int, 2>> links(COPIES);
     std::vector<std::unique_ptr<ChildProcess>> copies;
-    for (int copy = 0; copy < 3; ++copy) {
+    for (int copy = 0; copy < COPIES; ++copy) {
+        ASSERT_EQ(::pipe(links[copy].data()), 0);
         copies.push_back(std::make_unique<ChildProcess>([&, copy] {
+            ::close(links[copy][1]);
+            std::string url;
             char byte = 0;
-            ::close(go[1]);
-            if (::read(go[0], &byte, 1) < 0) return 2;
-            Start(server.Url("/collect"));
+            while (::read(links[copy][0], &byte, 1) == 1 && byte != '\n') url += byte;
+            Start(url);
             SendLevels(100 + copy, 100 + copy);
             const bool sent = analytics->WaitUntilAllSent(BOUND);
             analytics.reset();
             return sent ? 0 : 1;
         }));
+        ::close(links[copy][0]);
     }
-    ::close(go[0]);
-    ::close(go[1]); // all three start
+    LoopbackHttpServer server([](const auto&) { return Reply{204, ""}; });
+    const std::string url = server.Url("/collect") + "\n";
+    for (auto& link : links) {
+        EXPECT_EQ(::write(link[1], url.data(), url.size()), static_cast<ssize_t>(url.size()));
+        ::close(link[1]); // all three start
+    }
     for (auto& copy : copies) EXPECT_EQ(copy->Wait(), 0);
-    std::vector<int> levels = Levels(accepted);
+    std::vector<int> levels = Levels(server.Requests());
     std::sort(levels.begin(), levels.end());
     EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "no line twice";
     ASSERT_GE(levels.size(), 17u);

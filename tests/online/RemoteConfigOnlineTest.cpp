@@ -116,6 +116,7 @@ TEST_F(RemoteConfigOnlineTest, KeysOfTheBuildsStoreReachTheGameManager)
 // Each refused answer is reported once, and the defaults serve.
 TEST_F(RemoteConfigOnlineTest, RefusedAnswersLeaveTheDefaults)
 {
+    static constexpr char NOT_HTTP[] = "\x8f\x03zq\x00\xffK\x11 random bytes\r\n\r\n";
     struct Case {
         const char* name;
         Reply reply;
@@ -127,7 +128,7 @@ TEST_F(RemoteConfigOnlineTest, RefusedAnswersLeaveTheDefaults)
         {"too deep", {200, "{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}"}, "nested deeper"},
         {"not an object", {200, "[1, 2]"}, "the top level must be an object"},
         {"server error", {503, "busy"}, "status 503"},
-        {"not http", {.raw = std::string("\x8f\x03zq\x00\xffK\x11 random bytes\r\n\r\n", 25)}, "the answer is not HTTP"},
+        {"not http", {.raw = std::string(NOT_HTTP, sizeof NOT_HTTP - 1)}, "the answer is not HTTP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameTimeWaits.h"
 #include <gtest/gtest.h>
 
 #include "BuildSettingsForTests.h"
@@ -99,10 +100,7 @@ protected:
     }
     // Frames until the given seconds of game time have passed.
     void RunFor(double seconds)
-    {
-        double end = engine::Time::GameTime() + seconds - 1e-9;
-        while (engine::Time::GameTime() < end) runtime->Frame();
-    }
+    { game_time_waits::RunFor(*runtime, seconds); }
 
     // A solid block of the level (its own static body), e.g. a wall.
     engine::GameObject* AddBlock(const std::string& name, engine::Vector2 position, engine::Vector2 size,

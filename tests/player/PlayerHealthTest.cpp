@@ -77,7 +77,7 @@ TEST_F(PlayerHealthTest, FourHitsInOneFrameEachTakeTheirOwnAmount)
         blast->AddComponent<engine::CircleCollider2D>()->radius = 1.5f;
     }
     double hitTime = -1.0;
-    while (hitTime < 0.0 && engine::Time::GameTime() < 1.0) {
+    for (int frame = 0; hitTime < 0.0 && engine::Time::GameTime() < 1.0 && frame < 120; ++frame) {
         Frames(1);
         if (player->playerHealth == 100.0f) continue;
         hitTime = engine::Time::GameTime();

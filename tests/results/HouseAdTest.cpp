@@ -323,6 +323,31 @@ TEST_F(HouseAdTest, KeysAnswerTheCardAndNotTheMenusUnderIt)
     EXPECT_GE(ShownLevelPage(), 1) << "Enter was the call to action";
 }
 
+// Ad-free time earned from the pause: the card's focus loss does not run the pause again,
+// whose banner would come back over the card and stay into the hour without ads.
+TEST_F(HouseAdTest, AdFreeTimeEarnedInThePauseBringsNoBannerBack)
+{
+    StartLive(5);
+    ui->ActivatePauseLevel();
+    Live(1.0f);
+    engine::GameObject* banner = runtime->Find("House Ad Banner(Clone)");
+    ASSERT_TRUE(banner && banner->GetActiveInHierarchy());
+    Press("Button Open Ads Bonuse Menu Pause");
+    Press("Button Video Bonus Z Ads_01");
+    Live(1.0f);
+    ASSERT_TRUE(Card());
+    EXPECT_FALSE(banner->GetActiveInHierarchy()) << "the menu took it away and the card's focus loss brings none";
+    Live(10.0f);
+    Card()->CloseCard();
+    Live(1.5f);
+    ASSERT_TRUE(Shown(ui->rewardInfoMenuPanel));
+    EXPECT_FALSE(banner->GetActiveInHierarchy());
+    Press("Button Reward Info Confirm OK");
+    Live(1.0f);
+    EXPECT_FALSE(banner->GetActiveInHierarchy());
+    EXPECT_TRUE(ui->isGamePaused);
+}
+
 TEST_F(HouseAdTest, ThePauseShowsTheBannerStripAndUnpausingHidesIt)
 {
     StartLive(5);

@@ -177,11 +177,12 @@ TEST_F(UiTablesTest, ABrokenOffSequenceGrantsTheHoursOfTheAdsWatched)
     const char* types[] = {"NA", "Z Bonus_Ads_01", "Z Bonus_Ads_02", "Z Bonus_Ads_03", "Z Bonus_Ads_04", "Z Bonus_Ads_05",
                            "Z Bonus_Ads_06"};
     Start(5);
+    // The type follows the count alone; a count outside the table leaves it.
     for (int watched = 0; watched <= 7; ++watched) {
-        ui->bonusTypeUsed = "Z Bonus_Ads_06";
+        ui->bonusTypeUsed = "Z Bonus_Ads_01";
         ui->bonusAdsCounter = watched;
         ui->EnsureCorrectBonusAdsIsSelected();
-        EXPECT_EQ(ui->bonusTypeUsed, watched <= 6 ? types[watched] : "Z Bonus_Ads_06") << watched << " ads watched";
+        EXPECT_EQ(ui->bonusTypeUsed, watched <= 6 ? types[watched] : "Z Bonus_Ads_01") << watched << " ads watched";
     }
     for (int watched = 0; watched <= 6; ++watched) {
         gm->timestampMomentWhenAdsBonusExpires = engine::DateTime::UtcNow().AddSeconds(-7200);

@@ -16,34 +16,49 @@ protected:
     engine::LogCapture log;
 };
 
+// Two requests in one frame: the first hand-over decides, the second is ignored, so the
+// panel shows the first level's number and stays up until the level is built.
 TEST_F(LoadRequestsTest, ASecondRequestDuringTheHandOverIsIgnored)
-{
-    StartScene("5");
-    Seconds(2.5f);
-    log.Clear();
-    Ui().LoadSceneWithNoAdsBefore();
-    Ui().LoadSceneWithNoAdsBefore();
-    for (int i = 0; i < 10 * FPS && !(LevelBuilds() > 0 && !LoadingManagerScript::Instance->_isLoading); ++i) Frames(1);
-    ASSERT_GT(LevelBuilds(), 0u) << "the level was not loaded";
-    Seconds(3.0f);
-    EXPECT_EQ(LevelBuilds(), 1u) << "the level was built twice";
-}
-
-TEST_F(LoadRequestsTest, EveryLoaderHidesItsPanelAndFadeImageAtCreation)
 {
     StartScene("0");
     Seconds(0.5f);
-    Ui().SetStaticVariableThenLoadScene("5", false);
-    for (int i = 0; i < 10 * FPS && (LevelBuilds() == 0 || LoadingManagerScript::Instance->_isLoading); ++i) Frames(1);
-    ASSERT_EQ(engine::SceneManager::Get().GetActiveSceneName(), "1");
-    // The level scene's own loader never loads: the first one does; both start hidden.
-    const auto loaders = runtime->FindObjectsOfType<LoadingManagerScript>(true);
-    ASSERT_EQ(loaders.size(), 2u);
-    for (LoadingManagerScript* loader : loaders) {
-        const bool first = loader == LoadingManagerScript::Instance.Get();
-        ASSERT_TRUE(loader->loadingPanel && loader->fadeImage);
-        EXPECT_FALSE(loader->loadingPanel->GetActiveSelf()) << (first ? "the first loader" : "the level's loader");
-        EXPECT_FALSE(loader->fadeImage->GetGameObject().GetActiveSelf()) << (first ? "the first loader" : "the level's loader");
+    GameManagerScript::staticSelectedCurrentScene = "5";
+    Ui().LoadSceneWithNoAdsBefore();
+    GameManagerScript::staticSelectedCurrentScene = "6";
+    Ui().LoadSceneWithNoAdsBefore();
+    LoadingManagerScript& loader = *LoadingManagerScript::Instance.Get();
+    bool hiddenEarly = false;
+    for (int i = 0; i < 10 * FPS && LevelBuilds() == 0; ++i) {
+        Frames(1);
+        hiddenEarly = hiddenEarly || (i > FPS && !loader._isLoading);
+    }
+    ASSERT_EQ(LevelBuilds(), 1u) << "the level was not loaded";
+    EXPECT_EQ(loader.missionNrTextLabel->text, "5");
+    EXPECT_FALSE(hiddenEarly) << "the loading ended before the level was built";
+}
+
+// Every loader starts hidden: the first one, and each later one that a level scene brings.
+TEST_F(LoadRequestsTest, EveryLoaderHidesItsPanelAndFadeImageAtCreation)
+{
+    StartScene("5");
+    engine::GameObject* host = runtime->CreateGameObject("Loader Test");
+    host->SetActive(false);
+    engine::GameObject* panel = runtime->CreateGameObject("Loading Panel Test");
+    panel->GetTransform().SetParent(&host->GetTransform());
+    engine::GameObject* fade = runtime->CreateGameObject("Fade Image Test");
+    fade->GetTransform().SetParent(&host->GetTransform());
+    auto* loader = host->AddComponent<LoadingManagerScript>();
+    loader->loadingPanel = panel;
+    loader->fadeImage = fade->AddComponent<engine::Image>();
+    ASSERT_TRUE(panel->GetActiveSelf() && fade->GetActiveSelf());
+    host->SetActive(true);
+    EXPECT_FALSE(panel->GetActiveSelf()) << "a later loader's panel";
+    EXPECT_FALSE(fade->GetActiveSelf()) << "a later loader's fade image";
+    EXPECT_NE(LoadingManagerScript::Instance.Get(), loader) << "the first loader stays the one that loads";
+    for (LoadingManagerScript* each : runtime->FindObjectsOfType<LoadingManagerScript>(true)) {
+        ASSERT_TRUE(each->loadingPanel && each->fadeImage);
+        EXPECT_FALSE(each->loadingPanel->GetActiveSelf());
+        EXPECT_FALSE(each->fadeImage->GetGameObject().GetActiveSelf());
     }
 }
 

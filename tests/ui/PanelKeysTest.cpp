@@ -40,6 +40,8 @@ struct FocusCase {
     const char* focused;
 };
 
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+
 class PanelFocusTest : public PanelKeysTest, public ::testing::WithParamInterface<FocusCase> {};
 
 TEST_P(PanelFocusTest, APanelThatEndsTheLevelFocusesTheWayOnAndFireNeverPressesIt)

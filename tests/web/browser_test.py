@@ -7,6 +7,9 @@ Serves FOLDER on the loopback host, then for touch (16:9) and for keyboard only 
 opens the page in a fresh profile, waits for the start menu and checks the picture has
 real content, switches the music off, starts level 1 from the menu, drives a few seconds,
 reloads the page and checks that the music setting and the level's progress were kept.
+(The keyboard run reloads once more between the two, to start from a menu without focus.)
+Then level 1 is played to its end at both ratios, and level 2 must be open after a reload;
+a refused storage must be reported once while the game plays on.
 Screenshots of the start menu, the level and the pause panel go into --out; the page's
 log of each run goes there too. Exits 0 when every check passed.
 """
@@ -97,16 +100,21 @@ class Page:
             f.write(base64.b64decode(shot["data"]))
         return shot["data"]
 
-    async def colours(self, png):
-        """How many distinct colours the screenshot has, counted by the page itself."""
+    async def picture(self, png):
+        """How many distinct colours the screenshot has and its mean brightness (0-255),
+        measured by the page itself."""
         return await self.evaluate(f"""(async () => {{
             const img = await createImageBitmap(await (await fetch('data:image/png;base64,{png}')).blob());
             const c = new OffscreenCanvas(img.width, img.height).getContext('2d');
             c.drawImage(img, 0, 0);
             const d = c.getImageData(0, 0, img.width, img.height).data;
             const seen = new Set();
-            for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
-            return seen.size;
+            let sum = 0;
+            for (let i = 0; i < d.length; i += 4) {{
+                seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+                sum += (d[i] + d[i + 1] + d[i + 2]) / 3;
+            }}
+            return [seen.size, sum / (d.length / 4)];
         }})()""")
 
     async def touch(self, kind, points):
@@ -152,11 +160,10 @@ async def open_browser(chromium, profile):
     raise Failure("chromium did not start")
 
 
-async def run(chromium, url, width, height, mode, out):
-    """One player's visit, reload and return; True when every check passed."""
+async def session(chromium, name, out, width, height, touch, visit):
+    """Runs `visit(page)` in a fresh browser and profile; True when it passed."""
     profile = tempfile.mkdtemp(prefix="tankraid-profile-")
     process, ws_url = await open_browser(chromium, profile)
-    name = f"{mode}-{width}x{height}"
     page = None
     try:
         async with websockets.connect(ws_url, max_size=64 * 1024 * 1024) as socket:
@@ -181,79 +188,10 @@ async def run(chromium, url, width, height, mode, out):
             await page.call("Runtime.enable")
             await page.call("Page.enable")
             await page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
-                            mobile=mode == "touch")
-            if mode == "touch":
+                            mobile=touch)
+            if touch:
                 await page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-
-            opened = time.monotonic()
-            await page.call("Page.navigate", url=url)
-            await page.wait_for_log(MENU_LOADED, seconds=120)
-            await page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
-            first_menu = time.monotonic() - opened
-            await asyncio.sleep(1.0)
-            png = await page.screenshot(os.path.join(out, f"{name}-menu.png"))
-            colours = await page.colours(png)
-            if colours < 500:
-                raise Failure(f"the start menu shows only {colours} colours")
-            print(f"{name}: start menu drawn {first_menu:.1f} s after opening the link, {colours} colours")
-
-            # The music switch, then PLAY.
-            mark = len(page.log)
-            if mode == "touch":
-                scale = height / 720
-                await page.tap(width - MUSIC_FROM_RIGHT * scale, height - MUSIC_FROM_BOTTOM * scale)
-            else:
-                # Keyboard: the focus starts on PLAY; the music switch is reached from the corner row.
-                for key in [("ArrowDown", "ArrowDown", 40)] * 2 + [("ArrowRight", "ArrowRight", 39)] * 3:
-                    await page.key(*key)
-                    await asyncio.sleep(0.15)
-                await page.key("Enter", "Enter", 13)
-            await page.wait_for_log(SAVED, after=mark, seconds=10)
-            await asyncio.sleep(0.5)
-            if mode == "touch":
-                await page.tap(width * PLAY[0], height * PLAY[1])
-            else:
-                for key in [("ArrowUp", "ArrowUp", 38)] * 3:
-                    await page.key(*key)
-                    await asyncio.sleep(0.15)
-                await page.key("Enter", "Enter", 13)
-            await page.wait_for_log(LEVEL_1, after=mark, seconds=30)
-            await asyncio.sleep(2.0)
-
-            # A few seconds of driving: stick and fire with two fingers, or arrows and space.
-            if mode == "touch":
-                sx, sy = width * 0.14, height * 0.72
-                fx, fy = width * 0.86, height * 0.72
-                await page.touch("touchStart", [(0, sx, sy)])
-                await page.touch("touchStart", [(0, sx, sy), (1, fx, fy)])
-                for step in range(30):
-                    await page.touch("touchMove", [(0, sx + min(step, 10) * 6, sy - min(step, 10) * 3), (1, fx, fy)])
-                    await asyncio.sleep(0.1)
-                await page.touch("touchEnd", [(1, fx, fy)])
-                await page.touch("touchEnd", [])
-            else:
-                await page.key("ArrowRight", "ArrowRight", 39, hold=1.5)
-                await page.key(" ", "Space", 32, hold=0.5)
-                await page.key("ArrowUp", "ArrowUp", 38, hold=1.5)
-            await page.screenshot(os.path.join(out, f"{name}-level.png"))
-            # The game's back action, from the browser's back gesture: the pause panel.
-            await page.evaluate("history.back()")
-            await asyncio.sleep(1.5)
-            await page.screenshot(os.path.join(out, f"{name}-pause.png"))
-            await page.persisted()
-
-            # Come back: the data folder must hold what was saved.
-            mark = len(page.log)
-            await page.call("Page.reload")
-            await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
-            kept = "\n".join(page.log[mark:])
-            checks = {
-                "the music setting was kept": "musicVolume = 0" in kept,
-                "no damaged save was reported": "damaged" not in kept.lower(),
-                "level 1's start was kept in the analytics folder": "Level Nr\\\":1" in await page.evaluate(
-                    "JSON.stringify(Module.FS.readdir('/data/analytics').filter(n => n.endsWith('.jsonl'))"
-                    ".map(n => Module.FS.readFile('/data/analytics/' + n, {encoding: 'utf8'})))"),
-            }
+            checks = await visit(page)
             for what, ok in checks.items():
                 print(f"{name}: {'ok' if ok else 'FAILED'}: {what}")
             reading.cancel()
@@ -270,6 +208,149 @@ async def run(chromium, url, width, height, mode, out):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+async def play(page, url, width, height, mode, out):
+    """A player's visit, reload and return: the checks and whether each held."""
+    name = f"{mode}-{width}x{height}"
+    opened = time.monotonic()
+    await page.call("Page.navigate", url=url)
+    await page.wait_for_log(MENU_LOADED, seconds=120)
+    await page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+    first_menu = time.monotonic() - opened
+    await asyncio.sleep(1.0)
+    png = await page.screenshot(os.path.join(out, f"{name}-menu.png"))
+    colours, _ = await page.picture(png)
+    if colours < 500:
+        raise Failure(f"the start menu shows only {colours} colours")
+    print(f"{name}: start menu drawn {first_menu:.1f} s after opening the link, {colours} colours")
+
+    # The music switch, then PLAY.
+    mark = len(page.log)
+    if mode == "touch":
+        scale = height / 720
+        await page.tap(width - MUSIC_FROM_RIGHT * scale, height - MUSIC_FROM_BOTTOM * scale)
+    else:
+        # Keyboard: the focus goes from PLAY down to the corner row, and right to music.
+        for key in [("ArrowDown", "ArrowDown", 40)] * 2 + [("ArrowRight", "ArrowRight", 39)]:
+            await page.key(*key)
+            await asyncio.sleep(0.15)
+        await page.key("Enter", "Enter", 13)
+    await page.wait_for_log(SAVED, after=mark, seconds=10)
+    await asyncio.sleep(0.5)
+    if mode == "touch":
+        await page.tap(width * PLAY[0], height * PLAY[1])
+    else:
+        # A fresh start menu has no focus: the first Enter puts it on PLAY.
+        await page.persisted()
+        mark = len(page.log)
+        await page.call("Page.reload")
+        await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
+        await asyncio.sleep(1.0)
+        for _ in range(2):
+            await page.key("Enter", "Enter", 13)
+            await asyncio.sleep(0.3)
+    await page.wait_for_log(LEVEL_1, after=mark, seconds=30)
+    # The level's title card holds the controls for its first seconds.
+    await asyncio.sleep(6.0)
+
+    # A few seconds of driving: stick and fire with two fingers, or arrows and space.
+    if mode == "touch":
+        sx, sy = width * 0.14, height * 0.72
+        fx, fy = width * 0.86, height * 0.72
+        await page.touch("touchStart", [(0, sx, sy)])
+        await page.touch("touchStart", [(0, sx, sy), (1, fx, fy)])
+        for step in range(30):
+            await page.touch("touchMove", [(0, sx + min(step, 10) * 6, sy - min(step, 10) * 3), (1, fx, fy)])
+            await asyncio.sleep(0.1)
+            if step == 20:
+                await page.screenshot(os.path.join(out, f"{name}-driving.png"))
+        await page.touch("touchEnd", [(1, fx, fy)])
+        await page.touch("touchEnd", [])
+    else:
+        await page.key("ArrowRight", "ArrowRight", 39, hold=1.5)
+        await page.key(" ", "Space", 32, hold=0.5)
+        await page.key("ArrowUp", "ArrowUp", 38, hold=1.5)
+    _, playing = await page.picture(await page.screenshot(os.path.join(out, f"{name}-level.png")))
+    # The game's back action, from the browser's back gesture: the pause panel dims the level.
+    await page.evaluate("history.back()")
+    await asyncio.sleep(1.5)
+    _, paused = await page.picture(await page.screenshot(os.path.join(out, f"{name}-pause.png")))
+    await page.persisted()
+
+    # Come back: the data folder must hold what was saved.
+    mark = len(page.log)
+    await page.call("Page.reload")
+    await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
+    music = page.log[await page.wait_for_log("musicVolume = ", after=mark)]
+    kept = "\n".join(page.log[mark:])
+    checks = {
+        "the browser's back gesture paused the level": paused < 0.7 * playing,
+        "the music setting was kept": music.endswith("musicVolume = 0"),
+        "no damaged save was reported": "is unreadable" not in kept,
+        "level 1's start was kept in the analytics folder": "Level Nr\\\":1" in await page.evaluate(
+            "(() => { try { return JSON.stringify(Module.FS.readdir('/data/analytics').filter(n => n.endsWith('.jsonl'))"
+            ".map(n => Module.FS.readFile('/data/analytics/' + n, {encoding: 'utf8'}))); } catch (e) { return ''; } })()"),
+    }
+    # A damaged save is kept aside and reported, as on the desktop, and play goes on.
+    await page.evaluate("Module.FS.writeFile('/data/GameData.dat', 'not a save'), Module.persistData(), 1")
+    await page.persisted()
+    mark = len(page.log)
+    await page.call("Page.reload")
+    await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)
+    checks["a damaged save is reported and kept aside"] = (
+        any("is unreadable" in line for line in page.log[mark:]) and
+        any(n.startswith("GameData.dat") and n != "GameData.dat"
+            for n in await page.evaluate("Module.FS.readdir('/data')")))
+    return checks
+
+
+async def finish(page, url, width, height, out):
+    """Level 1 played to its end (by the game's built-in player: the test cannot aim), the
+    result panel shown, the tab reloaded: level 2 must be open."""
+    name = f"finish-{width}x{height}"
+    await page.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        if (!sessionStorage.getItem('played')) {
+            sessionStorage.setItem('played', '1');
+            window.gameArguments = ['--autoplay', '--level', '1'];
+        }""")
+    await page.call("Page.navigate", url=url)
+    await page.wait_for_log(LEVEL_1, seconds=120)
+    # The built-in player quits after the level: keep its last picture, the result panel.
+    await page.evaluate("Module.onGameEnded = () => { window.gameEnded = true; }, 1")
+    await page.wait_for_log('"event":"Level Completed"', seconds=240)
+    for _ in range(100):
+        if await page.evaluate("!!window.gameEnded"):
+            break
+        await asyncio.sleep(0.1)
+    await page.screenshot(os.path.join(out, f"{name}-result.png"))
+    await page.persisted()
+    mark = len(page.log)
+    await page.call("Page.reload")
+    status = page.log[await page.wait_for_log(MENU_LOADED, after=mark, seconds=120)]
+    levels = status.split(MENU_LOADED, 1)[1].split()
+    return {"level 2 is open after the reload": len(levels) > 1 and levels[1] != "0"}
+
+
+async def denied(page, url, out):
+    """A browser that refuses storage (private browsing): said once, and the game plays on."""
+    await page.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        Object.defineProperty(window, 'indexedDB', { configurable: true, get() { return { open() {
+            throw new DOMException('The user denied permission to access the database.', 'SecurityError'); } }; } });""")
+    await page.call("Page.navigate", url=url)
+    await page.wait_for_log(MENU_LOADED, seconds=120)
+    await asyncio.sleep(1.0)
+    notice = await page.evaluate("document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
+    await page.screenshot(os.path.join(out, "denied-menu.png"))
+    mark = len(page.log)
+    await page.tap(1280 * PLAY[0], 720 * PLAY[1])
+    await page.wait_for_log(LEVEL_1, after=mark, seconds=30)
+    await page.wait_for_log(SAVED, after=mark, seconds=10)
+    return {
+        "the page says progress cannot be kept": "cannot be kept" in notice,
+        "the log says so once": sum("Storage: " in line for line in page.log) == 1,
+        "the game still reaches level 1 and saves in memory": True,
+    }
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
@@ -281,8 +362,13 @@ def main():
                               stdout=subprocess.PIPE, text=True)
     try:
         url = re.search(r"(http://\S+/)", server.stdout.readline()).group(1)
-        results = [asyncio.run(run(args.chromium, url, 1280, 720, "touch", args.out)),
-                   asyncio.run(run(args.chromium, url, 1560, 720, "keyboard", args.out))]
+        runs = [("touch-1280x720", 1280, 720, True, lambda p: play(p, url, 1280, 720, "touch", args.out)),
+                ("keyboard-1560x720", 1560, 720, False, lambda p: play(p, url, 1560, 720, "keyboard", args.out)),
+                ("finish-1280x720", 1280, 720, True, lambda p: finish(p, url, 1280, 720, args.out)),
+                ("finish-1560x720", 1560, 720, True, lambda p: finish(p, url, 1560, 720, args.out)),
+                ("denied", 1280, 720, True, lambda p: denied(p, url, args.out))]
+        results = [asyncio.run(session(args.chromium, name, args.out, w, h, touch, visit))
+                   for name, w, h, touch, visit in runs]
     finally:
         server.terminate()
         server.wait()

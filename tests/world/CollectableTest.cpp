@@ -59,7 +59,7 @@ TEST_F(CollectableTest, EnergyArrivesAFrameLaterCappedAndThePickupGoesASecondLat
     engine::Ref<GameObject> ref = energy;
     player->playerEnergy = 95.0f;
     vehicle->GetTransform().SetPosition({0, 0});
-    while (ColliderOn(*energy) && engine::Time::GameTime() < 1.0) Frames(1);
+    for (int frame = 0; ColliderOn(*energy) && engine::Time::GameTime() < 1.0 && frame < 120; ++frame) Frames(1);
     ASSERT_FALSE(ColliderOn(*energy));
     const double takenAt = engine::Time::GameTime();
     EXPECT_TRUE(IsTransparent(*energy));

@@ -178,7 +178,10 @@ TEST_F(SceneryTest, AShakeRunsItsRealTimeThroughAPause)
     GameObject* toucher = Toucher("Player_Sprites", true, {5, 0});
     Frames(1);
     toucher->GetTransform().SetPosition({0, 0});
-    while (tree->treeMainAnimator->speed == 1.0f) Frames(1);
+    for (int frame = 0; tree->treeMainAnimator->speed == 1.0f; ++frame) {
+        ASSERT_LT(frame, 120) << "the touched tree did not start to sway";
+        Frames(1);
+    }
     const double touched = engine::Time::RealtimeSinceStartup();
     toucher->GetTransform().SetPosition({5, 0});
     RunRealtime(0.4);
@@ -218,7 +221,8 @@ TEST_F(SceneryTest, TheWindCrossesTheVehicleAndBackAndShakesWhatItMeets)
     engine::Vector2 last = position();
     double turnedAt = -1.0;
     float fastest = 0.0f, maxSpeed = 1.0f;
-    while (engine::Time::GameTime() < 45.0) {
+    for (int frame = 0; engine::Time::GameTime() < 45.0; ++frame) {
+        ASSERT_LT(frame, 45 * 60 * 2) << "game time stood still";
         Frames(1);
         engine::Vector2 now = position();
         fastest = std::max(fastest, engine::Vector2::Distance(now, last));

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameTimeWaits.h"
 #include <gtest/gtest.h>
 
 #include "BuildSettingsForTests.h"
@@ -121,10 +122,7 @@ protected:
         for (int i = 0; i < n; ++i) runtime->Frame();
     }
     void RunFor(double seconds)
-    {
-        double end = engine::Time::GameTime() + seconds - 1e-9;
-        while (engine::Time::GameTime() < end) runtime->Frame();
-    }
+    { game_time_waits::RunFor(*runtime, seconds); }
 
     size_t SoundsPlayed(const std::string& name) const { return log.Count("Sound: " + name + " not found"); }
     size_t SoundsStartingWith(const std::string& prefix) const

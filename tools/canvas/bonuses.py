@@ -13,7 +13,8 @@ PAGES = [
     ("F", "Icon Ammo", "SHELLS D", "40 more shells of weapon D."),
     ("Z Continue Game", "Icon Health", "BACK IN ACTION", "Full repair: the mission goes on."),
     *[("Z Bonus_Ads_%02d" % n, "Icon Ads Free", "NO ADS FOR %d H" % h,
-       "No interstitials and no banners for the next %d hours." % h) for n, h in enumerate(AD_HOURS, 1)],
+       "No interstitials and no banners for the next %s." % ("hour" if h == 1 else "%d hours" % h))
+      for n, h in enumerate(AD_HOURS, 1)],
 ]
 
 

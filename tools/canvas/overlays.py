@@ -27,8 +27,16 @@ FREE_PLAY_AREA = {"type": "FreePlayAreaScript", "controls": [
     "Game Controls/Direction Buttons", "HUD", "Button Pause", "Button Weapon Change"]}
 
 
+# Where the camera cannot keep them clear (a level's edge), the HUD shows the vehicle and
+# the finish through, as the on-screen controls do.
+HUD_CLEAR_OF_VEHICLE = {"type": "ControlsClearOfVehicleScript", "controls": [
+    *["HUD/" + name for name in ("Energy Bar", "Health Bar", "Award Score", "Ammunition", "Reload Bar")],
+    *["HUD/Button Video Bonus " + letter for letter in results.BONUS_BUTTONS],
+    "Button Pause", "Button Weapon Change"]}
+
+
 def level_ui_panel():
-    return node("Level UI Panel", stretch(), FREE_PLAY_AREA, children=[
+    return node("Level UI Panel", stretch(), FREE_PLAY_AREA, HUD_CLEAR_OF_VEHICLE, children=[
         {"name": "Game Controls", "template": CONTROLS},
         node("HUD", stretch(safe=True), children=results.hud_children()),
         icon_button("Button Pause", "Icon Pause", rect((1, 1), (-110, -110), (150, 150), safe=True)),

@@ -8,8 +8,12 @@ PAUSE_BUTTONS = [("Button Unpause", "Icon Play", "RESUME"), ("Button Restart", "
                  ("Button Open Ads Bonuse Menu Pause", "Icon Ads Free", "NO ADS"), ("Button Quit Game", "Icon Quit", "QUIT")]
 
 
+# The settings sub-panel, tall enough for four rows of controls.
+SETTINGS_HEIGHT = 560
+
+
 def control_settings(path):
-    """Size and opacity of the joystick and fire field in steps, and the left-handed layout."""
+    """Size and opacity of the joystick and fire field in steps, the left-handed layout and holding to fire."""
     panel = "ControlSettingsPanelScript"
 
     def call(operation):
@@ -25,16 +29,22 @@ def control_settings(path):
                         on_click=call("Increase" + {"Size": "ControlsSize", "Opacity": "ControlsOpacity"}[kind])),
         ]
 
-    return node("Control Settings", rect(pos=(310, 0), size=(560, 420)),
+    def switch(kind, caption, operation, y):
+        return [
+            text_node(kind + " Caption", caption, 38, rect(pos=(-160, y), size=(240, 60)), align=MIDDLE_LEFT),
+            node("Button Controls " + kind, rect(pos=(152, y), size=(230, 110)), image(BUTTONS + "Button Switch"),
+                 button_component(call(operation)), children=[text_node("Value", "OFF", 40, stretch(), bold=True)]),
+        ]
+
+    return node("Control Settings", rect(pos=(310, 0), size=(560, SETTINGS_HEIGHT - 40)),
                 {"type": panel, "sizeValueLabel": path + "/Size Value", "opacityValueLabel": path + "/Opacity Value",
-                 "leftHandedValueLabel": path + "/Button Controls Left Handed/Value"}, children=[
-        text_node("Header", "CONTROLS", 44, rect(pos=(0, 178), size=(520, 60)), bold=True),
-        *stepper("Size", "Size", 85),
-        *stepper("Opacity", "Opacity", -30),
-        text_node("Left Handed Caption", "Left hand", 38, rect(pos=(-185, -150), size=(190, 60)), align=MIDDLE_LEFT),
-        node("Button Controls Left Handed", rect(pos=(152, -150), size=(230, 115)), image(BUTTONS + "Button Switch"),
-             button_component(call("ToggleLeftHanded")),
-             children=[text_node("Value", "OFF", 40, stretch(), bold=True)]),
+                 "leftHandedValueLabel": path + "/Button Controls Left Handed/Value",
+                 "holdToFireValueLabel": path + "/Button Controls Hold To Fire/Value"}, children=[
+        text_node("Header", "CONTROLS", 44, rect(pos=(0, 225), size=(520, 60)), bold=True),
+        *stepper("Size", "Size", 135),
+        *stepper("Opacity", "Opacity", 20),
+        *switch("Left Handed", "Left hand", "ToggleLeftHanded", -95),
+        *switch("Hold To Fire", "Hold to fire", "ToggleHoldToFire", -210),
     ])
 
 
@@ -44,10 +54,10 @@ def pause_panel():
                          caption=caption)
              for i, (name, icon, caption) in enumerate(PAUSE_BUTTONS)]
     settings_path = "Buttons Settings Panel/Sound Settings/"
-    settings = card("Buttons Settings Panel", "Panel Settings", (1360, 460), pos=(0, -200),
+    settings = card("Buttons Settings Panel", "Panel Settings", (1360, SETTINGS_HEIGHT), pos=(0, -165),
                     extra=(animator("Buttons Settings Panel"),), children=[
-        node("Sound Settings", rect(pos=(-310, 0), size=(560, 420)), children=[
-            text_node("Header", "SOUND", 44, rect(pos=(0, 178), size=(520, 60)), bold=True),
+        node("Sound Settings", rect(pos=(-310, 0), size=(560, SETTINGS_HEIGHT - 40)), children=[
+            text_node("Header", "SOUND", 44, rect(pos=(0, 225), size=(520, 60)), bold=True),
             sound_toggle("Button Manage Sound", rect(pos=(-170, 45), size=(150, 150)), "Sound",
                          settings_path + "Button Manage Sound"),
             text_node("Sound Caption", "Effects", 40, rect(pos=(110, 45), size=(300, 60)), align=MIDDLE_LEFT),
@@ -59,8 +69,8 @@ def pause_panel():
     ], )
     settings["active"] = False
     return dim_panel("Pause Menu Panel", [
-        text_node("Title", "PAUSED", 96, rect(pos=(0, 425), size=(1000, 120)), bold=True),
-        card("Buttons Panel Pause", "Panel Pause", (1360, 300), pos=(0, 205), extra=(animator("Buttons Panel Pause"),),
+        text_node("Title", "PAUSED", 96, rect(pos=(0, 485), size=(1000, 110)), bold=True),
+        card("Buttons Panel Pause", "Panel Pause", (1360, 300), pos=(0, 265), extra=(animator("Buttons Panel Pause"),),
              children=strip),
         settings,
     ], controller="Pause Menu Panel")

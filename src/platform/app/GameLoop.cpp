@@ -88,12 +88,20 @@ int GameLoop::Run(const std::function<void(Runtime&)>& startFirstScene, const st
 
     startFirstScene(runtime);
     _watchdog = std::make_unique<FrameWatchdog>(_options.frameWatchdogSeconds);
-    HostLoop::Run([this, &runtime] { return RunOneFrame(runtime); });
+    _finish = finish;
+    // In a page the frames outlive this call's stack: they reach only members.
+    HostLoop::Run([this] { return RunOneFrame(*_runtime); }, [this] { _exitCode = EndRun(); });
+    return _exitCode;
+}
+
+int GameLoop::EndRun()
+{
+    Runtime& runtime = *_runtime;
     _watchdog.reset();
     _recorder.Close(_framesRun);
     LogDrawing(runtime);
     runtime.GetSystem<InputSystem>().SetQueueObserver({});
-    if (finish) finish(runtime);
+    if (_finish) _finish(runtime);
     const bool finished = FinishRun(runtime);
     Application::SetFocusChangedHandler({});
     if (const int signal = StopSignals::Received()) {

@@ -48,11 +48,16 @@ private:
     void ShowDataFolderNotice(WindowBackend& window);
     // Logs what drawing cost per frame over the run.
     void LogDrawing(Runtime& runtime) const;
+    // After the last frame: the recording, the drawing figures, `finish`, the closing
+    // screenshot; returns the exit code.
+    int EndRun();
     // Writes the closing screenshot; false when it could not be written.
     bool FinishRun(Runtime& runtime);
 
     CommandLineOptions _options;
     std::unique_ptr<Runtime> _runtime;
+    std::function<void(Runtime&)> _finish;
+    int _exitCode = 0;
     std::shared_ptr<RenderBackend> _backend;
     int64_t _framesRun = 0;
     std::vector<InputScriptEvent> _replay;

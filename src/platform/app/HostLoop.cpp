@@ -2,10 +2,11 @@
 
 namespace engine {
 
-void HostLoop::Run(std::function<bool()> frame)
+void HostLoop::Run(std::function<bool()> frame, std::function<void()> after)
 {
     while (frame()) {
     }
+    after();
 }
 
 bool HostLoop::PacesFrames() { return false; }

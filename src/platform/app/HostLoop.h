@@ -7,9 +7,10 @@ namespace engine {
 // a page (a page must not block, or nothing draws and no input arrives).
 class HostLoop {
 public:
-    // Calls `frame` until it returns false. In a page the call does not come back: the
-    // caller's locals stay alive for the frames.
-    static void Run(std::function<bool()> frame);
+    // Calls `frame` until it returns false, then `after`. In a page the call does not come
+    // back and its callers' stack frames are given up: the two may reach only what lives
+    // elsewhere.
+    static void Run(std::function<bool()> frame, std::function<void()> after);
     // True where the host paces the frames itself, so the loop neither sleeps nor waits.
     static bool PacesFrames();
 };

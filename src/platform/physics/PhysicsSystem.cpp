@@ -169,6 +169,32 @@ bool PhysicsSystem::ColliderContainsPoint(const Collider2D& c, Vector2 worldPoin
 
 // ---------------------------------------------------------------- step
 
+void PhysicsSystem::DestructionStarting() { _batchingDestruction = true; }
+
+void PhysicsSystem::DestructionTornDown()
+{
+    _batchingDestruction = false;
+    if (_leftGround.empty()) return;
+    size_t onGround = 0;
+    for (b2Fixture* f = _ground->GetFixtureList(); f; f = f->GetNext()) ++onGround;
+    if (onGround == _leftGround.size()) {
+        // The whole scenery went (a scene was unloaded): the ground goes with it in one step.
+        _world->DestroyBody(_ground);
+        b2BodyDef ground;
+        _ground = _world->CreateBody(&ground);
+        _leftGround.clear();
+        return;
+    }
+    // Newest first, as the ground keeps them: each one left is then at the head of the list.
+    b2Fixture* f = _ground->GetFixtureList();
+    while (f && !_leftGround.empty()) {
+        b2Fixture* next = f->GetNext();
+        if (_leftGround.erase(f) > 0) _ground->DestroyFixture(f);
+        f = next;
+    }
+    _leftGround.clear();
+}
+
 void PhysicsSystem::FixedStep()
 {
     _tracker.Hold();
@@ -499,6 +525,7 @@ void PhysicsSystem::DropShapes(Collider2D& c)
     _index.Remove(cb);
     if (cb.body) {
         if (cb.ownsBody) _world->DestroyBody(cb.body);
+        else if (cb.body == _ground && _batchingDestruction) _leftGround.insert(cb.fixtures.begin(), cb.fixtures.end());
         else
             for (b2Fixture* f : cb.fixtures) cb.body->DestroyFixture(f);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/physics/ColliderBinding.h"
@@ -44,6 +45,8 @@ public:
     ~PhysicsSystem() override;
 
     void FixedStep() override;
+    void DestructionStarting() override;
+    void DestructionTornDown() override;
     // Brings Box2D up to date with transforms, settings and new or changed colliders;
     // every step and every query does this first.
     void SyncTransforms();
@@ -94,6 +97,10 @@ private:
     std::unique_ptr<b2World> _world;
     // Carries the colliders without a rigidbody that have never moved: the level's scenery.
     b2Body* _ground = nullptr;
+    // While objects are destroyed together, the scenery's shapes they leave behind are
+    // taken out in one pass afterwards: one by one, each would search the ground's list.
+    bool _batchingDestruction = false;
+    std::unordered_set<b2Fixture*> _leftGround;
     PhysicsLayers _layers;
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;

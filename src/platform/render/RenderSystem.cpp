@@ -55,14 +55,19 @@ void RenderSystem::Unregister(SpriteRenderer& renderer)
 {
     _renderers.Remove(renderer);
     _grid.Remove(renderer);
-    if (renderer._changeNoted) std::erase(_changed, &renderer);
+    // A level's teardown unregisters thousands: the noted entry is blanked, not searched.
+    if (renderer._changeNoted) _changed[renderer._changeSlot] = nullptr;
     renderer._changeNoted = false;
     bool wasVisible = renderer._isVisible;
     SetVisible(renderer, false);
     renderer._isVisible = wasVisible;
 }
 
-void RenderSystem::NoteChange(SpriteRenderer& renderer) { _changed.push_back(&renderer); }
+void RenderSystem::NoteChange(SpriteRenderer& renderer)
+{
+    renderer._changeSlot = _changed.size();
+    _changed.push_back(&renderer);
+}
 
 void RenderSystem::Register(Camera& camera) { _cameras.emplace_back(&camera); }
 
@@ -93,6 +98,7 @@ void RenderSystem::UpdateVisibility()
     // renderer that did not change keeps its answer for the view it was tested against.
     _scratch.swap(_changed);
     for (SpriteRenderer* r : _scratch) {
+        if (!r) continue;
         r->_changeNoted = false;
         _grid.Place(*r, r->GetBounds());
         Recheck(*r, view);

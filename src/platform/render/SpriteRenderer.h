@@ -71,6 +71,7 @@ private:
     uint64_t _creationIndex = 0;
     bool _isVisible = false;
     bool _changeNoted = false;
+    size_t _changeSlot = 0;
     // While running, the sprite and the bounds are kept until a change is noted.
     mutable bool _spriteKnown = false;
     mutable bool _boundsKnown = false;

@@ -12,19 +12,35 @@ ComponentRegistry& ComponentRegistry::Instance()
     return registry;
 }
 
-bool ComponentRegistry::Register(std::string name, std::type_index type, Factory factory, Hooks hooks)
+bool ComponentRegistry::Register(std::string name, std::type_index type, Factory factory, Hooks hooks, size_t size)
 {
     auto [it, added] = _byName.emplace(name, factory);
     if (!added && it->second != factory) throw std::logic_error("component type registered twice: " + name);
-    _names.emplace(type, std::move(name));
-    _hooks.emplace(type, hooks);
+    _types.emplace(type, Type{std::move(name), factory, hooks, size});
     return true;
+}
+
+const ComponentRegistry::Type* ComponentRegistry::Find(const Component& component) const
+{
+    const std::type_info* info = &typeid(component);
+    if (auto known = _byInfo.find(info); known != _byInfo.end()) return known->second;
+    auto it = _types.find(*info);
+    const Type* type = it == _types.end() ? nullptr : &it->second;
+    // Entries of the map keep their place as it grows, so a found type stays valid.
+    if (type) _byInfo.emplace(info, type);
+    return type;
 }
 
 ComponentRegistry::Hooks ComponentRegistry::HooksOf(const Component& component) const
 {
-    auto it = _hooks.find(typeid(component));
-    return it == _hooks.end() ? Hooks{} : it->second;
+    const Type* type = Find(component);
+    return type ? type->hooks : Hooks{};
+}
+
+size_t ComponentRegistry::SizeOf(const Component& component) const
+{
+    const Type* type = Find(component);
+    return type ? type->size : 0;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const
@@ -35,14 +51,14 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) cons
 
 std::unique_ptr<Component> ComponentRegistry::CreateSameType(const Component& like) const
 {
-    auto it = _names.find(typeid(like));
-    return it == _names.end() ? nullptr : Create(it->second);
+    const Type* type = Find(like);
+    return type ? type->factory() : nullptr;
 }
 
 std::string ComponentRegistry::NameOf(const Component& component) const
 {
-    auto it = _names.find(typeid(component));
-    return it == _names.end() ? std::string() : it->second;
+    const Type* type = Find(component);
+    return type ? type->name : std::string();
 }
 
 } // namespace engine

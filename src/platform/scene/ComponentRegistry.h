@@ -41,10 +41,12 @@ public:
                         !std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> ||
                         !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> ||
                         !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>};
-        return Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); }, hooks);
+        return Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); }, hooks, sizeof(T));
     }
-    bool Register(std::string name, std::type_index type, Factory factory, Hooks hooks = {});
+    bool Register(std::string name, std::type_index type, Factory factory, Hooks hooks = {}, size_t size = 0);
     Hooks HooksOf(const Component& component) const;
+    // The size of the component's type; 0 when not registered.
+    size_t SizeOf(const Component& component) const;
 
     // Null when no type is registered by that name.
     std::unique_ptr<Component> Create(std::string_view name) const;
@@ -54,9 +56,19 @@ public:
     std::string NameOf(const Component& component) const;
 
 private:
+    struct Type {
+        std::string name;
+        Factory factory;
+        Hooks hooks;
+        size_t size;
+    };
+    const Type* Find(const Component& component) const;
+
     std::unordered_map<std::string, Factory> _byName;
-    std::unordered_map<std::type_index, std::string> _names;
-    std::unordered_map<std::type_index, Hooks> _hooks;
+    std::unordered_map<std::type_index, Type> _types;
+    // The types found so far by the address of their type information, which hashes
+    // without reading the type's name; a miss looks the type up by its index.
+    mutable std::unordered_map<const std::type_info*, const Type*> _byInfo;
 };
 
 } // namespace engine

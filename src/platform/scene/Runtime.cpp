@@ -123,8 +123,8 @@ GameObject* Runtime::CreateGameObject(std::string name, Transform* parent)
 
 std::unique_ptr<GameObject> Runtime::CloneTree(const GameObject& original)
 {
-    std::unordered_map<const GameObject*, GameObject*> objects;
-    std::unordered_map<const Component*, Component*> components;
+    SettingsCopier::Pairs<GameObject> objects;
+    SettingsCopier::Pairs<Component> components;
     std::vector<std::pair<Component*, Component*>> copies;
 
     auto copyNode = [&](auto& self, const GameObject& from) -> std::unique_ptr<GameObject> {
@@ -135,13 +135,13 @@ std::unique_ptr<GameObject> Runtime::CloneTree(const GameObject& original)
         to->_transform._localPosition = from._transform._localPosition;
         to->_transform._localRotation = from._transform._localRotation;
         to->_transform._localScale = from._transform._localScale;
-        objects[&from] = to.get();
+        objects.Add(&from, to.get());
         for (auto& c : from._components) {
             std::unique_ptr<Component> copy = ComponentRegistry::Instance().CreateSameType(*c);
             if (!copy) throw std::logic_error("cannot copy a component of an unregistered type on '" + from.name + "'");
             copy->_enabled = c->_enabled;
             copy->_gameObject = to.get();
-            components[c.get()] = copy.get();
+            components.Add(c.get(), copy.get());
             copies.emplace_back(c.get(), copy.get());
             to->_components.push_back(std::move(copy));
         }
@@ -149,8 +149,9 @@ std::unique_ptr<GameObject> Runtime::CloneTree(const GameObject& original)
         return to;
     };
     std::unique_ptr<GameObject> root = copyNode(copyNode, original);
-    for (auto& [from, to] : copies) SettingsCopier::Copy(*from, *to);
-    for (auto& [from, to] : copies) SettingsCopier::Remap(*to, objects, components);
+    objects.Sort();
+    components.Sort();
+    for (auto& [from, to] : copies) SettingsCopier::Copy(*from, *to, objects, components);
     return root;
 }
 
@@ -351,6 +352,7 @@ void Runtime::ProcessDestruction()
         for (auto& p : _pendingDestroy) (p.due <= _time.gameTime ? due : later).push_back(std::move(p));
         _pendingDestroy = std::move(later);
         if (due.empty()) break;
+        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->DestructionStarting();
         for (auto& p : due) {
             if (GameObject* o = p.object.Get(); o && !o->_destroying) {
                 o->_destroying = true;
@@ -359,6 +361,7 @@ void Runtime::ProcessDestruction()
                 TearDown(*c);
             }
         }
+        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->DestructionTornDown();
         for (auto& p : due) {
             if (GameObject* o = p.object.Get()) {
                 std::unique_ptr<GameObject> owned = o->DetachFromParent();

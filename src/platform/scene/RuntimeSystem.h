@@ -17,6 +17,11 @@ public:
     virtual void Draw() {}
     // After the end-of-frame routines and the deferred destruction.
     virtual void EndFrame() {}
+    // Around the destruction callbacks of the objects destroyed together (a scene's, at
+    // once): work that can be done for all of them in one go waits for the second call,
+    // which comes before their memory is freed.
+    virtual void DestructionStarting() {}
+    virtual void DestructionTornDown() {}
 };
 
 } // namespace engine

@@ -6,7 +6,6 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/PassiveFieldVisitor.h"
 
 namespace engine {
 
@@ -18,7 +17,8 @@ using Value = std::variant<bool, int, float, double, std::string, Vector2, Vecto
 // Records every setting in visiting order.
 class Recorder final : public FieldVisitor {
 public:
-    std::vector<Value> tape;
+    explicit Recorder(std::vector<Value>& t) : tape(t) {}
+    std::vector<Value>& tape;
     void Field(std::string_view, bool& v) override { tape.emplace_back(v); }
     void Field(std::string_view, int& v) override { tape.emplace_back(v); }
     void Field(std::string_view, float& v) override { tape.emplace_back(v); }
@@ -39,11 +39,17 @@ public:
     using FieldVisitor::Field;
 };
 
-// Plays a recording back into a component of the same type.
+// Plays a recording back into a component of the same type, re-pointing references into
+// the copied tree as it goes.
 class Player final : public FieldVisitor {
 public:
-    explicit Player(std::vector<Value>& t) : tape(t) {}
+    Player(std::vector<Value>& t, const SettingsCopier::Pairs<GameObject>& o, const SettingsCopier::Pairs<Component>& c)
+        : tape(t), objects(o), components(c)
+    {
+    }
     std::vector<Value>& tape;
+    const SettingsCopier::Pairs<GameObject>& objects;
+    const SettingsCopier::Pairs<Component>& components;
     size_t next = 0;
 
     template <class T>
@@ -60,9 +66,18 @@ public:
     void Field(std::string_view, Vector2& v) override { v = Take<Vector2>(); }
     void Field(std::string_view, Vector3& v) override { v = Take<Vector3>(); }
     void Field(std::string_view, Color& v) override { v = Take<Color>(); }
-    void Field(std::string_view, Ref<GameObject>& v) override { v = Take<Ref<GameObject>>(); }
+    void Field(std::string_view, Ref<GameObject>& v) override
+    {
+        v = Take<Ref<GameObject>>();
+        if (GameObject* copy = objects.Find(v.Get())) v = copy;
+    }
     void Field(std::string_view, AssetReference& v) override { v.path = Take<std::string>(); }
-    void ComponentField(std::string_view, ComponentRefAccess& a) override { a.Set(Take<Component*>()); }
+    void ComponentField(std::string_view, ComponentRefAccess& a) override
+    {
+        Component* original = Take<Component*>();
+        Component* copy = components.Find(original);
+        a.Set(copy ? copy : original);
+    }
     void ListField(std::string_view, ListAccess& a) override
     {
         a.Resize(Take<size_t>());
@@ -72,44 +87,18 @@ public:
     using FieldVisitor::Field;
 };
 
-class Remapper final : public PassiveFieldVisitor {
-public:
-    Remapper(const std::unordered_map<const GameObject*, GameObject*>& o,
-             const std::unordered_map<const Component*, Component*>& c)
-        : objects(o), components(c)
-    {
-    }
-    const std::unordered_map<const GameObject*, GameObject*>& objects;
-    const std::unordered_map<const Component*, Component*>& components;
-
-    void Field(std::string_view, Ref<GameObject>& v) override
-    {
-        auto it = objects.find(v.Get());
-        if (it != objects.end()) v = it->second;
-    }
-    void ComponentField(std::string_view, ComponentRefAccess& a) override
-    {
-        auto it = components.find(a.Get());
-        if (it != components.end()) a.Set(it->second);
-    }
-    using PassiveFieldVisitor::Field;
-};
-
 } // namespace
 
-void SettingsCopier::Copy(Component& from, Component& to)
+void SettingsCopier::Copy(Component& from, Component& to, const Pairs<GameObject>& objects,
+                          const Pairs<Component>& components)
 {
-    Recorder recorder;
+    // Copies are made by the thousand while a level loads: one tape serves them all.
+    static std::vector<Value> tape;
+    tape.clear();
+    Recorder recorder{tape};
     from.Reflect(recorder);
-    Player player(recorder.tape);
+    Player player(tape, objects, components);
     to.Reflect(player);
-}
-
-void SettingsCopier::Remap(Component& component, const std::unordered_map<const GameObject*, GameObject*>& objects,
-                           const std::unordered_map<const Component*, Component*>& components)
-{
-    Remapper remapper(objects, components);
-    component.Reflect(remapper);
 }
 
 } // namespace engine

@@ -6,17 +6,25 @@ namespace engine {
 
 namespace {
 std::function<bool()> staticFrame;
+std::function<void()> staticAfter;
 
+// A page cannot close itself: when the game quits, the page says so instead.
 void Step()
 {
-    if (!staticFrame()) emscripten_cancel_main_loop();
+    if (staticFrame()) return;
+    emscripten_cancel_main_loop();
+    staticAfter();
+    EM_ASM({
+        if (Module['onGameEnded']) Module['onGameEnded']();
+    });
 }
 } // namespace
 
-void HostLoop::Run(std::function<bool()> frame)
+void HostLoop::Run(std::function<bool()> frame, std::function<void()> after)
 {
     staticFrame = std::move(frame);
-    // 0: the browser's own frame rate; true: the caller's stack is kept, not returned to.
+    staticAfter = std::move(after);
+    // 0: the browser's own frame rate; true: no return, so that main's locals live on.
     emscripten_set_main_loop(Step, 0, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnimFixture.h"
 #include "platform/app/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 using engine::Animator;
@@ -134,6 +135,39 @@ TEST_F(AnimatorTest, FrameAndActivationTracksSwitchAtTheirKeys)
     EXPECT_FALSE(glow->GetActiveSelf());
     ASSERT_NE(renderer->GetSprite(), nullptr);
     EXPECT_EQ(renderer->GetSprite()->GetPath(), "Sprites/FrameA");
+}
+
+// Tracks that only swap sprites of one size or tint them change nothing anyone can tell
+// while their sprite is out of view: they wait for it. Others play on.
+TEST_F(AnimatorTest, TracksNobodyCanSeeWaitForTheView)
+{
+    engine::GameObject* view = runtime->CreateGameObject("Main Camera");
+    view->tag = engine::Camera::MAIN_CAMERA_TAG;
+    view->GetTransform().SetPosition({20, 0, -10}); // sees x 11.1 to 28.9
+    view->AddComponent<engine::Camera>()->orthographicSize = 5.0f;
+    auto* body = tank->GetTransform().Find("Body")->GetGameObject().AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* walker = MakeTank("Walker");
+    walker->AddComponent<engine::SpriteRenderer>()->sprite.path = "Sprites/FrameA";
+    animator->Play("Sway");
+    Frames(1 + 9); // t = 0.15: frame B, alpha 0.5
+    EXPECT_EQ(body->sprite.path, "Sprites/FrameA");
+    EXPECT_FLOAT_EQ(body->color.a, 1.0f);
+    // Moves are seen by the game: they play on out of view.
+    EXPECT_NEAR(walker->GetTransform().GetLocalPosition().x, 2.0 * 9 / 60, 1e-3);
+    view->GetTransform().SetPosition({0, 0, -10});
+    Frames(1); // t = 0.1667
+    EXPECT_EQ(body->sprite.path, "Sprites/FrameB");
+    EXPECT_NEAR(body->color.a, 1.0f - 0.1667f / 0.3f, 1e-3);
+    EXPECT_TRUE(body->IsVisible());
+
+    // A frame of another size may bring the sprite into view: such tracks never wait.
+    tank->GetTransform().SetPosition({-10, 0, 0}); // frame A reaches x -9.5, the view -8.89
+    animator->Play("Grow", -1, 0.0f);
+    Frames(1);
+    EXPECT_FALSE(body->IsVisible());
+    Frames(9); // t = 0.15
+    EXPECT_EQ(body->sprite.path, "Sprites/Wide");
+    EXPECT_TRUE(body->IsVisible());
 }
 
 TEST_F(AnimatorTest, IntegerParametersDriveTransitions)

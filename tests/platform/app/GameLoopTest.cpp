@@ -4,6 +4,7 @@
 #include "platform/app/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneManager.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 
@@ -59,6 +60,22 @@ TEST_F(GameLoopTest, AContentFileThatFailsToLoadEndsTheRunNonZero)
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'none' couldn't be loaded: no such scene"));
     EXPECT_EQ(Run("good"), 0) << "each run starts without the last one's failure";
+}
+
+// As on a phone, sound holds while the game is not in front (focus lost, minimised).
+TEST_F(GameLoopTest, SoundHoldsWhileTheGameHasNoFocus)
+{
+    std::vector<bool> paused;
+    GameLoop loop(options);
+    loop.Run([&](Runtime& runtime) {
+        runtime.GetSystem<SceneManager>().LoadSceneNow("good");
+        paused.push_back(AudioDevice::IsPaused());
+        Application::SetFocused(false);
+        paused.push_back(AudioDevice::IsPaused());
+        Application::SetFocused(true);
+        paused.push_back(AudioDevice::IsPaused());
+    });
+    EXPECT_EQ(paused, (std::vector<bool>{false, true, false}));
 }
 
 // The world as the fingerprint sees it: the frame, and from a frame on something the input

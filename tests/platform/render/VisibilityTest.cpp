@@ -128,6 +128,41 @@ TEST_F(VisibilityTest, NothingIsVisibleWithoutACameraAndASpritelessRendererIsAPo
     EXPECT_EQ(Take(), Lines{"Bare invisible"});
 }
 
+// Enemies wake in the order they are told: the order of the renderer list (which a removal
+// reorders), not the order a search of the view finds them in.
+TEST_F(VisibilityTest, RenderersSeenTogetherAreToldInTheOrderOfTheList)
+{
+    for (auto [name, x] : {std::pair{"A", 40.0f}, {"B", 30.0f}, {"C", 20.0f}, {"D", 35.0f}}) {
+        engine::SpriteRenderer* r = MakeSprite("Sprites/Red", {x, 0, 0});
+        r->GetGameObject().name = name;
+        Probe(r->GetGameObject());
+    }
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red visible"});
+    runtime->Destroy(runtime->Find("B")); // D takes B's place in the list
+    Frames(1);
+    camera->orthographicSize = 10.0f; // x 12.2 to 47.8 around 30
+    camera->GetTransform().SetPosition({30, 0, -10});
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"Red invisible", "A visible", "D visible", "C visible"}));
+}
+
+// A sprite that moved far off and rests there is found when the view comes to it, and no
+// longer where it was.
+TEST_F(VisibilityTest, TheViewFindsASpriteWhereItMovedTo)
+{
+    Frames(1);
+    MoveTo(100, 50);
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"Red visible", "Red invisible"}));
+    camera->GetTransform().SetPosition({100, 50, -10});
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red visible"});
+    camera->GetTransform().SetPosition({0, 0, -10});
+    Frames(1);
+    EXPECT_EQ(Take(), Lines{"Red invisible"});
+}
+
 // Bounds are kept between frames: every change that moves the drawn area must show.
 TEST_F(VisibilityTest, TurningFlippingScalingAndMovingTheParentAreSeen)
 {

@@ -48,6 +48,8 @@
 
   var started = false;
   window.Module = {
+    // Set by a script of the tester's before the page loads (measurements); never from the link.
+    arguments: (window.gameArguments || []).map(String),
     canvas: canvas,
     notice: showNotice,
     print: function (text) { console.log(text); },
@@ -68,6 +70,9 @@
       started = true;
       loading.hidden = true;
       canvas.focus();
+    },
+    onGameEnded: function () {
+      stop('You have left the game. Reload the page to play again.');
     },
     onAbort: function (what) {
       stop('The game stopped: ' + what + '. Reload the page to play again.');

@@ -12,7 +12,7 @@ if (typeof ENVIRONMENT_IS_PTHREAD === 'undefined' || !ENVIRONMENT_IS_PTHREAD) {
       if (broken) return;
       broken = true;
       var text = 'Progress cannot be kept in this browser (' + what + ': ' +
-        (error && (error.message || error.name) || error) + '); the game plays on without saving.';
+        String(error && (error.message || error.name) || error).replace(/\.$/, '') + '); the game plays on without saving.';
       err('Storage: ' + text);
       if (Module['notice']) Module['notice'](text);
     }
