@@ -36,8 +36,10 @@ function(tankraid_web_page target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
     -sENVIRONMENT=web,worker -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0 -sFETCH=1
-    # Workers start only between frames: those the game joins on must exist beforehand.
-    -sPTHREAD_POOL_SIZE=8
+    # Workers start only between frames: those the game joins on must exist beforehand. The
+    # texture decoders take up to one per core (less one); the rasteriser, the services and
+    # the watchdog four more at most.
+    "SHELL:-sPTHREAD_POOL_SIZE='Math.min(navigator.hardwareConcurrency||4,64)+4'"
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
     --js-library "${TANKRAID_WEB_PAGE_DIR}/library.js" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['tankraid_page_helpers']"
     --pre-js "${TANKRAID_WEB_PAGE_DIR}/pre.js" ${data_args})

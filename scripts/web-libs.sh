@@ -27,7 +27,8 @@ for p in "${dev_packages[@]}"; do
   order+=("$src")
 done
 
-emcc_version=$(emcc --version | head -n 1)
+# sed reads to the end: emcc fails on a pipe closed early.
+emcc_version=$(emcc --version | sed -n 1p)
 key=$({ printf '%s\n' "$emcc_version"; for s in "${order[@]}"; do printf '%s=%s\n' "$s" "${version_of[$s]}"; done
   sha256sum < "${BASH_SOURCE[0]}"; } | sha256sum | cut -c1-16)
 prefix="$cache/$key"
