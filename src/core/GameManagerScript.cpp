@@ -117,6 +117,9 @@ void GameManagerScript::Start()
 {
     StartCoroutine(SelectThemeBackgroundMusicWithDefaultDelay());
     _audioManagerScriptRef = GetRuntime().FindObjectOfType<AudioManagerScript>();
+    // Converted during the delay, so the music does not wait when it starts.
+    if (_audioManagerScriptRef)
+        for (const std::string& sound : ThemeBackgroundSounds()) _audioManagerScriptRef->PrepareSound(sound);
     UpdateAllSoundsVolumes();
     currentEpisodeNr = GetEpisodeNrForGivenLevel(currentSceneNumber);
     if (currentLevelName == "0") return;
@@ -282,16 +285,19 @@ engine::Routine GameManagerScript::SelectThemeBackgroundMusicWithDefaultDelay()
     SelectThemeBackgroundMusic();
 }
 
+std::vector<std::string> GameManagerScript::ThemeBackgroundSounds()
+{
+    if (currentLevelName == "0") return {"_Theme Music Start Panel"};
+    std::vector<std::string> sounds{"FX UI - Game - Tank Engine"};
+    if (LevelGeneratorScript* generator = GetRuntime().FindObjectOfType<LevelGeneratorScript>())
+        sounds.push_back(std::string("_Theme Music ") + generator->currentTheme);
+    return sounds;
+}
+
 void GameManagerScript::SelectThemeBackgroundMusic()
 {
     if (!_audioManagerScriptRef) return;
-    if (currentLevelName == "0") {
-        _audioManagerScriptRef->PlaySound("_Theme Music Start Panel", false);
-        return;
-    }
-    _audioManagerScriptRef->PlaySound("FX UI - Game - Tank Engine", false);
-    if (LevelGeneratorScript* generator = GetRuntime().FindObjectOfType<LevelGeneratorScript>())
-        _audioManagerScriptRef->PlaySound(std::string("_Theme Music ") + generator->currentTheme, false);
+    for (const std::string& sound : ThemeBackgroundSounds()) _audioManagerScriptRef->PlaySound(sound, false);
 }
 
 void GameManagerScript::UpdateAllSoundsVolumes()

@@ -101,6 +101,8 @@ public:
     void SetCollectedAwardText();
     void LoadSpriteFromResource(const std::string& givenPathToSprite, const std::string& givenSpriteName);
     void SelectThemeBackgroundMusic();
+    // What SelectThemeBackgroundMusic plays in this scene.
+    std::vector<std::string> ThemeBackgroundSounds();
 
     // Progress, points and episodes.
     int GetEpisodeNrForGivenLevel(int givenLevelNr) const;

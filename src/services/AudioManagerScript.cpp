@@ -54,6 +54,12 @@ void AudioManagerScript::PlaySound(const std::string& givenName, bool isOverloap
     if (!s->source->IsPlaying() || isOverloapingAllowed) s->source->Play();
 }
 
+void AudioManagerScript::PrepareSound(const std::string& givenName)
+{
+    SoundScript* s = Lookup(givenName);
+    if (s && s->source) s->source->Prepare();
+}
+
 void AudioManagerScript::StopSound(const std::string& givenName)
 {
     SoundScript* s = Lookup(givenName);

@@ -20,6 +20,8 @@ public:
     void Awake() override;
 
     void PlaySound(const std::string& givenName, bool isOverloapingAllowed = false);
+    // Starts converting the sound so that playing it later does not wait.
+    void PrepareSound(const std::string& givenName);
     void StopSound(const std::string& givenName);
     void ModifyVolumeByPercentage(const std::string& soundName, float givenVolume);
     void StopAllActiveSoundsOfType(const std::string& typeOfSound);

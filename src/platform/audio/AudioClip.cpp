@@ -2,6 +2,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/services/MainThreadQueue.h"
 
 #include <SDL_mixer.h>
 #include <map>
@@ -69,8 +70,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip;
-    // A WAV is converted to the device's format when first played: converting every
-    // sound of the game took a large part of start-up, and most are not played at once.
+    // A WAV is converted to the device's format when first asked for, on the worker:
+    // converting every sound of the game took a large part of start-up, and most are not
+    // played at once.
     if (std::optional<double> duration = AudioDevice::IsOpen() ? WavDuration(key) : std::nullopt) {
         clip = std::make_shared<AudioClip>(file.stem().string(), nullptr, *duration);
         clip->_file = key;
@@ -84,13 +86,38 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
     return clip;
 }
 
-Mix_Chunk* AudioClip::Chunk() const
+void AudioClip::Prepare()
 {
-    if (!_chunk && !_file.empty()) {
-        _chunk = Decode(_file);
-        _file.clear();
+    if (_chunk || _converting || _file.empty() || !AudioDevice::IsOpen()) return;
+    _converting = true;
+    const AudioDecoder::Format to = AudioDevice::OutputFormat();
+    // A clip destroyed meanwhile drops the samples with the task.
+    AudioDecoder::Convert(_file, to, [clip = weak_from_this(), to](std::vector<uint8_t> samples) {
+        MainThreadQueue::PostAfter(0.0, clip, [clip, to, samples = std::move(samples)]() mutable {
+            if (auto alive = clip.lock()) alive->Receive(std::move(samples), to);
+        });
+    });
+}
+
+void AudioClip::Receive(std::vector<uint8_t> samples, const AudioDecoder::Format& format)
+{
+    _converting = false;
+    // A device reopened in another format meanwhile cannot play these samples.
+    if (!samples.empty() && AudioDevice::IsOpen() && format == AudioDevice::OutputFormat()) {
+        _samples = std::move(samples);
+        _chunk = Mix_QuickLoad_RAW(_samples.data(), static_cast<Uint32>(_samples.size()));
     }
-    return _chunk;
+    if (!_chunk) Log::Warning("Sound file " + _file + " cannot be decoded");
+    _file.clear();
+    auto waiting = std::exchange(_waiting, {});
+    for (auto& [guard, then] : waiting)
+        if (!guard.expired()) then();
+}
+
+void AudioClip::WhenConverted(std::weak_ptr<const void> guard, std::function<void()> then)
+{
+    if (_converting) _waiting.emplace_back(std::move(guard), std::move(then));
+    else then();
 }
 
 void AudioClip::ClearCache() { Cache().clear(); }

@@ -35,6 +35,7 @@ struct DeviceState {
     int frequency = AudioDevice::FREQUENCY;
     int channels = 2;
     int bytesPerSample = 2;
+    uint16_t format = AUDIO_S16SYS;
     uint64_t nextSerial = 1;
     std::vector<uint64_t> channelSerials;
 };
@@ -122,6 +123,7 @@ bool AudioDevice::Open(const AudioSettings& settings)
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&s.frequency, &format, &s.channels);
     s.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    s.format = format;
     s.channelSerials.assign(static_cast<size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), 0);
     if (!s.silent && format == AUDIO_S16SYS) {
         s.mix = std::make_unique<AudioMix>(s.channels, s.frequency);
@@ -186,6 +188,12 @@ double AudioDevice::BytesPerSecond()
 {
     const DeviceState& s = State();
     return static_cast<double>(s.frequency) * s.channels * s.bytesPerSample;
+}
+
+AudioDecoder::Format AudioDevice::OutputFormat()
+{
+    const DeviceState& s = State();
+    return {s.frequency, s.format, s.channels};
 }
 
 AudioDevice::Playback AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volume)

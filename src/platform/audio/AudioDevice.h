@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/audio/AudioDecoder.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -50,6 +52,7 @@ public:
     static void SetVolume(const Playback& playback, float volume);
     // Bytes per second of decoded sound in the mixer's format.
     static double BytesPerSecond();
+    static AudioDecoder::Format OutputFormat();
 };
 
 } // namespace engine

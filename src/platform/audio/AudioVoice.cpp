@@ -20,20 +20,38 @@ void AudioVoice::Play()
         _started = true;
         _startedLooping = _loop;
         _startTime = AudioDevice::Now();
-    } else {
-        _playback = AudioDevice::Play(_clip->Chunk(), _loop, _volume);
+        return;
     }
+    _clip->Prepare();
+    if (!_clip->IsConverting()) {
+        Start(_loop);
+        return;
+    }
+    _waiting = std::make_shared<const bool>(true);
+    _clip->WhenConverted(_waiting, [this, loop = _loop] {
+        _waiting.reset();
+        Start(loop);
+    });
 }
+
+void AudioVoice::Prepare()
+{
+    if (_clip && !AudioDevice::IsSilent()) _clip->Prepare();
+}
+
+void AudioVoice::Start(bool loop) { _playback = AudioDevice::Play(_clip->Chunk(), loop, _volume); }
 
 void AudioVoice::Stop()
 {
     _started = false;
+    _waiting.reset();
     AudioDevice::Stop(_playback);
     _playback = {};
 }
 
 bool AudioVoice::IsPlaying() const
 {
+    if (_waiting) return true;
     if (_started) return _startedLooping || AudioDevice::Now() - _startTime < _clip->Duration();
     return AudioDevice::IsPlaying(_playback);
 }

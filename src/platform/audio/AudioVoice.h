@@ -20,6 +20,10 @@ public:
     void SetClip(std::shared_ptr<AudioClip> clip);
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
 
+    // Starts converting the clip, so that a later Play need not wait for it.
+    void Prepare();
+    // A clip still converting starts from its beginning once it has arrived; until then
+    // the voice counts as playing.
     void Play();
     void Stop();
     bool IsPlaying() const;
@@ -32,6 +36,8 @@ public:
     bool Loop() const { return _loop; }
 
 private:
+    void Start(bool loop);
+
     std::shared_ptr<AudioClip> _clip;
     float _volume = 1.0f;
     bool _loop = false;
@@ -40,6 +46,8 @@ private:
     bool _startedLooping = false;
     double _startTime = 0.0;
     AudioDevice::Playback _playback;
+    // Set while Play waits for the clip's conversion; dropping it cancels the start.
+    std::shared_ptr<const bool> _waiting;
 };
 
 } // namespace engine

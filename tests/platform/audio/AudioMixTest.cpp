@@ -1,3 +1,4 @@
+#include "ConvertedClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMix.h"
@@ -26,6 +27,7 @@ protected:
 
     void SetUp() override
     {
+        MainThreadQueue::Clear();
         AudioDevice::Open({.silent = true, .clock = {}});
         Uint16 format = 0;
         ASSERT_TRUE(Mix_QuerySpec(&frequency, &format, &channels));
@@ -40,7 +42,7 @@ protected:
     Voice Load(const std::string& path)
     {
         auto clip = AudioClip::Load(std::string(TANKRAID_CONTENT_DIR) + "/Sounds/" + path + ".wav");
-        EXPECT_TRUE(clip && clip->Chunk()) << path;
+        EXPECT_TRUE(clip && ConvertedChunk(*clip)) << path;
         clips.push_back(clip);
         if (!clip || !clip->Chunk()) return {nullptr, 0};
         return {reinterpret_cast<const int16_t*>(clip->Chunk()->abuf), clip->Chunk()->alen / sizeof(int16_t)};
@@ -133,6 +135,7 @@ TEST_F(AudioMixTest, ASingleSoundPassesUntouchedAndTheLimiterLetsGoAfterAPeak)
 // through SDL's dummy driver), the mixed stream taken after our limiter.
 TEST(AudioDeviceMix, PlayedAtOnceTheLoudestVoicesLeaveTheMixerBelowFullScale)
 {
+    MainThreadQueue::Clear();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(AudioDevice::Open({}));
     static std::mutex lock;
@@ -148,7 +151,7 @@ TEST(AudioDeviceMix, PlayedAtOnceTheLoudestVoicesLeaveTheMixerBelowFullScale)
     for (int n = 1; n <= 3; ++n)
         clips.push_back(AudioClip::Load(std::string(TANKRAID_CONTENT_DIR) + "/Sounds/Effects/FX Bullet - Fire - " +
                                         std::to_string(n) + ".wav"));
-    for (const auto& clip : clips) ASSERT_TRUE(clip && clip->Chunk());
+    for (const auto& clip : clips) ASSERT_TRUE(clip && ConvertedChunk(*clip));
     // Registered after the device's own, so it sees what would go out.
     Mix_RegisterEffect(MIX_CHANNEL_POST, [](int, void* stream, int length, void*) {
         std::lock_guard<std::mutex> hold(lock);

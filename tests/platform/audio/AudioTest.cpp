@@ -1,3 +1,4 @@
+#include "ConvertedClip.h"
 #include "TempFolder.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioClip.h"
@@ -7,6 +8,7 @@
 #include <SDL_mixer.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace engine;
 
@@ -45,6 +47,7 @@ class SilentAudio : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        MainThreadQueue::Clear();
         ASSERT_FALSE(AudioDevice::Open({.silent = true, .clock = [this] { return now; }}));
         halfSecond = folder.Write("FX Player - Hit.wav", Wav(0.5));
     }
@@ -73,9 +76,10 @@ TEST_F(SilentAudio, ClipLengthIsKnownBeforeTheSoundIsConvertedOnFirstUse)
         const auto clip = AudioClip::Load(folder.Write("clip" + std::to_string(rate) + ".wav", Wav(0.75, rate)));
         ASSERT_NE(clip, nullptr);
         EXPECT_NEAR(clip->Duration(), 0.75, 0.002);
-        Mix_Chunk* chunk = clip->Chunk();
+        EXPECT_EQ(clip->Chunk(), nullptr);
+        Mix_Chunk* chunk = ConvertedChunk(*clip);
         ASSERT_NE(chunk, nullptr);
-        EXPECT_EQ(clip->Chunk(), chunk);
+        EXPECT_EQ(ConvertedChunk(*clip), chunk);
         EXPECT_NEAR(static_cast<double>(chunk->alen) / AudioDevice::BytesPerSecond(), clip->Duration(), 0.002);
     }
 }
@@ -190,10 +194,12 @@ TEST(Audio, DeviceThatCannotOpenFallsBackToSilence)
 TEST(Audio, MixerVoiceNeverPlaysTwiceAtOnce)
 {
     TempFolder folder;
+    MainThreadQueue::Clear();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(AudioDevice::Open({}));
     const auto clip = AudioClip::Load(folder.Write("long.wav", Wav(5.0)));
     ASSERT_NE(clip, nullptr);
+    ASSERT_NE(ConvertedChunk(*clip), nullptr);
     AudioVoice a(clip), b(clip);
     a.Play();
     a.Play();
@@ -207,4 +213,63 @@ TEST(Audio, MixerVoiceNeverPlaysTwiceAtOnce)
     EXPECT_TRUE(b.IsPlaying());
     AudioDevice::Close();
     EXPECT_FALSE(b.IsPlaying());
+}
+
+// The conversion runs on the worker and arrives between frames; a voice played meanwhile
+// counts as playing and starts when it arrives.
+TEST(Audio, VoicePlayedBeforeItsClipIsConvertedStartsWhenItArrives)
+{
+    TempFolder folder;
+    MainThreadQueue::Clear();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::Open({}));
+    const int before = AudioDecoder::ConversionsOn(std::this_thread::get_id());
+    const auto clip = AudioClip::Load(folder.Write("theme.wav", Wav(5.0)));
+    ASSERT_NE(clip, nullptr);
+    AudioVoice voice(clip), stopped(clip);
+    voice.SetLoop(true);
+    voice.Play();
+    stopped.Play();
+    stopped.Stop();
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    AudioDecoder::WaitIdle();
+    EXPECT_EQ(clip->Chunk(), nullptr) << "taken over only between frames";
+    MainThreadQueue::RunDue(0.0);
+    ASSERT_NE(clip->Chunk(), nullptr);
+    EXPECT_NEAR(clip->Chunk()->alen / AudioDevice::BytesPerSecond(), 5.0, 0.002);
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_FALSE(stopped.IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(AudioDecoder::ConversionsOn(std::this_thread::get_id()), before);
+    AudioDevice::Close();
+}
+
+// Neither a clip nor a voice that is gone before the conversion arrives is touched by it.
+TEST(Audio, ClipAndVoiceDestroyedWhileConvertingAreSafe)
+{
+    TempFolder folder;
+    MainThreadQueue::Clear();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::Open({}));
+    const auto path = folder.Write("theme.wav", Wav(5.0));
+    {
+        auto voice = std::make_unique<AudioVoice>(AudioClip::Load(path));
+        voice->Play();
+        voice.reset();
+        AudioClip::ClearCache();
+    }
+    AudioDecoder::WaitIdle();
+    MainThreadQueue::RunDue(0.0);
+    EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
+    {
+        AudioVoice voice(AudioClip::Load(path));
+        voice.Play();
+        voice.SetClip(nullptr);
+    }
+    AudioClip::ClearCache();
+    AudioDevice::Close();
+    AudioDecoder::WaitIdle();
+    MainThreadQueue::RunDue(0.0);
+    EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
 }
