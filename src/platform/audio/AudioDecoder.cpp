@@ -49,6 +49,11 @@ void Drain(SDL_AudioStream* stream, std::vector<uint8_t>& out)
 // once needs a working buffer many times the sound's size.
 std::vector<uint8_t> ConvertFile(const std::string& file, const AudioDecoder::Format& to)
 {
+    {
+        DecoderState& s = State();
+        std::lock_guard lock(s.mutex);
+        ++s.conversions[std::this_thread::get_id()];
+    }
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
@@ -92,7 +97,6 @@ void Work()
         Job job = std::move(s.jobs.front());
         s.jobs.pop_front();
         s.busy = true;
-        ++s.conversions[std::this_thread::get_id()];
         lock.unlock();
         job.done(ConvertFile(job.file, job.to));
         job = {};
