@@ -191,12 +191,21 @@ TEST(Audio, DeviceThatCannotOpenFallsBackToSilence)
 }
 
 // SDL's output-less driver stands in for a sound card.
-TEST(Audio, MixerVoiceNeverPlaysTwiceAtOnce)
-{
+class MixerAudio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MainThreadQueue::Clear();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(AudioDevice::Open({}));
+    }
+    void TearDown() override { AudioDevice::Close(); }
+
     TempFolder folder;
-    MainThreadQueue::Clear();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(AudioDevice::Open({}));
+};
+
+TEST_F(MixerAudio, VoiceNeverPlaysTwiceAtOnce)
+{
     const auto clip = AudioClip::Load(folder.Write("long.wav", Wav(5.0)));
     ASSERT_NE(clip, nullptr);
     ASSERT_NE(ConvertedChunk(*clip), nullptr);
@@ -217,12 +226,8 @@ TEST(Audio, MixerVoiceNeverPlaysTwiceAtOnce)
 
 // The conversion runs on the worker and arrives between frames; a voice played meanwhile
 // counts as playing and starts when it arrives.
-TEST(Audio, VoicePlayedBeforeItsClipIsConvertedStartsWhenItArrives)
+TEST_F(MixerAudio, VoicePlayedBeforeItsClipIsConvertedStartsWhenItArrives)
 {
-    TempFolder folder;
-    MainThreadQueue::Clear();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(AudioDevice::Open({}));
     const int before = AudioDecoder::ConversionsOn(std::this_thread::get_id());
     const auto clip = AudioClip::Load(folder.Write("theme.wav", Wav(5.0)));
     ASSERT_NE(clip, nullptr);
@@ -246,12 +251,8 @@ TEST(Audio, VoicePlayedBeforeItsClipIsConvertedStartsWhenItArrives)
 }
 
 // Neither a clip nor a voice that is gone before the conversion arrives is touched by it.
-TEST(Audio, ClipAndVoiceDestroyedWhileConvertingAreSafe)
+TEST_F(MixerAudio, ClipAndVoiceDestroyedWhileConvertingAreSafe)
 {
-    TempFolder folder;
-    MainThreadQueue::Clear();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(AudioDevice::Open({}));
     const auto path = folder.Write("theme.wav", Wav(5.0));
     {
         auto voice = std::make_unique<AudioVoice>(AudioClip::Load(path));
