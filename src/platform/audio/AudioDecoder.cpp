@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace engine {
 
@@ -61,15 +62,18 @@ std::vector<uint8_t> ConvertFile(const std::string& file, const AudioDecoder::Fo
     std::unique_ptr<Uint8, void (*)(Uint8*)> wav(data, SDL_FreeWAV);
     const int inFrame = FrameBytes(spec.format, spec.channels);
     const int outFrame = FrameBytes(to.format, to.channels);
-    SDL_AudioStream* stream = inFrame > 0 && outFrame > 0 && spec.freq > 0
-        ? SDL_NewAudioStream(spec.format, spec.channels, spec.freq, to.format, static_cast<Uint8>(to.channels), to.frequency)
-        : nullptr;
-    if (!stream) return {};
-    const double frames = static_cast<double>(length / static_cast<Uint32>(inFrame)) * to.frequency / spec.freq;
-    std::vector<uint8_t> out;
+    if (inFrame <= 0 || outFrame <= 0 || spec.freq <= 0) return {};
     const double ratio = static_cast<double>(to.frequency) / spec.freq;
+    const double frames = static_cast<double>(length / static_cast<Uint32>(inFrame)) * ratio;
     const Uint32 padFrames = 1024;
-    out.reserve((static_cast<size_t>(frames + padFrames * ratio) + 64) * static_cast<size_t>(outFrame));
+    // A header's rate decides the size: bounded before anything is allocated.
+    const double bytes = (frames + padFrames * ratio + 64) * outFrame;
+    if (bytes > static_cast<double>(AudioDecoder::MAX_CONVERTED_BYTES)) return {};
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, to.format, static_cast<Uint8>(to.channels), to.frequency);
+    if (!stream) return {};
+    std::vector<uint8_t> out;
+    out.reserve(static_cast<size_t>(bytes));
     const Uint32 piece = static_cast<Uint32>(inFrame) * 16384;
     bool ok = true;
     for (Uint32 offset = 0; ok && offset < length; offset += piece) {
@@ -98,7 +102,13 @@ void Work()
         s.jobs.pop_front();
         s.busy = true;
         lock.unlock();
-        job.done(ConvertFile(job.file, job.to));
+        std::vector<uint8_t> samples;
+        try {
+            samples = ConvertFile(job.file, job.to);
+        } catch (const std::bad_alloc&) {
+            samples.clear();
+        }
+        job.done(std::move(samples));
         job = {};
         lock.lock();
         s.busy = false;

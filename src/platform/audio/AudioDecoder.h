@@ -17,7 +17,9 @@ public:
         int channels = 0;
         bool operator==(const Format&) const = default;
     };
-    // The converted samples; empty when the file cannot be converted.
+    static constexpr size_t MAX_CONVERTED_BYTES = 512u * 1024 * 1024;
+    // The converted samples; empty when the file cannot be converted (or would convert to
+    // more than MAX_CONVERTED_BYTES).
     using Done = std::function<void(std::vector<uint8_t> samples)>;
 
     // Queues `file`; `done` is called on the worker thread when it is converted.

@@ -95,6 +95,13 @@ TEST_F(SilentAudio, UnreadableClipsAreWarningsNotFailures)
     EXPECT_TRUE(log.Lines()[0].text.starts_with("Sound file " + garbage.string() + " cannot be decoded"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sound file " + (folder.Path() / "missing.ogg").string() + " cannot be read"));
 
+    // A header whose rate would make 2 MB of samples hundreds of gigabytes once converted.
+    const auto slow = folder.Write("slow.wav", Wav(1 << 20, 1));
+    const auto clip = AudioClip::Load(slow);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(ConvertedChunk(*clip), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sound file " + slow.string() + " cannot be decoded"));
+
     AudioVoice voice(nullptr);
     voice.Play();
     EXPECT_FALSE(voice.IsPlaying());
