@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <new>
 
 namespace engine {
 
@@ -102,13 +101,7 @@ void Work()
         s.jobs.pop_front();
         s.busy = true;
         lock.unlock();
-        std::vector<uint8_t> samples;
-        try {
-            samples = ConvertFile(job.file, job.to);
-        } catch (const std::bad_alloc&) {
-            samples.clear();
-        }
-        job.done(std::move(samples));
+        job.done(ConvertFile(job.file, job.to));
         job = {};
         lock.lock();
         s.busy = false;
