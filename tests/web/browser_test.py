@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the web build in headless chromium, driven through its DevTools protocol.
 
-Usage: browser_test.py --page FOLDER --out FOLDER [--chromium PATH]
+Usage: browser_test.py --page FOLDER --out FOLDER [--chromium PATH] [--only NAME]
 
 Serves FOLDER on the loopback host, then for touch (16:9) and for keyboard only (19.5:9):
 opens the page in a fresh profile, waits for the start menu and checks the picture has
@@ -414,6 +414,7 @@ def main():
     parser.add_argument("--page", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--chromium", default=shutil.which("chromium") or "chromium")
+    parser.add_argument("--only", default="", help="run only the runs whose names contain this")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), args.page, "--port", "0"],
@@ -427,7 +428,7 @@ def main():
                 ("denied", 1280, 720, True, lambda p: denied(p, url, args.out)),
                 ("held", 1280, 720, True, lambda p: held_theme(p, url, args.out))]
         results = [asyncio.run(session(args.chromium, name, args.out, w, h, touch, visit))
-                   for name, w, h, touch, visit in runs]
+                   for name, w, h, touch, visit in runs if args.only in name]
     finally:
         server.terminate()
         server.wait()
