@@ -54,8 +54,10 @@ function(tankraid_web_page target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','FS_createPath','FS_createDataFile','FS_createPreloadedFile']"
     --js-library "${TANKRAID_WEB_PAGE_DIR}/library.js" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['tankraid_page_helpers']"
     --pre-js "${TANKRAID_WEB_PAGE_DIR}/pre.js")
+  # The page's own files too: they are copied after the link.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${TANKRAID_WEB_PAGE_DIR}/pre.js"
-    "${TANKRAID_WEB_PAGE_DIR}/library.js")
+    "${TANKRAID_WEB_PAGE_DIR}/library.js" "${TANKRAID_WEB_PAGE_DIR}/index.html" "${TANKRAID_WEB_PAGE_DIR}/page.js"
+    "${TANKRAID_WEB_PAGE_DIR}/page.css")
   # The page itself and what it loads beside the program.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy "${TANKRAID_WEB_PAGE_DIR}/index.html" "${TANKRAID_WEB_PAGE_DIR}/page.js"

@@ -194,6 +194,8 @@ async def session(chromium, name, out, width, height, touch, visit):
             if touch:
                 await page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
             checks = await visit(page)
+            # Content asked for before its package came shows up as templates not loaded.
+            checks["no content was missing"] = not any("not loaded:" in line for line in page.log)
             for what, ok in checks.items():
                 print(f"{name}: {'ok' if ok else 'FAILED'}: {what}")
             reading.cancel()

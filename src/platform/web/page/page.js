@@ -68,6 +68,13 @@
     },
     onRuntimeInitialized: function () {
       started = true;
+      // The program starts only once every package given to it beforehand is in.
+      content.later.forEach(function (p) {
+        if (p.state === 'preloading') {
+          p.state = 'arrived';
+          p.arrived = performance.now();
+        }
+      });
       watchArrivals();
       loading.hidden = true;
       canvas.focus();
@@ -191,23 +198,31 @@
     };
     document.body.appendChild(loader);
   }
-  fetch('packages.json').then(function (answer) {
+  // A tester's run with arguments (the built-in player, measurements) may go to a level
+  // before any frame is drawn: it starts with every package in.
+  var everything = window.Module.arguments.length > 0;
+  function startProgram(scripts) {
+    // In this order: the packages' loaders must be there before the program starts.
+    scripts.concat(['tankraid.js']).forEach(function (src) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.async = false;
+      script.onerror = function () { stop('The game could not be downloaded. Check the connection and reload the page.'); };
+      document.body.appendChild(script);
+    });
+  }
+  var listing = fetch('packages.json').then(function (answer) {
     if (!answer.ok) throw new Error(answer.status);
     return answer.json();
   }).then(function (list) {
     content.later = list.later.map(function (p) {
-      return { name: String(p.name), script: String(p.script), paths: p.paths.map(String), state: 'waiting' };
+      return { name: String(p.name), script: String(p.script), paths: p.paths.map(String),
+               state: everything ? 'preloading' : 'waiting' };
     });
     content.listed = true;
+    if (everything) startProgram(['start.js'].concat(content.later.map(function (p) { return p.script; })));
     loadNext();
-  }).catch(function () { stop('The game could not be downloaded. Check the connection and reload the page.'); });
-
-  // In this order: the start package's loader must be there before the program starts.
-  ['start.js', 'tankraid.js'].forEach(function (src) {
-    var script = document.createElement('script');
-    script.src = src;
-    script.async = false;
-    script.onerror = function () { stop('The game could not be downloaded. Check the connection and reload the page.'); };
-    document.body.appendChild(script);
   });
+  listing.catch(function () { stop('The game could not be downloaded. Check the connection and reload the page.'); });
+  if (!everything) startProgram(['start.js']);
 })();
