@@ -12,9 +12,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import checks  # noqa: E402
 import colortable  # noqa: E402
 import difficulty  # noqa: E402
+import generate_levels  # noqa: E402
 import kinds as K  # noqa: E402
 import levelmap  # noqa: E402
+import plan  # noqa: E402
 import pngio  # noqa: E402
+import populate  # noqa: E402
 import shapes  # noqa: E402
 import solids  # noqa: E402
 import validate_levels  # noqa: E402
@@ -309,17 +312,19 @@ def _levels(movable_by_level, **extra):
 
 class DifficultyRamp(unittest.TestCase):
     def test_ramp_rules(self):
-        rising = {n: 2 if n <= 10 else 3 for n in range(1, 21)}
+        rising = {n: (2 if n <= 10 else 3) + 3 * (n % 10 == 0) for n in range(1, 21)}
         cases = [
             (_levels(rising), []),
             (_levels(rising, at={1: {K.ENEMY_U: 1}}),
              ["level 1 should be gentle (at most 3 Enemy Movable and nothing else), has 2 Enemy Movable, 1 Enemy Unmovable"]),
             (_levels({**rising, 2: 4}),
              ["level 2 should be gentle (at most 3 Enemy Movable and nothing else), has 4 Enemy Movable"]),
-            # a boss and seven tanks in level 10 make episode 1 as hard as episode 2 on average
-            (_levels({**rising, 10: 7}, at={10: {K.BOSS: 1}}),
-             ["episode 2 (mean threat 3.0) is no harder than episode 1 (3.0)"]),
-            (_levels({n: 10 - n // 10 for n in range(3, 26)}), []),  # episode 3 is incomplete, 1 lacks levels
+            # a boss and ten tanks in level 10 make episode 1 as hard as episode 2 on average
+            (_levels({**rising, 10: 10}, at={10: {K.BOSS: 1}}),
+             ["episode 2 (mean threat 3.3) is no harder than episode 1 (3.3)"]),
+            # a finale no harder than a level before it
+            (_levels({**rising, 14: 6}), ["level 20 (threat 6.0) should be the peak of episode 2, level 14 has 6.0"]),
+            (_levels({n: 10 - n // 10 + 3 * (n % 10 == 0) for n in range(3, 26)}), []),  # episode 3 is incomplete, 1 lacks levels
         ]
         for counts, expected in cases:
             with self.subTest(expected=expected):
@@ -327,7 +332,30 @@ class DifficultyRamp(unittest.TestCase):
 
     def test_shipped_maps_ramp_up(self):
         lines = validate_levels.validate(colortable.DEFAULT_MAPS, colortable.DEFAULT_TABLE, 30)
-        self.assertEqual([line for line in lines if "gentle" in line or "harder" in line], [])
+        self.assertEqual([line for line in lines if "gentle" in line or "harder" in line or "peak" in line], [])
+
+
+def _gap(a, b):
+    return abs(a[0] - b[0]) + abs(a[1] - b[1])
+
+
+class Guards(unittest.TestCase):
+    # Levels whose route takes a single bridge (18, 53, 95) or a ford (8, 79).
+    LEVELS = (8, 18, 53, 79, 95)
+
+    def test_every_award_is_guarded_and_no_shooter_waits_at_a_trap_crossing(self):
+        for n in self.LEVELS:
+            with self.subTest(level=n):
+                level, _, _ = generate_levels.build_level(plan.Plan(n))
+                m = level.m
+                self.assertTrue(level.traps, "the route takes no ford or single bridge")
+                guards = m.positions(K.ENEMY_M) + m.positions(K.BOSS)
+                near = [sum(1 for g in guards if _gap(g, a) <= 8) for a in m.positions(K.AWARD)]
+                self.assertTrue(all(near), "awards without a guard: %s" % near)
+                shooters = guards + m.positions(K.ENEMY_U)
+                self.assertEqual([p for p in shooters if any(_gap(p, t) < populate.TRAP_GAP for t in level.traps)], [])
+                self.assertEqual([p for p in m.positions(K.TOWER)
+                                  if any(_gap(p, f) < populate.TOWER_FORD_GAP for f in level.fords)], [])
 
 
 class MapFolder(unittest.TestCase):

@@ -74,9 +74,9 @@ TEST_P(VehicleInSightTest, VehicleStaysInTheFreePlayAreaAndNothingBeyondTheWallS
         if (sight.cornered && sight.clearance < -1.0f) {
             ++atWall;
             ASSERT_TRUE(sight.onSafeArea) << "frame " << frames << ": the vehicle left the screen";
-            // What it drives under there shows it through.
-            const float halfBox = sight.halfBox;
-            const ScreenRect box{sight.centre.x - halfBox, sight.centre.y - halfBox, 2.0f * halfBox, 2.0f * halfBox};
+            // What it drives under there shows it through: a control over what shows of it, as
+            // turned now (the box of its diagonal also covers corners the sprite leaves bare).
+            const ScreenRect box = sight.shownBox;
             for (const ControlsClearOfVehicleScript* fader : faders)
                 for (const auto& control : fader->controls) {
                     std::vector<ScreenRect> shown;

@@ -18,6 +18,8 @@ struct VehicleSight {
     engine::Vector2 centre;
     // Half the diagonal of the vehicle's box on the screen, in pixels.
     float halfBox = 0.0f;
+    // What shows of the vehicle on the screen: its sprite's bounds as turned now, in pixels.
+    engine::ScreenRect shownBox;
     // How far the vehicle's centre is inside the free play area, in pixels; negative when it is not.
     float clearance = 0.0f;
     // The camera stands against the level's wall on the vehicle's side and cannot follow.
@@ -49,6 +51,11 @@ struct VehicleSight {
         VehicleSight sight;
         sight.centre = engine::Vector2(camera->WorldToScreenPoint({at.x, at.y, 0.0f}));
         sight.halfBox = halfBox;
+        const engine::Rect bounds = sprite->GetBounds();
+        const engine::Vector2 low(camera->WorldToScreenPoint({bounds.min.x, bounds.min.y, 0.0f}));
+        const engine::Vector2 high(camera->WorldToScreenPoint({bounds.max.x, bounds.max.y, 0.0f}));
+        sight.shownBox = engine::ScreenRect::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                                        {std::max(low.x, high.x), std::max(low.y, high.y)});
         sight.clearance = Clearance(sight.centre, halfBox, safe, HudRects(runtime));
         sight.onSafeArea = safe.Contains(sight.centre);
         sight.viewInsideWall = view.min.x >= wall.min.x - 1e-3f && view.max.x <= wall.max.x + 1e-3f &&

@@ -9,7 +9,7 @@ import random
 
 from look import SHADOW, SHADOW_OFFSET, mix, shade, shaded_blob, soft_shadow_path
 from palette import PALETTES, THEMES
-from svg import Doc, blob_points, rounded_rect_path, smooth_closed, star, transform
+from svg import Doc, blob_points, rounded_rect_path, smooth_closed, transform
 
 WALL = 1.0
 WALL_BLEED = 0.02
@@ -209,19 +209,7 @@ def _crown(doc, rng, theme, pal, cx, cy, r, colors=None):
     colors = colors or pal["foliage"]
     base = rng.choice(colors)
     if theme == "D":
-        rot = rng.uniform(0, math.tau)
-        for k, tone in ((1.0, -0.25), (0.78, -0.1), (0.56, 0.05), (0.34, 0.18)):
-            n = rng.choice([11, 12, 13])
-            pts = star(cx, cy, r * k, r * k * 0.74, n, rot + k)
-            doc.path(smooth_closed(pts, 0.7), fill=shade(base, tone))
-            for i in range(0, n, 2):
-                a = rot + k + math.tau * i / n + rng.uniform(-0.1, 0.1)
-                if math.cos(a - 3.9) > -0.2:
-                    doc.ellipse(0, 0, r * k * 0.12, r * k * 0.05, fill=pal["snow"], opacity=0.85,
-                                transform=transform(cx + math.cos(a) * r * k * 0.82,
-                                                    cy + math.sin(a) * r * k * 0.82,
-                                                    math.degrees(a) + 90))
-        doc.circle(cx, cy, r * 0.09, fill=pal["snow"])
+        _pine(doc, rng, pal, base, cx, cy, r)
         return
     if theme == "B" and rng.random() < 0.5:
         # palm: long fronds from the middle
@@ -281,6 +269,47 @@ def _crown(doc, rng, theme, pal, cx, cy, r, colors=None):
             doc.circle(cx + math.cos(a) * d, cy + math.sin(a) * d, r * 0.05, fill="#e8463a")
 
 
+def _bough(cx, cy, a, length, width, teeth):
+    """One pine bough seen from above: a tapering spray, its sides ragged with needle tufts."""
+    ux, uy = math.cos(a), math.sin(a)
+    px, py = -uy, ux
+    left, right = [], []
+    for i in range(teeth + 1):
+        t = 0.12 + 0.88 * i / teeth
+        w = width * (1.0 - t) ** 0.7 * (1.25 if i % 2 else 0.8)
+        bx, by = cx + ux * length * t, cy + uy * length * t
+        left.append((bx + px * w, by + py * w))
+        right.append((bx - px * w, by - py * w))
+    tip = (cx + ux * length * 1.04, cy + uy * length * 1.04)
+    return [(cx + px * width * 0.3, cy + py * width * 0.3)] + left + [tip] + right[::-1] + \
+        [(cx - px * width * 0.3, cy - py * width * 0.3)]
+
+
+def _pine(doc, rng, pal, base, cx, cy, r):
+    """A snow-laden conifer from above: overlapping whorls of ragged boughs that close into a
+    round crown with a feathery rim, each tier smaller, lighter and turned from the one below,
+    snow lying in clumps on the lit side and a dark leader in the middle."""
+    rot = rng.uniform(0, math.tau)
+    shaded_blob(doc, rng, cx, cy, r * 0.78, r * 0.76, shade(base, -0.38), 12, 0.08)
+    tiers = ((1.0, -0.28, 14), (0.78, -0.15, 12), (0.56, -0.02, 10), (0.36, 0.1, 8))
+    for level, (k, tone, n) in enumerate(tiers):
+        turn = rot + level * math.pi / n
+        for i in range(n):
+            a = turn + math.tau * i / n + rng.uniform(-0.12, 0.12)
+            length = r * k * rng.uniform(0.86, 1.0)
+            pts = _bough(cx, cy, a, length, r * k * rng.uniform(0.3, 0.38), rng.randint(6, 8))
+            doc.path("M" + "L".join("%.3f,%.3f" % p for p in pts) + "Z",
+                     fill=shade(base, tone + rng.uniform(-0.06, 0.05)))
+        # Snow settles in clumps on the side the light comes from (the top left).
+        for _ in range(rng.randint(3, 5)):
+            a = 2.35 + rng.uniform(-1.3, 1.3)
+            d = r * k * rng.uniform(0.45, 0.8)
+            sr = r * k * rng.uniform(0.1, 0.16)
+            doc.path(smooth_closed(blob_points(rng, cx + math.cos(a) * d, cy - math.sin(a) * d, sr * 1.4, sr, 7, 0.3,
+                                               rot=-a)), fill=pal["snow"], opacity=0.92)
+    doc.circle(cx, cy, r * 0.08, fill=shade(base, -0.3))
+
+
 def _sway_frames(size, draw, amp, pivot=(0.5, 0.5)):
     frames = []
     for i in range(SWAY_FRAMES):
@@ -303,10 +332,7 @@ def tree(theme, variant):
 
     def shadow(doc):
         rng = _rng(*seed, "shadow")
-        if theme == "D":
-            pts = star(0, 0, r, r * 0.8, 12, rng.uniform(0, 1))
-        else:
-            pts = blob_points(rng, 0, 0, r * 0.95, r * 0.9, 10, 0.1)
+        pts = blob_points(rng, 0, 0, r * 0.95, r * 0.9, 10 if theme != "D" else 14, 0.1 if theme != "D" else 0.18)
         soft_shadow_path(doc, pts, 0, 0, 0.4, 0.14, 5)
 
     size = 2 * r + 0.4

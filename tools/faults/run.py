@@ -53,9 +53,10 @@ def load_list(path):
         for key in ("id", "file", "find", "replace", "tests", "why"):
             if not isinstance(entry[key], str):
                 raise ListError(f"{where}: {key} must be a string")
-        if not isinstance(entry["targets"], list) or not entry["targets"] or \
+        # An empty list: nothing to rebuild (a fault in a content tool that the tests run as it stands).
+        if not isinstance(entry["targets"], list) or \
                 not all(isinstance(t, str) and t for t in entry["targets"]):
-            raise ListError(f"{where}: targets must be a non-empty array of names")
+            raise ListError(f"{where}: targets must be an array of names")
         if entry["find"] == entry["replace"]:
             raise ListError(f"{where}: replace equals find")
         entry["list"] = Path(path).name
@@ -157,6 +158,8 @@ def run(cmd, cwd, timeout, env=None):
 
 
 def build(build_dir, targets, jobs, timeout):
+    if not targets:
+        return 0, ""
     cmd = ["cmake", "--build", str(build_dir), "-j", str(jobs)]
     for t in targets:
         cmd += ["--target", t]
@@ -187,7 +190,7 @@ def self_test():
               "\t 40 - Ads/Bonus.Amounts/3 (Timeout)\n")
     assert failed_tests(sample) == ["EnemySkills.EveryEpisodeRow", "Ads/Bonus.Amounts/3"], failed_tests(sample)
     good = {"id": "x", "file": "f", "find": "a", "replace": "b", "targets": ["t"], "tests": "T", "why": "w"}
-    bad_cases = [[{k: v for k, v in good.items() if k != "why"}], [dict(good, targets=[])],
+    bad_cases = [[{k: v for k, v in good.items() if k != "why"}], [dict(good, targets=[""])],
                  [dict(good, replace="a")], [dict(good, targets="t")], {"id": "x"}]
     with tempfile.TemporaryDirectory() as tmp:
         path = Path(tmp) / "l.json"

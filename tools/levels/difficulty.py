@@ -2,8 +2,8 @@
 
 Weights follow how long each kind takes to beat and how hard it hits: a boss takes three
 times the damage to kill and fires two cannons; a tower fires at sight; a tower boss is
-both. The ramp rules: every episode is harder on average than the one before, and the first
-two levels hold a few movable enemies and nothing else."""
+both. The ramp rules: every episode is harder on average than the one before, its last level is its
+peak, and the first two levels hold a few movable enemies and nothing else."""
 import kinds as K
 
 LEVELS_PER_EPISODE = 10
@@ -34,6 +34,12 @@ def ramp_problems(level_counts):
     for n, c in level_counts.items():
         episodes.setdefault((n - 1) // LEVELS_PER_EPISODE + 1, []).append(threat(c))
     full = [e for e in sorted(episodes) if len(episodes[e]) == LEVELS_PER_EPISODE]
+    for e in full:
+        finale = e * LEVELS_PER_EPISODE
+        top = max(range(finale - LEVELS_PER_EPISODE + 1, finale), key=lambda n: threat(level_counts[n]))
+        if threat(level_counts[top]) >= threat(level_counts[finale]):
+            problems.append("level %d (threat %.1f) should be the peak of episode %d, level %d has %.1f"
+                            % (finale, threat(level_counts[finale]), e, top, threat(level_counts[top])))
     for a, b in zip(full, full[1:]):
         ta, tb = (sum(episodes[e]) / LEVELS_PER_EPISODE for e in (a, b))
         if b == a + 1 and tb <= ta:

@@ -18,13 +18,16 @@ ATTEMPTS = 40
 
 
 def build_level(p):
-    """The first attempt whose layout passes every content check wins."""
+    """The first attempt whose layout passes every content check wins: its populated level,
+    layout title and attempt number."""
     reasons = []
     for attempt in range(ATTEMPTS):
         sketch, rng = layouts.build(p, p.seed_for(attempt))
         t = shapes.Transform(p.width, p.height, p.flip_x, p.flip_y, p.transpose)
         try:
-            return populate.Level(p, sketch.transformed(t), rng).build(), sketch.title, attempt
+            level = populate.Level(p, sketch.transformed(t), rng)
+            level.build()
+            return level, sketch.title, attempt
         except populate.LayoutFailed as e:
             reasons.append(str(e))
     raise RuntimeError("level %d: no layout passed in %d attempts; last: %s" % (p.number, ATTEMPTS, reasons[-1]))
@@ -56,7 +59,8 @@ def main(argv=None):
     for p in plans.all_plans():
         if wanted and p.number not in wanted:
             continue
-        m, title, attempt = build_level(p)
+        level, title, attempt = build_level(p)
+        m = level.m
         used.update(c for row in m.cell for c in row if c)
         with open(os.path.join(args.out, "%d.png" % p.number), "wb") as f:
             f.write(m.to_png_bytes(table))

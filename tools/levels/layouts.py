@@ -224,15 +224,23 @@ def town(plan, rng):
     pitch = block + street
     walled = p.get("walled", True)
     margin_x, margin_y = (13, 6) if walled else (10, 3)
-    cols = max(2, (m.w - 2 * margin_x + street) // pitch)
-    rows = max(2, (m.h - 2 * margin_y + street) // pitch)
-    x0 = (m.w - cols * pitch + street) // 2
-    y0 = (m.h - rows * pitch + street) // 2
+    # The town covers its own share of the map, off the middle by its own offset, and keeps
+    # a few blocks open as plazas.
+    fx, fy = p.get("extent", (1.0, 1.0))
+    ox, oy = p.get("offset", (0.5, 0.5))
+    cols = max(2, int((m.w - 2 * margin_x + street) // pitch * fx))
+    rows = max(2, int((m.h - 2 * margin_y + street) // pitch * fy))
+    x0 = margin_x + int((m.w - 2 * margin_x - cols * pitch + street) * ox)
+    y0 = margin_y + int((m.h - 2 * margin_y - rows * pitch + street) * oy)
+    plazas = {(rng.randrange(cols), rng.randrange(rows)) for _ in range(p.get("plazas", 0))}
     ruin = p.get("ruins", 0.0)
     kinds_, weights = zip(*_BLOCKS)
     for i in range(cols):
         for j in range(rows):
             bx, by = x0 + i * pitch, y0 + j * pitch
+            if (i, j) in plazas:
+                sk.chokes.append((bx + 4, by + 4))
+                continue
             fill = _block_ruins if rng.random() < ruin else rng.choices(kinds_, weights)[0]
             fill(sk, rng, bx, by)
     # Barricades close a few street segments, so the grid has dead ends and detours.
@@ -275,17 +283,19 @@ def fortress(plan, rng):
     sk = _begin(plan, rng)
     m, p = sk.m, plan.params
     final = plan.number % 10 == 0
-    fw = int(m.w * rng.uniform(0.34, 0.42))
-    fh = int(m.h * rng.uniform(0.46, 0.58))
-    x0 = int(m.w * 0.55 - fw / 2)
+    fw = int(m.w * p.get("size", (0.38, 0.52))[0])
+    fh = int(m.h * p.get("size", (0.38, 0.52))[1])
+    x0 = int(m.w * p.get("centre", 0.55) - fw / 2)
     y0 = (m.h - fh) // 2 + rng.randint(-3, 3)
     x1, y1 = x0 + fw, y0 + fh
     gate_l = rng.randint(y0 + 5, y1 - 9)
     gate_r = rng.randint(y0 + 5, y1 - 9)
     # The keep: a walled yard whose door faces away from the main gates. In an episode's
     # last level the finish waits inside it.
-    kw, kh = max(11, fw // 3), max(11, fh // 3)
-    kx0, ky0 = (x0 + x1) // 2 - kw // 2, (y0 + y1) // 2 - kh // 2
+    kdx, kdy, kshare = p.get("keep", (0.0, 0.0, 0.33))
+    kw, kh = max(11, int(fw * kshare)), max(11, int(fh * kshare))
+    kx0 = max(x0 + 5, min(x1 - 5 - kw, (x0 + x1) // 2 - kw // 2 + int(kdx * fw)))
+    ky0 = max(y0 + 5, min(y1 - 5 - kh, (y0 + y1) // 2 - kh // 2 + int(kdy * fh)))
     kx1, ky1 = kx0 + kw, ky0 + kh
     keep = ((kx0 + kx1) // 2, (ky0 + ky1) // 2)
     if final:
@@ -295,7 +305,14 @@ def fortress(plan, rng):
         sk.spots.append(keep)
     moat = p.get("moat", False)
     if moat:
-        ring = S.outline_cells(x0 - 6, y0 - 6, x1 + 6, y1 + 6, 3)
+        gap, width = p.get("moat_gap", 6), p.get("moat_width", 3)
+        ring = S.outline_cells(x0 - gap, y0 - gap, x1 + gap, y1 + gap, width)
+        # A moat round all sides, or only before the front gate, or along the top and bottom.
+        sides = p.get("moat_sides", "ring")
+        if sides == "front":
+            ring = [(x, y) for x, y in ring if x < x0]
+        elif sides == "sides":
+            ring = [(x, y) for x, y in ring if x0 - 1 <= x <= x1 + 1]
         S.paint(m, K.WATER, ring)
         bx = rng.randint(x0 + 4, x1 - 8)
         for x, y in ring:
@@ -309,6 +326,9 @@ def fortress(plan, rng):
         right_gate = x >= x1 - 1 and gate_r <= y < gate_r + 4
         if not (left_gate or right_gate):
             m.put(K.WALL, x, y)
+    if p.get("bastions"):
+        for bx, by in ((x0, y0), (x1, y0), (x0, y1), (x1, y1)):
+            S.paint(m, K.WALL, S.rect_cells(bx - 2, by - 2, bx + 2, by + 2))
     # Curtain walls tie the fortress to the map edges: the way on is through the gates or
     # by a narrow pass at the end of one curtain.
     pass_side = rng.choice((0, 1))
@@ -382,16 +402,23 @@ def islands(plan, rng):
     cols = max(3, round(m.w / p.get("cell", 26)))
     rows = max(2, round(m.h / p.get("cell", 26)))
     cw, ch = (m.w - 2) / cols, (m.h - 2) / rows
+    size, wobble = p.get("size", 0.4), p.get("wobble", 0.12)
     land = {}
     for i in range(cols):
+        # Staggered columns make a honeycomb of islands instead of a grid.
+        shift = 0.25 * ch if p.get("stagger") and i % 2 else 0.0
         for j in range(rows):
-            cx = 1 + cw * (i + 0.5) + rng.uniform(-0.12, 0.12) * cw
-            cy = 1 + ch * (j + 0.5) + rng.uniform(-0.12, 0.12) * ch
+            # Some sea stays open where an island would be; the first and last columns stay whole.
+            if 0 < i < cols - 1 and rng.random() < p.get("drop", 0.0):
+                continue
+            cx = 1 + cw * (i + 0.5) + rng.uniform(-wobble, wobble) * cw
+            cy = 1 + ch * (j + 0.5) + shift + rng.uniform(-wobble, wobble) * ch
             if i == 0:
                 cx = max(cx, 8)
             if i == cols - 1:
                 cx = min(cx, m.w - 9)
-            cells = S.blob_cells(rng, cx, cy, cw * rng.uniform(0.36, 0.45), ch * rng.uniform(0.36, 0.45), 0.3)
+            cells = S.blob_cells(rng, cx, cy, cw * rng.uniform(size - 0.05, size + 0.05),
+                                 ch * rng.uniform(size - 0.05, size + 0.05), 0.3)
             _land_cells(m, cells)
             land[(i, j)] = [c for c in cells if S.interior(m, *c)]
     # Home shores along the start and finish edges, each joined to its first island column.
@@ -404,6 +431,7 @@ def islands(plan, rng):
     edges = [("L", (0, j), True) for j in range(rows)] + [((cols - 1, j), "R", True) for j in range(rows)]
     edges += [((i, j), (i + 1, j), True) for i in range(cols - 1) for j in range(rows)]
     edges += [((i, j), (i, j + 1), False) for i in range(cols) for j in range(rows - 1)]
+    edges = [(a, b, h) for a, b, h in edges if a in land and b in land]
     rng.shuffle(edges)
     parent = {k: k for k in land}
 
@@ -441,10 +469,18 @@ def islands(plan, rng):
 def maze(plan, rng):
     sk = _begin(plan, rng)
     m, p = sk.m, plan.params
-    c = p.get("cell", 11)
-    cols, rows = max(3, (m.w - 2) // c), max(3, (m.h - 2) // c)
-    xs = [1 + round(i * (m.w - 2) / cols) for i in range(cols + 1)]
-    ys = [1 + round(j * (m.h - 2) / rows) for j in range(rows + 1)]
+    cx, cy = p.get("cell", (11, 11))
+    cols, rows = max(3, (m.w - 2) // cx), max(3, (m.h - 2) // cy)
+    # Uneven cells: each wall line moves off the even grid, so no two mazes share a plan.
+    uneven = p.get("uneven", 0)
+
+    def lines(count, length):
+        out = [1 + round(i * length / count) for i in range(count + 1)]
+        for i in range(1, count):
+            out[i] += rng.randint(-uneven, uneven)
+        return out
+
+    xs, ys = lines(cols, m.w - 2), lines(rows, m.h - 2)
 
     def cell_of(pt):
         i = max(k for k in range(cols) if xs[k] <= pt[0])
@@ -574,10 +610,12 @@ def fields(plan, rng):
         _village(sk, rng, rng.randint(12, m.w - 12), rng.randint(10, m.h - 10))
     for _ in range(p.get("field_walls", 3)):
         _paddock(sk, rng)
+    # Woods, or in the desert rocky outcrops.
+    woods = p.get("woods", K.FOREST)
     for _ in range(p.get("forests", 3)):
         cx, cy = rng.randint(8, m.w - 8), rng.randint(8, m.h - 8)
-        wood = S.grove(rng, cx, cy, rng.uniform(4, 7))
-        S.paint(m, K.FOREST, wood)
+        wood = S.grove(rng, cx, cy, rng.uniform(4, 7) if woods == K.FOREST else rng.uniform(2, 3.5))
+        S.paint(m, woods, wood)
         edge = S.fringe(wood)
         sk.spots.append(edge[rng.randrange(len(edge))])
     sk.title = "countryside"
@@ -598,15 +636,26 @@ def marsh(plan, rng):
             if m.get(x, y) == K.MUD:
                 m.clear(x, y)
         S.paint(m, K.WATER, pool)
-    # A causeway: a long pool with a plank road across its length.
-    cy = rng.randint(m.h // 4, 3 * m.h // 4)
-    x0 = rng.randint(m.w // 4, m.w // 3)
-    pool = S.rect_cells(x0, cy - 5, x0 + m.w // 3, cy + 5)
-    for x, y in pool:
-        m.clear(x, y)
-    S.paint(m, K.WATER, [(x, y) for x, y in pool if abs(y - cy) + abs(((x - x0) % 17) - 8) // 4 < 6])
-    S.overwrite(m, K.BRIDGE, [(x, y) for x, y in pool if abs(y - cy) <= 1 and m.get(x, y) == K.WATER])
-    sk.chokes += [(x0 - 3, cy), (x0 + m.w // 3 + 3, cy)]
+    # Causeways: long pools with a plank road along them, each at its own place, length
+    # and heading.
+    for fx, fy, share, upright in p.get("causeways", [(0.3, 0.5, 0.33, False)]):
+        along, across = (m.h, m.w) if upright else (m.w, m.h)
+        a0, length = int(along * fx), int(along * share)
+        mid = max(8, min(across - 9, int(across * fy)))
+        a0 = max(6, min(along - 7 - length, a0))
+        wave = rng.randint(13, 21)
+
+        def at(a, c):
+            return (c, a) if upright else (a, c)
+
+        pool = [at(a, c) for a in range(a0, a0 + length + 1) for c in range(mid - 5, mid + 6)]
+        for x, y in pool:
+            m.clear(x, y)
+        S.paint(m, K.WATER, [at(a, c) for a in range(a0, a0 + length + 1) for c in range(mid - 5, mid + 6)
+                             if abs(c - mid) + abs(((a - a0) % wave) - wave // 2) // 4 < 6])
+        S.overwrite(m, K.BRIDGE, [at(a, c) for a in range(a0, a0 + length + 1) for c in range(mid - 1, mid + 2)
+                                  if m.get(*at(a, c)) == K.WATER])
+        sk.chokes += [at(a0 - 3, mid), at(a0 + length + 3, mid)]
     for _ in range(p.get("ruins", 3)):
         x, y = rng.randint(8, m.w - 9), rng.randint(6, m.h - 7)
         if m.place(K.REMAINS, x, y):

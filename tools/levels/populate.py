@@ -11,11 +11,21 @@ class LayoutFailed(Exception):
     pass
 
 
-# Free-ground shares painted as decoration, per theme.
+# Manhattan gaps: enemies that move or turn stay this far from a trap crossing (a ford, a
+# single bridge), towers this far from a ford, where their fire would meet a vehicle that
+# cannot get out of it.
+TRAP_GAP, TOWER_FORD_GAP = 9, 10
+# Awards guarded at most this many times each.
+GUARDS_PER_AWARD = 2
+
+
+# Free-ground shares painted as decoration, per theme, after its art: A green meadows, B
+# desert (sand, rocks, ruins, hardly a tree), C autumn forest (woods, leaf litter and mud), D
+# snow, E scorched military ground.
 DECOR = {
     "A": {"forest": 0.05, "flora": 0.006, "mud": 0.012, "rocks": 0.004, "remains": 0.1, "houses": 0.5},
-    "B": {"forest": 0.10, "flora": 0.01, "mud": 0.03, "rocks": 0.003, "remains": 0.1, "houses": 0.3},
-    "C": {"forest": 0.01, "flora": 0.003, "mud": 0.006, "rocks": 0.02, "remains": 0.8, "houses": 0.3},
+    "B": {"forest": 0.004, "flora": 0.002, "mud": 0.003, "rocks": 0.03, "remains": 0.6, "houses": 0.3},
+    "C": {"forest": 0.12, "flora": 0.012, "mud": 0.025, "rocks": 0.004, "remains": 0.2, "houses": 0.3},
     "D": {"forest": 0.06, "flora": 0.004, "mud": 0.004, "rocks": 0.008, "remains": 0.2, "houses": 0.8},
     "E": {"forest": 0.02, "flora": 0.003, "mud": 0.02, "rocks": 0.01, "remains": 0.6, "houses": 0.2},
 }
@@ -26,23 +36,31 @@ DECOR_SCALE = {"maze": 0.35, "town": 0.5, "islands": 0.7, "fortress": 0.8, "cany
 
 
 class Budget:
-    """How much of each threat and supply a level gets, from its episode and size."""
+    """How much of each threat and supply a level gets, from its episode, its place in the
+    episode and its size. Each episode adds something the ones before did not have: 2
+    emplacements, 3 towers and mini bases, 4 small bases, 5 harbours, 6 a boss in every level
+    and big bases, 7 airports, 8 a tower boss in the finale, 9 one more mid-episode, 10 both
+    tower bosses in the finale."""
 
     def __init__(self, plan, m):
         e, n = plan.episode, plan.number
-        final = n % 10 == 0
+        k = (n - 1) % 10  # place in the episode: 0 opens it, 9 is the finale
+        final = k == 9
         a = (m.w - 2) * (m.h - 2) / 4000.0
         # Enemies grow gently with the level's area and the episode: a larger level spreads
-        # them along a longer way, and the enemies' own skills sharpen from episode to episode.
+        # them along a longer way, and the enemies' own skills sharpen from episode to
+        # episode. Within an episode each level adds a little, up to the finale.
         spread = a ** 0.5
-        self.movable = 2 if n == 1 else max(3, round(2.6 * spread * (1 + 0.06 * (e - 1))))
-        self.unmovable = 0 if n <= 2 else round(spread * 0.1 * (e - 1))
+        press = (1 + 0.06 * (e - 1)) * (1 + 0.07 * (e - 1))
+        self.movable = 2 if n == 1 else 3 if n == 2 else max(3, round(2.6 * spread * press)) + (k + 1) // 4
+        self.unmovable = 0 if e < 2 or n % 10 in (1, 2) else max(1, round(spread * (0.12 * (e - 1) + 0.04 * k)))
         # A boss guards each episode's last level, and from the sixth episode on one more
         # stands in every level.
         self.bosses = min(2, (e >= 6) + final)
-        self.towers = 0 if e < 3 else max(1, round(spread * 0.15 * (e - 2)))
-        # The last levels of the last three episodes end with tower bosses, the very last with both.
-        self.tower_bosses = 0 if e < 8 or not final else 1 + (e == 10)
+        self.towers = 0 if e < 3 else max(1, round(spread * (0.15 * (e - 2) + 0.03 * k)))
+        # Tower bosses close the last three episodes; the ninth has one half-way too and the
+        # very last level both.
+        self.tower_bosses = 0 if e < 8 else (1 + (e == 10)) if final else int(e >= 9 and k == 4)
         self.bases = []
         if e >= 3:
             self.bases += [K.BASE_MINI] * (1 + (e >= 6) + (n % 2))
@@ -56,7 +74,8 @@ class Budget:
             self.bases += [K.AIRPORT]
         self.enemy_objects = 1 + round(a * (0.5 + 0.2 * e))
         self.energy = 2 + round(a * 0.6)
-        self.health = 1 + round(a * (0.3 + 0.08 * e))
+        # Repairs grow scarcer from episode to episode: later levels must be fought cleanly.
+        self.health = 1 + round(a * max(0.05, 0.55 - 0.05 * e))
         self.weapon = 1 + round(a * 0.4 + 0.1 * e)
 
 
@@ -119,6 +138,7 @@ class Level:
             m.reserve(x, y, 1)
         self.near_route = _grid_bfs(m, self.path, lambda x, y: True)
         self.route_share = self._route_share()
+        self.fords, self.traps = self._crossing_traps()
         self.decorate()
         self.defences()
         self.reach = self.reach_from(sk.start)
@@ -148,6 +168,39 @@ class Level:
                     share[ny][nx] = share[y][x]
                     queue.append((nx, ny))
         return share
+
+    def _crossing_traps(self):
+        """Route pixels of fords and of bridges that are the only way over: a vehicle there
+        can neither turn aside nor go round, so nothing waits for it at their ends."""
+        m = self.m
+        fords = [(x, y) for x, y in self.path if m.get(x, y) == K.MUD]
+        traps = list(fords)
+        seen = set()
+        for x, y in self.path:
+            if m.get(x, y) != K.BRIDGE or (x, y) in seen:
+                continue
+            deck = self._flood(x, y, K.BRIDGE)
+            seen |= deck
+            blocked = checks.blocked_grid(m, self.area)
+            for bx, by in deck:
+                blocked[by][bx] = True
+            reach = checks.vehicle_distances(blocked, [self.sk.start])
+            if reach[self.sk.finish[1]][self.sk.finish[0]] is None:
+                traps += [p for p in self.path if p in deck]
+        return fords, traps
+
+    def _flood(self, x, y, kind):
+        out, queue = {(x, y)}, deque([(x, y)])
+        while queue:
+            cx, cy = queue.popleft()
+            for n in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                if n not in out and self.m.inside(*n) and self.m.get(*n) == kind:
+                    out.add(n)
+                    queue.append(n)
+        return out
+
+    def _clear_of(self, point, cells, gap):
+        return all(abs(point[0] - x) + abs(point[1] - y) >= gap for x, y in cells)
 
     def free_cells(self):
         return [(x, y) for y in range(1, self.m.h - 1) for x in range(1, self.m.w - 1)
@@ -220,7 +273,8 @@ class Level:
                   for i in range(b.tower_bosses)]
         for kind in bosses + towers:
             for c in chokes + self._route_points(8):
-                spots = [s for s in self._near(c, 4, kind) if self._off_route(s, 3) and self._far_from_start(s)]
+                spots = [s for s in self._near(c, 4, kind) if self._off_route(s, 3) and self._far_from_start(s)
+                         and self._clear_of(s, self.fords, TOWER_FORD_GAP)]
                 if spots and m.place(kind, *spots[0]):
                     chokes = [p for p in chokes if p != c]
                     break
@@ -315,23 +369,40 @@ class Level:
         def spaced(p, gap=6):
             return all(abs(p[0] - q[0]) + abs(p[1] - q[1]) >= gap for q in placed)
 
+        def fits(kind, p):
+            return spaced(p) and self.reach[p[1]][p[0]] is not None and self.reach[p[1]][p[0]] >= safe \
+                and self._clear_of(p, self.traps, TRAP_GAP) and m.place(kind, *p)
+
         def put(kind, options, count):
             for p in options:
                 if count <= 0:
                     return
-                if spaced(p) and self.reach[p[1]][p[0]] is not None and self.reach[p[1]][p[0]] >= safe \
-                        and m.place(kind, *p):
+                if fits(kind, p):
                     placed.append(p)
                     count -= 1
+
+        def guard(kind, near, count):
+            """Round after round one guard an award, so that all three are guarded alike."""
+            left = [list(spots) for spots in near]
+            for _ in range(GUARDS_PER_AWARD):
+                for spots in left:
+                    while spots and count > 0:
+                        p = spots.pop(0)
+                        if fits(kind, p):
+                            placed.append(p)
+                            count -= 1
+                            break
 
         finish_zone = sorted(self.reachable_free(self.reach, K.BOSS),
                              key=lambda p: abs(self.back[p[1]][p[0]] - 10))
         awards = m.positions(K.AWARD)
-        guard_spots = [q for a in awards for q in self._near(a, 7, K.BOSS) if abs(q[0] - a[0]) + abs(q[1] - a[1]) >= 4]
+        boss_guards = [[q for q in self._near(a, 7, K.BOSS) if abs(q[0] - a[0]) + abs(q[1] - a[1]) >= 4][::5]
+                       for a in awards]
         put(K.BOSS, finish_zone[:40:4], min(2, b.bosses))
-        put(K.BOSS, guard_spots[::5], b.bosses - len(m.positions(K.BOSS)))
-        guards = [q for a in awards for q in self._near(a, 8, K.ENEMY_M)[6::7]]
-        put(K.ENEMY_M, guards, min(b.movable, len(awards) * (1 + (self.plan.episode >= 4))))
+        guard(K.BOSS, boss_guards, b.bosses - len(m.positions(K.BOSS)))
+        guards = [self._near(a, 8, K.ENEMY_M)[6::7] for a in awards]
+        rng.shuffle(guards)
+        guard(K.ENEMY_M, guards, min(b.movable, len(awards) * (1 + (self.plan.episode >= 4))))
         chokes = [q for c in self.sk.chokes for q in self._near(c, 5, K.ENEMY_U)[3::5]]
         put(K.ENEMY_U, chokes, (b.unmovable + 1) // 2)
         route = [p for p in self.path[len(self.path) // 5::9]]

@@ -53,27 +53,18 @@ def _shade(colour, f):
     return tuple(min(255, int(v * f)) for v in colour)
 
 
-def render(m, table, title, scale):
-    present = {}
-    for row in m.cell:
-        for kind in row:
-            if kind:
-                present[kind] = present.get(kind, 0) + 1
-    legend = [kind for kind, _, _ in table.rows if kind in present]
-    line = 20
-    panel_w = 380
-    h = max(m.h * scale, len(legend) * line + 40)
-    c = Canvas(m.w * scale + panel_w, h + 30, PANEL)
-    c.fill(0, 30, m.w * scale, 30 + m.h * scale, GROUND)
+def draw_map(c, m, table, ox, oy, scale):
+    """Draws the map with its top-left corner at canvas (ox, oy)."""
+    c.fill(ox, oy, ox + m.w * scale, oy + m.h * scale, GROUND)
     for gx in range(0, m.w, 10):
-        c.fill(gx * scale, 30, gx * scale + 1, 30 + m.h * scale, GRID)
+        c.fill(ox + gx * scale, oy, ox + gx * scale + 1, oy + m.h * scale, GRID)
     for gy in range(0, m.h, 10):
-        y = 30 + (m.h - 1 - gy) * scale
-        c.fill(0, y + scale - 1, m.w * scale, y + scale, GRID)
+        y = oy + (m.h - 1 - gy) * scale
+        c.fill(ox, y + scale - 1, ox + m.w * scale, y + scale, GRID)
 
     def cell(x, y, colour, inset=0):
-        top = 30 + (m.h - 1 - y) * scale
-        c.fill(x * scale + inset, top + inset, (x + 1) * scale - inset, top + scale - inset, colour)
+        top = oy + (m.h - 1 - y) * scale
+        c.fill(ox + x * scale + inset, top + inset, ox + (x + 1) * scale - inset, top + scale - inset, colour)
 
     for y in range(m.h):
         for x in range(m.w):
@@ -87,11 +78,25 @@ def render(m, table, title, scale):
                     cell(px, py, _shade(rgb, 0.6))
                     cell(px, py, rgb, max(1, scale // 5))
             cell(x, y, rgb if len(spots) == 1 else _shade(rgb, 0.4))
-            if kind in kinds.ENEMIES or kind in kinds.PICKUPS or kind == kinds.PLAYER:
+            if scale > 2 and (kind in kinds.ENEMIES or kind in kinds.PICKUPS or kind == kinds.PLAYER):
                 cell(x, y, (0, 0, 0), 0)
                 cell(x, y, rgb, 1)
     for x, y in m.marks:
         cell(x, y, (255, 255, 255), scale // 3)
+
+
+def render(m, table, title, scale):
+    present = {}
+    for row in m.cell:
+        for kind in row:
+            if kind:
+                present[kind] = present.get(kind, 0) + 1
+    legend = [kind for kind, _, _ in table.rows if kind in present]
+    line = 20
+    panel_w = 380
+    h = max(m.h * scale, len(legend) * line + 40)
+    c = Canvas(m.w * scale + panel_w, h + 30, PANEL)
+    draw_map(c, m, table, 0, 30, scale)
     c.text(6, 8, title, TEXT)
     lx = m.w * scale + 14
     for i, kind in enumerate(legend):

@@ -1,20 +1,27 @@
-"""Plays levels with the built-in player against real enemies over several seeds and prints
-the win rate per episode and the levels no seed won.
+"""Plays the levels with the built-in player against real enemies as a player's run does, over
+several seeds, and reports per level and per episode how they went.
 
-    sweep.py BUILD_DIR_OR_GAME [--levels 1-100] [--seeds 1,2,3] [--jobs 8]
+    sweep.py BUILD_DIR_OR_GAME [--levels 1-100] [--seeds 1-5] [--jobs 5] [--need 3]
 
-A level is won when it is finished with all three awards. Each level runs in its own
-headless process, so the runs spread over the jobs."""
+Each seed is one run from the first level of the range to the last, through the game's own
+result panels, so every level starts from the save and the result the level before left. A
+level is won when its first attempt finishes it with all three awards; a lost level is
+restarted as a player would, and when the player gives up on one the run goes on from the
+next level with the same save. The report gives, per level and per episode, the win rate,
+the time and health left of the wins and the deaths by what killed; exit 1 when a level is
+won by fewer than --need seeds."""
 import argparse
 import os
 import re
 import subprocess
 import sys
 import tempfile
+from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 
 LEVELS_PER_EPISODE = 10
-RESULT = re.compile(r"^Level (\d+): (\S+), awards (\d)/3, ([\d.]+) s, health (-?\d+), shots (\d+)", re.M)
+RESULT = re.compile(r"^Level (\d+): ([^,]+), awards (\d)/3, ([\d.]+) s, health (-?\d+), shots (\d+), "
+                    r"attempt (\d+), deaths (\d+)(?: \((.*)\))?$", re.M)
 
 
 def numbers(text):
@@ -25,47 +32,83 @@ def numbers(text):
     return out
 
 
-def play(game, level, seed, scratch):
-    folder = os.path.join(scratch, "%d-%d" % (level, seed))
+class Attempt:
+    def __init__(self, m):
+        self.level, self.result, self.awards = int(m.group(1)), m.group(2), int(m.group(3))
+        self.seconds, self.health, self.attempt = float(m.group(4)), int(m.group(5)), int(m.group(7))
+        # "tower 12": what killed, and the rounds still loaded then.
+        self.deaths = [d.rsplit(" ", 1) for d in m.group(9).split(", ")] if m.group(9) else []
+
+    @property
+    def won(self):
+        return self.result == "Succeded" and self.awards == 3
+
+
+def run_seed(game, first, last, seed, scratch):
+    """Every attempt of one seed's run; a run that stops early goes on after the level it
+    stopped at, with the save it has."""
+    folder = os.path.join(scratch, str(seed))
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    run = subprocess.run([game, "--headless", "--autoplay", "--level", str(level), "--seed", str(seed),
-                          "--data-dir", folder + "/data", "--cache-dir", folder + "/cache"],
-                         capture_output=True, text=True, env=env, timeout=1800)
-    found = RESULT.search(run.stdout)
-    if not found:
-        return level, seed, "no result", 0, 0.0, 0
-    return (level, seed, found.group(2), int(found.group(3)), float(found.group(4)), int(found.group(6)))
+    attempts, start = [], first
+    while start <= last:
+        run = subprocess.run([game, "--headless", "--autoplay", "--from", str(start), "--to", str(last),
+                              "--seed", str(seed), "--data-dir", folder + "/data", "--cache-dir", folder + "/cache"],
+                             capture_output=True, text=True, env=env, timeout=7200)
+        found = [Attempt(m) for m in RESULT.finditer(run.stdout)]
+        attempts += found
+        reached = max([a.level for a in found], default=start)
+        start = max(start, reached) + 1 if found else start + 1
+    return seed, attempts
+
+
+def mean(values):
+    return sum(values) / len(values) if values else 0.0
+
+
+def summary(firsts, everything):
+    """Win rate, mean time and health of the won levels, deaths by cause, of some levels."""
+    wins = [a for a in firsts if a.won]
+    causes = Counter(cause for a in everything for cause, _ in a.deaths)
+    armed = sum(1 for a in everything for _, rounds in a.deaths if int(rounds) >= 20)
+    deaths = sum(causes.values())
+    return ("%4d/%-4d %4.0f%%  %6.1f s  health %5.1f  deaths %3d (%s)%s"
+            % (len(wins), len(firsts), 100.0 * len(wins) / max(1, len(firsts)), mean([a.seconds for a in wins]),
+               mean([a.health for a in wins]), deaths, ", ".join("%s %d" % c for c in causes.most_common()) or "-",
+               "  with 20+ rounds %d" % armed if armed else ""))
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("build")
-    ap.add_argument("--levels", default="1-100")
-    ap.add_argument("--seeds", default="1,2,3")
-    ap.add_argument("--jobs", type=int, default=8)
-    ap.add_argument("--verbose", action="store_true", help="one line per run")
+    ap.add_argument("--levels", default="1-100", help="a range A-B, played in one run per seed")
+    ap.add_argument("--seeds", default="1-5")
+    ap.add_argument("--jobs", type=int, default=5)
+    ap.add_argument("--need", type=int, default=3, help="seeds that must win each level")
+    ap.add_argument("--per-level", action="store_true", help="one line per level as well")
     args = ap.parse_args()
     game = args.build if os.path.isfile(args.build) else os.path.join(args.build, "tankraid")
     levels, seeds = numbers(args.levels), numbers(args.seeds)
+    first, last = min(levels), max(levels)
     with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(args.jobs) as pool:
-        # Larger, later levels first, so that the pool ends evenly.
-        runs = sorted(((l, s) for l in levels for s in seeds), reverse=True)
-        results = []
-        for r in pool.map(lambda r: play(game, r[0], r[1], scratch), runs):
-            results.append(r)
-            if args.verbose:
-                print("level %3d seed %d: %-12s awards %d %6.1f s shots %d" % r, flush=True)
-    won = {}
-    for level, seed, result, awards, seconds, shots in sorted(results):
-        ok = result == "Succeded" and awards == 3
-        won.setdefault(level, []).append(ok)
-    print("episode  won/played  rate")
-    for e in sorted({(l - 1) // LEVELS_PER_EPISODE + 1 for l in won}):
-        games = [ok for l, oks in won.items() if (l - 1) // LEVELS_PER_EPISODE + 1 == e for ok in oks]
-        print("%7d  %4d/%-6d %4.0f%%" % (e, sum(games), len(games), 100.0 * sum(games) / len(games)))
-    lost = [l for l, oks in sorted(won.items()) if not any(oks)]
-    print("levels no seed won: %s" % (" ".join(map(str, lost)) or "none"))
-    return 1 if lost else 0
+        runs = list(pool.map(lambda s: run_seed(game, first, last, s, scratch), seeds))
+    firsts, everything = {}, {}
+    for seed, attempts in runs:
+        for a in attempts:
+            everything.setdefault(a.level, []).append(a)
+            if a.attempt == 1:
+                firsts.setdefault(a.level, []).append(a)
+    episode = lambda level: (level - 1) // LEVELS_PER_EPISODE + 1
+    if args.per_level:
+        print("level      won  rate    time of wins  health  deaths")
+        for level in range(first, last + 1):
+            print("%5d  %s" % (level, summary(firsts.get(level, []), everything.get(level, []))))
+    print("episode    won  rate    time of wins  health  deaths")
+    for e in sorted({episode(l) for l in range(first, last + 1)}):
+        pick = lambda table: [a for l, v in table.items() if episode(l) == e for a in v]
+        print("%7d  %s" % (e, summary(pick(firsts), pick(everything))))
+    short = [l for l in range(first, last + 1) if sum(a.won for a in firsts.get(l, [])) < args.need]
+    print("levels won by fewer than %d of %d seeds: %s" % (args.need, len(seeds), " ".join(map(str, short)) or "none"))
+    return 1 if short else 0
 
 
 if __name__ == "__main__":

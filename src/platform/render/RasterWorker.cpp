@@ -1,5 +1,6 @@
 #include "platform/render/RasterWorker.h"
 
+#include <system_error>
 #include <utility>
 
 #include <SDL_image.h>
@@ -17,18 +18,23 @@ RasterWorker::~RasterWorker()
     if (_thread.joinable()) _thread.join();
 }
 
-void RasterWorker::Request(const Sprite& sprite, RasterSize size)
+bool RasterWorker::Request(const Sprite& sprite, RasterSize size)
 {
+    if (!_thread.joinable()) {
+        // The image reader sets itself up on first use, which is not safe to race.
+        IMG_Init(IMG_INIT_PNG);
+        try {
+            _thread = std::thread(&RasterWorker::Run, this);
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
     {
         std::lock_guard lock(_mutex);
         _jobs.push_back({sprite, size});
     }
-    if (!_thread.joinable()) {
-        // The image reader sets itself up on first use, which is not safe to race.
-        IMG_Init(IMG_INIT_PNG);
-        _thread = std::thread(&RasterWorker::Run, this);
-    }
     _wake.notify_one();
+    return true;
 }
 
 std::vector<RasterWorker::Done> RasterWorker::TakeFinished()

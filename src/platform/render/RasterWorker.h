@@ -31,7 +31,8 @@ public:
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
-    void Request(const Sprite& sprite, RasterSize size);
+    // False when no thread can be started: the caller rasterises itself.
+    bool Request(const Sprite& sprite, RasterSize size);
     // The rasters finished since the last call.
     std::vector<Done> TakeFinished();
     // Forgets the jobs not started and the rasters not taken.

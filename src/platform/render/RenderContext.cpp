@@ -84,7 +84,14 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
 
 bool RenderContext::FrameIsWritable() const
 {
-    return _frame && _frame->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_frame) && !SDL_GetRenderTarget(_renderer);
+    // A window's surface may have no alpha (RGB888): the same layout, its fourth byte unused.
+    const Uint32 format = _frame ? _frame->format->format : 0;
+    if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(_frame) ||
+        SDL_GetRenderTarget(_renderer))
+        return false;
+    // What the renderer was asked to draw before must be in the frame first (a window's
+    // renderer may keep its commands in a batch).
+    return SDL_RenderFlush(_renderer) == 0;
 }
 
 bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color,

@@ -96,7 +96,8 @@ private:
     bool CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color, bool flipX,
                        bool flipY) const;
     // Whether drawing may write into the frame's pixels itself: the renderer draws into it
-    // now (no other target), in the format PixelBlit knows.
+    // now (no other target), in a layout PixelBlit knows, with nothing of the renderer's
+    // still to be drawn.
     bool FrameIsWritable() const;
 
     SDL_Renderer* _renderer;

@@ -153,12 +153,9 @@ const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& p
 const TextureCache::Entry& TextureCache::GetRaster(const Sprite& sprite, RasterSize size)
 {
     Entry& e = _rasters[{sprite.GetSerial(), size}];
-    if (_worker && !e.tried) {
+    if (_worker && !e.tried && (e.pending || _worker->Request(sprite, size))) {
         e.lastUsed = _frame;
-        if (!e.pending) {
-            e.pending = true;
-            _worker->Request(sprite, size);
-        }
+        e.pending = true;
         return e;
     }
     return Use(

@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+#include "platform/app/Application.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/DesktopShareService.h"
@@ -11,6 +13,9 @@ using namespace engine;
 
 TEST(Services, DesktopByDefaultFakesWhileInstalled)
 {
+    // The desktop services made here take the data folder: a folder of the test's, never the player's.
+    TempFolder folder;
+    Application::SetPersistentDataPath(folder.Path());
     EXPECT_NE(dynamic_cast<DesktopShareService*>(&Services::Get<ShareService>()), nullptr);
     {
         ScopedService<ShareService, FakeShareService> share;
