@@ -28,11 +28,22 @@ endforeach()
 
 function(tankraid_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page")
-  # SHELL: keeps each option with its value (CMake drops repeated options otherwise).
-  set(data_args "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content" "SHELL:--exclude-file *.md")
+  # The content in packages beside the program: what the start menu needs, then one per theme
+  # (scripts/web-packages.py decides what goes where).
+  set(page_dir "${CMAKE_BINARY_DIR}/page")
+  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
+  set(package_args --content "${CMAKE_SOURCE_DIR}/content" --out "${page_dir}"
+    --packager "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py")
+  set(package_inputs ${content_files} "${CMAKE_SOURCE_DIR}/scripts/web-packages.py")
   if(TANKRAID_WEB_ATLAS)
-    list(APPEND data_args "SHELL:--preload-file ${TANKRAID_WEB_ATLAS}@/atlas")
+    list(APPEND package_args --atlas "${TANKRAID_WEB_ATLAS}")
+    list(APPEND package_inputs "${TANKRAID_WEB_ATLAS}/atlas.txt")
   endif()
+  add_custom_command(OUTPUT "${page_dir}/packages.json"
+    COMMAND python3 "${CMAKE_SOURCE_DIR}/scripts/web-packages.py" ${package_args}
+    DEPENDS ${package_inputs} VERBATIM)
+  add_custom_target(${target}_packages DEPENDS "${page_dir}/packages.json")
+  add_dependencies(${target} ${target}_packages)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
     -sENVIRONMENT=web,worker -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0 -sFETCH=1
@@ -40,11 +51,13 @@ function(tankraid_web_page target)
     # texture decoders take up to one per core (less one); the rasteriser, the services and
     # the watchdog four more at most.
     "SHELL:-sPTHREAD_POOL_SIZE='Math.min(navigator.hardwareConcurrency||4,64)+4'"
-    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','FS_createPath','FS_createDataFile','FS_createPreloadedFile']"
     --js-library "${TANKRAID_WEB_PAGE_DIR}/library.js" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['tankraid_page_helpers']"
-    --pre-js "${TANKRAID_WEB_PAGE_DIR}/pre.js" ${data_args})
+    --pre-js "${TANKRAID_WEB_PAGE_DIR}/pre.js")
+  # The page's own files too: they are copied after the link.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${TANKRAID_WEB_PAGE_DIR}/pre.js"
-    "${TANKRAID_WEB_PAGE_DIR}/library.js")
+    "${TANKRAID_WEB_PAGE_DIR}/library.js" "${TANKRAID_WEB_PAGE_DIR}/index.html" "${TANKRAID_WEB_PAGE_DIR}/page.js"
+    "${TANKRAID_WEB_PAGE_DIR}/page.css")
   # The page itself and what it loads beside the program.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy "${TANKRAID_WEB_PAGE_DIR}/index.html" "${TANKRAID_WEB_PAGE_DIR}/page.js"

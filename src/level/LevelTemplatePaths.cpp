@@ -6,6 +6,11 @@ std::string Number(int n) { return std::to_string(n); }
 bool IsRewarded(const std::string& name) { return name.find("Rewarded") != std::string::npos; }
 } // namespace
 
+std::vector<std::string> LevelTemplatePaths::ThemeSpriteFolders(char theme)
+{
+    return {"Sprites/Landscapes/" + Letter(theme), "Sprites/Enemies/" + Letter(theme)};
+}
+
 std::string LevelTemplatePaths::BackgroundTile(char theme)
 {
     return PATH_LANDSCAPES + Letter(theme) + "/" + Letter(theme) + " Background";

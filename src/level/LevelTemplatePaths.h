@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Where the level generator finds its templates and sprites, and how many numbered
 // variants each family has. The generator and the content catalogue both build their
@@ -10,6 +11,9 @@ public:
     static constexpr const char* PATH_COMMON = "Prefabs/_Scene Elements/_Common/";
     static constexpr const char* PATH_FINISH_POSITION = "Prefabs/_Mandatory Elements/_Finish Position/";
     static constexpr const char* PATH_BASE_SPRITES = "Art/_Scene Elements/_Common/Base/";
+    // The sprite folders of a theme's own landscape and enemies (where content arrives in
+    // parts, a level waits for these).
+    static std::vector<std::string> ThemeSpriteFolders(char theme);
     static constexpr const char* PATH_ENEMY = "Prefabs/_Characters/Enemies/";
     static constexpr const char* PATH_COLLECTABLE_OBJECTS = "Prefabs/_Scene Elements/_Common/Collectable Objects/";
     // Effects, explosions, remains and ruins made by name during play.

@@ -1,6 +1,8 @@
 #include "ui/LoadingManagerScript.h"
 
 #include "core/LocalizationScript.h"
+#include "level/LevelTemplatePaths.h"
+#include "platform/assets/ContentPackages.h"
 #include "platform/app/Log.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/render/SpriteLibrary.h"
@@ -42,6 +44,7 @@ void LoadingManagerScript::OnDestroy()
 void LoadingManagerScript::LoadScene(const std::string& sceneName, int sceneNr, char themeType)
 {
     _targetScene = sceneName;
+    _targetTheme = themeType;
     if (missionNrTextLabel) missionNrTextLabel->text = std::to_string(sceneNr);
     LoadThemeImageToPanel(themeType);
     StartCoroutine(LoadSceneRoutine());
@@ -94,6 +97,14 @@ engine::Routine LoadingManagerScript::LoadSceneRoutine()
     // Counted in real frame time: the scene being left may be frozen, and a frozen count
     // would hold the panel up for ever.
     _elapsed = 0.0f;
+    // Where the theme's sprites arrive later (a page), the panel shows until they are there.
+    for (const std::string& folder : LevelTemplatePaths::ThemeSpriteFolders(_targetTheme)) {
+        engine::ContentPackages::Request(folder);
+        while (!engine::ContentPackages::IsAvailable(folder)) {
+            co_await engine::WaitForNextFrame{};
+            _elapsed += engine::Time::UnscaledDeltaTime();
+        }
+    }
     std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::Get().LoadSceneAsync(_targetScene);
     while (!load->isDone) {
         co_await engine::WaitForNextFrame{};

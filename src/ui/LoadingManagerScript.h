@@ -27,6 +27,7 @@ public:
     float _minLoadTime = 2.0f;
     float _fadeTime = 0.3f;
     std::string _targetScene;
+    char _targetTheme = 'A';
     bool _isLoading = false;
 
     void Reflect(engine::FieldVisitor& v) override;

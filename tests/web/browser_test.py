@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the web build in headless chromium, driven through its DevTools protocol.
 
-Usage: browser_test.py --page FOLDER --out FOLDER [--chromium PATH]
+Usage: browser_test.py --page FOLDER --out FOLDER [--chromium PATH] [--only NAME]
 
 Serves FOLDER on the loopback host, then for touch (16:9) and for keyboard only (19.5:9):
 opens the page in a fresh profile, waits for the start menu and checks the picture has
@@ -9,7 +9,9 @@ real content, switches the music off, starts level 1 from the menu, drives a few
 reloads the page and checks that the music setting and the level's progress were kept.
 (The keyboard run reloads once more between the two, to start from a menu without focus.)
 Then level 1 is played to its end at both ratios, and level 2 must be open after a reload;
-a refused storage must be reported once while the game plays on.
+a refused storage must be reported once while the game plays on. The content comes in
+packages: the theme packages may be fetched only after the start menu's first frame, and a
+level whose theme package is held back waits on the loading panel until it arrives.
 Screenshots of the start menu, the level and the pause panel go into --out; the page's
 log of each run goes there too. Exits 0 when every check passed.
 """
@@ -192,6 +194,8 @@ async def session(chromium, name, out, width, height, touch, visit):
             if touch:
                 await page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
             checks = await visit(page)
+            # Content asked for before its package came shows up as templates not loaded.
+            checks["no content was missing"] = not any("not loaded:" in line for line in page.log)
             for what, ok in checks.items():
                 print(f"{name}: {'ok' if ok else 'FAILED'}: {what}")
             reading.cancel()
@@ -222,6 +226,7 @@ async def play(page, url, width, height, mode, out):
     if colours < 500:
         raise Failure(f"the start menu shows only {colours} colours")
     print(f"{name}: start menu drawn {first_menu:.1f} s after opening the link, {colours} colours")
+    late = await themes_after_first_frame(page)
 
     # The music switch, then PLAY.
     mark = len(page.log)
@@ -283,6 +288,7 @@ async def play(page, url, width, height, mode, out):
     music = page.log[await page.wait_for_log("musicVolume = ", after=mark)]
     kept = "\n".join(page.log[mark:])
     checks = {
+        "the theme packages were fetched only after the start menu's first frame": late,
         "the browser's back gesture paused the level": paused < 0.7 * playing,
         "the music setting was kept": music.endswith("musicVolume = 0"),
         "no damaged save was reported": "is unreadable" not in kept,
@@ -301,6 +307,60 @@ async def play(page, url, width, height, mode, out):
         any(n.startswith("GameData.dat") and n != "GameData.dat"
             for n in await page.evaluate("Module.FS.readdir('/data')")))
     return checks
+
+
+async def themes_after_first_frame(page):
+    """Whether no theme package was asked for, by the page or on the network, before the
+    first frame was drawn."""
+    state = await page.evaluate("""(() => {
+        const s = contentState();
+        s.fetched = performance.getEntriesByType('resource').filter(e => /theme-/.test(e.name))
+            .map(e => e.startTime);
+        return s;
+    })()""")
+    first = state["firstFrame"]
+    if first is None or not state["packages"]:
+        return False
+    asked = [p["requested"] for p in state["packages"] if p["requested"] is not None] + state["fetched"]
+    return all(t >= first for t in asked)
+
+
+async def sizes(page):
+    """Bytes the page fetched of the start package and of the packages after it."""
+    return await page.evaluate("""(() => {
+        const size = re => performance.getEntriesByType('resource').filter(e => re.test(e.name))
+            .reduce((sum, e) => sum + e.encodedBodySize, 0);
+        return [size(/start\.data$/), size(/theme-[^/]*\.data$/)];
+    })()""")
+
+
+async def held_theme(page, url, out):
+    """The first level's theme package held back: the level waits on the loading panel, and
+    starts once the package comes (the page asks again after a failed download)."""
+    await page.call("Network.enable")
+    await page.call("Network.setBlockedURLs", urls=["*theme-A.js"])
+    await page.call("Page.navigate", url=url)
+    await page.wait_for_log(MENU_LOADED, seconds=120)
+    await asyncio.sleep(1.0)
+    mark = len(page.log)
+    await page.tap(1280 * PLAY[0], 720 * PLAY[1])
+    await asyncio.sleep(8.0)
+    waiting = LEVEL_1 not in "\n".join(page.log[mark:])
+    _, panel = await page.picture(await page.screenshot(os.path.join(out, "held-loading.png")))
+    await page.call("Network.setBlockedURLs", urls=[])
+    await page.wait_for_log(LEVEL_1, after=mark, seconds=30)
+    for _ in range(300):
+        if all(p["state"] == "arrived" for p in (await page.evaluate("contentState()"))["packages"]):
+            break
+        await asyncio.sleep(0.1)
+    start, later = await sizes(page)
+    print(f"held: start package {start / 1048576:.1f} MB, theme packages {later / 1048576:.1f} MB fetched")
+    return {
+        "the level waits on the loading panel while its theme package is held back": waiting and panel > 5,
+        "the level starts once the package arrives": True,
+        "every theme package arrives after the level's own": all(
+            p["state"] == "arrived" for p in (await page.evaluate("contentState()"))["packages"]),
+    }
 
 
 async def finish(page, url, width, height, out):
@@ -356,6 +416,7 @@ def main():
     parser.add_argument("--page", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--chromium", default=shutil.which("chromium") or "chromium")
+    parser.add_argument("--only", default="", help="run only the runs whose names contain this")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), args.page, "--port", "0"],
@@ -366,9 +427,10 @@ def main():
                 ("keyboard-1560x720", 1560, 720, False, lambda p: play(p, url, 1560, 720, "keyboard", args.out)),
                 ("finish-1280x720", 1280, 720, True, lambda p: finish(p, url, 1280, 720, args.out)),
                 ("finish-1560x720", 1560, 720, True, lambda p: finish(p, url, 1560, 720, args.out)),
-                ("denied", 1280, 720, True, lambda p: denied(p, url, args.out))]
+                ("denied", 1280, 720, True, lambda p: denied(p, url, args.out)),
+                ("held", 1280, 720, True, lambda p: held_theme(p, url, args.out))]
         results = [asyncio.run(session(args.chromium, name, args.out, w, h, touch, visit))
-                   for name, w, h, touch, visit in runs]
+                   for name, w, h, touch, visit in runs if args.only in name]
     finally:
         server.terminate()
         server.wait()

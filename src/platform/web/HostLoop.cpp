@@ -11,7 +11,15 @@ std::function<void()> staticAfter;
 // A page cannot close itself: when the game quits, the page says so instead.
 void Step()
 {
-    if (staticFrame()) return;
+    static bool drawn = false;
+    if (staticFrame()) {
+        // The page holds back what the first frame does not need until it has been drawn.
+        if (!drawn) EM_ASM({
+                if (Module['onFirstFrame']) Module['onFirstFrame']();
+            });
+        drawn = true;
+        return;
+    }
     emscripten_cancel_main_loop();
     staticAfter();
     EM_ASM({

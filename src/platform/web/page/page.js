@@ -68,8 +68,28 @@
     },
     onRuntimeInitialized: function () {
       started = true;
+      // The program starts only once every package given to it beforehand is in.
+      content.later.forEach(function (p) {
+        if (p.state === 'preloading') {
+          p.state = 'arrived';
+          p.arrived = performance.now();
+        }
+      });
+      watchArrivals();
       loading.hidden = true;
       canvas.focus();
+    },
+    onFirstFrame: function () {
+      content.firstFrame = performance.now();
+      loadNext();
+    },
+    contentAvailable: function (path) {
+      return content.listed && !content.later.some(function (p) { return p.state !== 'arrived' && holds(p, path); });
+    },
+    requestContent: function (path) {
+      var wanted = content.later.filter(function (p) { return p.state === 'waiting' && holds(p, path); });
+      content.later = wanted.concat(content.later.filter(function (p) { return wanted.indexOf(p) < 0; }));
+      loadNext();
     },
     onGameEnded: function () {
       stop('You have left the game. Reload the page to play again.');
@@ -136,8 +156,73 @@
     dispatchEvent(new FocusEvent(document.visibilityState === 'hidden' ? 'blur' : 'focus'));
   });
 
-  var script = document.createElement('script');
-  script.src = 'tankraid.js';
-  script.onerror = function () { stop('The game could not be downloaded. Check the connection and reload the page.'); };
-  document.body.appendChild(script);
+  // The content comes in packages (the build lists them in packages.json): the start package
+  // before the program runs, the others after the first frame, one at a time so that the one
+  // the game asks for is not slowed by the rest.
+  var content = { firstFrame: null, listed: false, later: [] };
+  window.contentState = function () {
+    return { firstFrame: content.firstFrame, packages: content.later.map(function (p) {
+      return { name: p.name, state: p.state, requested: p.requested, arrived: p.arrived };
+    }) };
+  };
+  function holds(p, path) {
+    return p.paths.some(function (file) { return file === path || file.lastIndexOf(path + '/', 0) === 0; });
+  }
+  // A package has arrived when its loader gives up its hold on the program's start.
+  function watchArrivals() {
+    var release = Module['removeRunDependency'];
+    Module['removeRunDependency'] = function (id) {
+      release(id);
+      content.later.forEach(function (p) {
+        if (id === 'datafile_' + p.name + '.data') {
+          p.state = 'arrived';
+          p.arrived = performance.now();
+        }
+      });
+      loadNext();
+    };
+  }
+  function loadNext() {
+    if (content.firstFrame === null || !content.listed) return;
+    if (content.later.some(function (p) { return p.state === 'loading'; })) return;
+    var next = content.later.filter(function (p) { return p.state === 'waiting'; })[0];
+    if (!next) return;
+    next.state = 'loading';
+    next.requested = performance.now();
+    var loader = document.createElement('script');
+    loader.src = next.script;
+    loader.onerror = function () {
+      next.state = 'waiting';
+      showNotice('Part of the game could not be downloaded; trying again.');
+      setTimeout(loadNext, 5000);
+    };
+    document.body.appendChild(loader);
+  }
+  // A tester's run with arguments (the built-in player, measurements) may go to a level
+  // before any frame is drawn: it starts with every package in.
+  var everything = window.Module.arguments.length > 0;
+  function startProgram(scripts) {
+    // In this order: the packages' loaders must be there before the program starts.
+    scripts.concat(['tankraid.js']).forEach(function (src) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.async = false;
+      script.onerror = function () { stop('The game could not be downloaded. Check the connection and reload the page.'); };
+      document.body.appendChild(script);
+    });
+  }
+  var listing = fetch('packages.json').then(function (answer) {
+    if (!answer.ok) throw new Error(answer.status);
+    return answer.json();
+  }).then(function (list) {
+    content.later = list.later.map(function (p) {
+      return { name: String(p.name), script: String(p.script), paths: p.paths.map(String),
+               state: everything ? 'preloading' : 'waiting' };
+    });
+    content.listed = true;
+    if (everything) startProgram(['start.js'].concat(content.later.map(function (p) { return p.script; })));
+    loadNext();
+  });
+  listing.catch(function () { stop('The game could not be downloaded. Check the connection and reload the page.'); });
+  if (!everything) startProgram(['start.js']);
 })();
