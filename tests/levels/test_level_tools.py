@@ -357,6 +357,18 @@ class Guards(unittest.TestCase):
                 self.assertEqual([p for p in m.positions(K.TOWER)
                                   if any(_gap(p, f) < populate.TOWER_FORD_GAP for f in level.fords)], [])
 
+    def test_nothing_that_shoots_waits_at_a_pass_along_the_edge(self):
+        # Fortresses whose curtain wall ends in a pass at the map's edge; 90 has a tower boss.
+        for n in (20, 90):
+            with self.subTest(level=n):
+                level, _, _ = generate_levels.build_level(plan.Plan(n))
+                m, passes = level.m, level.sk.passes
+                self.assertTrue(passes, "no pass at a curtain's end")
+                shooters = m.positions(K.ENEMY_M) + m.positions(K.BOSS) + m.positions(K.ENEMY_U)
+                self.assertEqual([p for p in shooters if any(_gap(p, q) < populate.TRAP_GAP for q in passes)], [])
+                towers = m.positions(K.TOWER) + m.positions(K.TOWER_BOSS_1) + m.positions(K.TOWER_BOSS_2)
+                self.assertEqual([p for p in towers if any(_gap(p, q) < populate.TOWER_FORD_GAP for q in passes)], [])
+
 
 class MapFolder(unittest.TestCase):
     def test_folder_level_problems_name_the_files(self):

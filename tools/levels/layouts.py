@@ -13,12 +13,14 @@ class Sketch:
         self.m, self.start, self.finish = m, start, finish
         self.spots = []   # award candidates the layout made worth a detour
         self.chokes = []  # bridgeheads, gates, gaps: where towers and guards belong
+        self.passes = []  # narrow passes along the map edge, with no room to turn aside
         self.title = ""
 
     def transformed(self, t):
         out = Sketch(t.apply(self.m), t.point(self.start), t.point(self.finish))
         out.spots = [t.point(p) for p in self.spots]
         out.chokes = [t.point(p) for p in self.chokes]
+        out.passes = [t.point(p) for p in self.passes]
         out.title = self.title
         return out
 
@@ -337,6 +339,7 @@ def fortress(plan, rng):
         cells = [(x, y) for x in (cx, cx + 1) for y in range(lo, hi + 1)]
         if side == pass_side:
             edge = 1 if side == 0 else m.h - 2
+            sk.passes += [(x, y) for x, y in cells if abs(y - edge) <= 3]
             cells = [(x, y) for x, y in cells if abs(y - edge) > 3]
             sk.chokes.append((cx - 3, edge + (3 if side == 0 else -3)))
         S.paint(m, K.WALL, cells)

@@ -12,8 +12,8 @@ class LayoutFailed(Exception):
 
 
 # Manhattan gaps: enemies that move or turn stay this far from a trap crossing (a ford, a
-# single bridge), towers this far from a ford, where their fire would meet a vehicle that
-# cannot get out of it.
+# single bridge, a pass along the map's edge), towers this far from a ford or such a pass,
+# where their fire would meet a vehicle that cannot get out of it.
 TRAP_GAP, TOWER_FORD_GAP = 9, 10
 # Awards guarded at most this many times each.
 GUARDS_PER_AWARD = 2
@@ -170,11 +170,12 @@ class Level:
         return share
 
     def _crossing_traps(self):
-        """Route pixels of fords and of bridges that are the only way over: a vehicle there
-        can neither turn aside nor go round, so nothing waits for it at their ends."""
+        """Route pixels of fords and of bridges that are the only way over, and the edge
+        passes: a vehicle there can neither turn aside nor go round, so nothing waits for it
+        at their ends."""
         m = self.m
         fords = [(x, y) for x, y in self.path if m.get(x, y) == K.MUD]
-        traps = list(fords)
+        traps = fords + list(self.sk.passes)
         seen = set()
         for x, y in self.path:
             if m.get(x, y) != K.BRIDGE or (x, y) in seen:
@@ -274,7 +275,7 @@ class Level:
         for kind in bosses + towers:
             for c in chokes + self._route_points(8):
                 spots = [s for s in self._near(c, 4, kind) if self._off_route(s, 3) and self._far_from_start(s)
-                         and self._clear_of(s, self.fords, TOWER_FORD_GAP)]
+                         and self._clear_of(s, self.fords + self.sk.passes, TOWER_FORD_GAP)]
                 if spots and m.place(kind, *spots[0]):
                     chokes = [p for p in chokes if p != c]
                     break
