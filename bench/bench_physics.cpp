@@ -63,12 +63,11 @@ struct Arena {
     PhysicsSystem* physics;
 };
 
-// Each iteration steps the world through the layer, then Box2D alone (no transforms,
-// settings or callbacks) as the baseline, so that the load of a shared machine and the
-// state of the caches hit both alike.
-void BM_PhysicsStepThroughLayer(benchmark::State& state)
+// Steps the arena's world through the layer, then Box2D alone (no transforms, settings or
+// callbacks) as the baseline, in turn, so that the load of a shared machine and the state of
+// the caches hit both alike.
+void StepThroughLayerBesideBox2D(benchmark::State& state, Arena& arena)
 {
-    Arena arena;
     b2World& world = arena.physics->GetWorld();
     PairedTimer timer(state);
     for (auto _ : state) {
@@ -78,6 +77,13 @@ void BM_PhysicsStepThroughLayer(benchmark::State& state)
         });
     }
     timer.Report();
+}
+
+// 300 moving bodies through the layer, against Box2D alone.
+void BM_PhysicsStepThroughLayer(benchmark::State& state)
+{
+    Arena arena;
+    StepThroughLayerBesideBox2D(state, arena);
     state.counters["touching"] = static_cast<double>(arena.physics->GetContactCount());
 }
 BENCHMARK(BM_PhysicsStepThroughLayer)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -117,15 +123,7 @@ void BM_PhysicsStepWith2000StaticColliders(benchmark::State& state)
         w->AddComponent<BoxCollider2D>();
     }
     arena.runtime->Frame();
-    b2World& world = arena.physics->GetWorld();
-    PairedTimer timer(state);
-    for (auto _ : state) {
-        timer.Work([&] { arena.physics->FixedStep(); });
-        timer.Baseline([&] {
-            world.Step(Time::FIXED_DELTA_TIME, PhysicsSystem::VELOCITY_ITERATIONS, PhysicsSystem::POSITION_ITERATIONS);
-        });
-    }
-    timer.Report();
+    StepThroughLayerBesideBox2D(state, arena);
 }
 BENCHMARK(BM_PhysicsStepWith2000StaticColliders)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include "platform/app/BoundedFile.h"
 #include "platform/app/DataFolderLock.h"
 #include "platform/serial/AtomicFile.h"
+#include "platform/time/UtcStamp.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,16 +21,6 @@
 using engine::Log;
 
 namespace {
-
-std::string UtcStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
 
 // Progress entries from worst to best: locked, open, then finished with 1, 2 or 3 awards.
 int ProgressRank(int32_t entry)
@@ -186,7 +177,7 @@ std::vector<GameDataStore::KeptFile> GameDataStore::KeptUnreadableFiles() const
 
 void GameDataStore::KeepUnreadableFile()
 {
-    const std::string stamp = UtcStamp();
+    const std::string stamp = engine::UtcStamp();
     std::vector<KeptFile> earlier = KeptUnreadableFiles();
     std::string kept = FilePath() + ".unreadable-" + stamp;
     if (!earlier.empty() && earlier.back().stamp == stamp) {

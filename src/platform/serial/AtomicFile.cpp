@@ -4,6 +4,7 @@
 #include "platform/serial/FileCalls.h"
 
 #include "platform/app/Log.h"
+#include "platform/time/UtcStamp.h"
 
 #include <atomic>
 #include <cerrno>
@@ -102,16 +103,6 @@ bool IsStale(const std::string& middle)
     const long writer = std::strtol(middle.c_str(), nullptr, 10);
     if (writer <= 0 || writer == ::getpid()) return true;
     return ::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH;
-}
-
-std::string UtcStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
 }
 
 // Removes what interrupted writes left beside the file. Only a regular file can be one of
