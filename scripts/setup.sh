@@ -12,19 +12,7 @@ packages=(build-essential cmake pkg-config python3
   libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev lld
   fonts-dejavu-core libcurl4-openssl-dev clang libclang-rt-dev ${TANKRAID_EXTRA_PACKAGES:-})
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  echo "Installing missing Debian packages: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-missing.sh" "${packages[@]}"
 
 jobs=${TANKRAID_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null

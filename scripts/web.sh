@@ -32,17 +32,7 @@ jobs=${TANKRAID_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 packages=(emscripten dpkg-dev python3)
 if [ "$mode" = test ] || [ "$mode" = install ]; then packages+=(chromium python3-websockets); fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing missing Debian packages: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-missing.sh" "${packages[@]}"
 if [ "$mode" = install ]; then exit 0; fi
 # Debian's emscripten runs on Debian's node modules, which another node does not look for.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
