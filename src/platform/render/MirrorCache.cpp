@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/LockedPart.h"
 #include "platform/render/ReadableTexture.h"
+#include "platform/render/TurnedBlit.h"
 
 namespace engine {
 
@@ -87,41 +89,20 @@ MirrorCache::Turned MirrorCache::Make(SDL_Texture* texture, const Pose& pose) co
     const int width = static_cast<int>(std::ceil(high[0])) + margin - offset.x;
     const int height = static_cast<int>(std::ceil(high[1])) + margin - offset.y;
 
-    Uint32 format = 0;
-    SDL_ScaleMode scale = SDL_ScaleModeLinear;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return {};
-    SDL_GetTextureScaleMode(texture, &scale);
-    SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    // Drawn by the same turn as a sprite drawn straight into the frame, stored as it is,
+    // alpha included, whatever the texture's tint; the corners stay clear.
+    const LockedPart locked(texture, pose.part);
+    if (!locked) return {};
+    const TurnedBlit::Turn turn{-offset.x, -offset.y, pose.size.x, pose.size.y, pose.angle, pose.centre.x, pose.centre.y,
+                                (pose.flip & SDL_FLIP_HORIZONTAL) != 0, (pose.flip & SDL_FLIP_VERTICAL) != 0, locked.Smooth()};
+    SDL_Texture* copy = ReadableTexture::Make(_renderer, true, width, height, [&](SDL_Surface& into) {
+        return SDL_FillRect(&into, nullptr, 0) == 0 &&
+               TurnedBlit::Copy(locked.Rows(), pose.part.w, pose.part.h, {static_cast<uint8_t*>(into.pixels), into.pitch}, width,
+                                height, turn, {}, false);
+    });
     if (!copy) return {};
-    // A plain copy of the pixels, alpha included, whatever the texture's tint.
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureBlendMode(texture, &blend);
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
-    const SDL_Rect destination{-offset.x, -offset.y, pose.size.x, pose.size.y};
-    const SDL_FRect fDestination{static_cast<float>(destination.x), static_cast<float>(destination.y),
-                                 static_cast<float>(destination.w), static_cast<float>(destination.h)};
-    bool made = SDL_SetRenderTarget(_renderer, copy) == 0 && SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0) == 0 &&
-                SDL_RenderClear(_renderer) == 0 &&
-                SDL_RenderCopyExF(_renderer, texture, &pose.part, &fDestination, pose.angle, &pose.centre,
-                                  static_cast<SDL_RendererFlip>(pose.flip)) == 0;
-    // Kept where software drawing can read it and copy it into the frame itself.
-    SDL_Texture* readable = made ? ReadableTexture::Make(_renderer, true, width, height, [&](SDL_Surface& into) {
-        return SDL_RenderReadPixels(_renderer, nullptr, into.format->format, into.pixels, into.pitch) == 0;
-    }) : nullptr;
-    SDL_SetRenderTarget(_renderer, target);
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
-    SDL_DestroyTexture(copy);
-    if (!readable) return {};
-    SDL_SetTextureScaleMode(readable, scale);
-    return {readable, offset};
+    if (!locked.Smooth()) SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+    return {copy, offset};
 }
 
 void MirrorCache::KeepWithinBudget()

@@ -7,12 +7,12 @@
 
 namespace engine {
 
-// Mirrored and turned copies of texture parts for SDL's software renderer, which mirrors
-// and turns through scratch surfaces of the whole destination on every draw. A copy is
-// found through an id
-// kept in its source texture's user data, never through the texture's address, so a
-// texture freed elsewhere and a new one at the same address cannot share copies. Copies
-// not drawn for a while are let go.
+// Mirrored and turned copies of parts of readable textures (LockedPart) for software
+// drawing, where an unturned copy is the quickest draw: a sprite drawn the same way
+// frame after frame is turned once. A copy is found through an id kept in its source
+// texture's user data, never through the texture's address, so a texture freed elsewhere
+// and a new one at the same address cannot share copies. Copies not drawn for a while are
+// let go.
 class MirrorCache {
 public:
     static constexpr uint64_t EVICT_AFTER_FRAMES = 300;
@@ -31,9 +31,9 @@ public:
     SDL_Texture* Get(SDL_Texture* texture, const SDL_Rect& part, bool flipX, bool flipY);
 
     // The part drawn into a destination of `size` pixels, mirrored as asked and turned by
-    // `angle` degrees about `centre` (relative to the destination's corner), as the
-    // renderer would draw it; `offset` is where the copy's corner lies from the
-    // destination's corner. Null when it cannot be made.
+    // `angle` degrees about `centre` (relative to the destination's corner), as TurnedBlit
+    // draws it; `offset` is where the copy's corner lies from the destination's corner.
+    // Null when it cannot be made.
     struct Turned {
         SDL_Texture* texture = nullptr;
         SDL_Point offset{};

@@ -1,6 +1,7 @@
 #include "platform/render/PixelBlit.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -107,6 +108,11 @@ inline const uint32_t* RowAt(ConstPixelRows rows, int y) { return reinterpret_ca
 inline uint32_t* RowAt(PixelRows rows, int y) { return reinterpret_cast<uint32_t*>(rows.pixels + static_cast<ptrdiff_t>(y) * rows.pitch); }
 
 } // namespace
+
+void PixelBlit::CopyRow(const uint32_t* source, uint32_t* destination, int n, Tint tint, bool blend)
+{
+    Row(source, destination, n, tint, blend);
+}
 
 void PixelBlit::Copy(ConstPixelRows source, PixelRows destination, int width, int height, Tint tint, bool blend, bool mirror)
 {

@@ -34,6 +34,8 @@ struct PixelBlit {
     // source pixels, else from the nearest one.
     static void CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHeight, PixelRows destination, int width,
                            int height, Tint tint, bool blend, bool smooth, bool mirror = false);
+    // One row of `n` source pixels over the destination's, tinted and blended as Copy does.
+    static void CopyRow(const uint32_t* source, uint32_t* destination, int n, Tint tint, bool blend);
     // A `width` x `height` block filled with one colour, blended by its alpha.
     static void Fill(PixelRows destination, int width, int height, Tint colour);
     // Whether every pixel of the block has full alpha.

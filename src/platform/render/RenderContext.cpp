@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/LockedPart.h"
 #include "platform/render/PixelBlit.h"
 #include "platform/render/SoftwareCopy.h"
+#include "platform/render/TurnedBlit.h"
 
 namespace engine {
 
@@ -23,15 +25,13 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
     if (!texture || p.color.a <= 0.0f) return;
     SDL_FRect destination = p.destination;
     SDL_Rect part{};
-    if (source) {
-        part = *source;
-    } else if (_software && p.angle == 0.0f) {
-        SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
-    }
+    if (source) part = *source;
+    else if (_software) SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
     bool flipX = p.flipX, flipY = p.flipY;
     float angle = p.angle;
+    // Turned in software: a steady sprite from a kept copy (an unturned copy is quicker),
+    // else straight into the frame; the renderer's own turn goes through scratch surfaces.
     if (_software && angle != 0.0f && p.steady && _mirrors) {
-        if (!source) SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h);
         // Where the renderer puts it: whole pixels, truncated.
         const SDL_Point corner{static_cast<int>(destination.x), static_cast<int>(destination.y)};
         const SDL_Point size{static_cast<int>(destination.w), static_cast<int>(destination.h)};
@@ -46,6 +46,10 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, co
             angle = 0.0f;
             flipX = flipY = false;
         }
+    }
+    if (_software && angle != 0.0f && CopyTurnedIntoFrame(texture, part, p)) {
+        _stats.CountDraw(texture);
+        return;
     }
     if (_software && angle == 0.0f) {
         SoftwareCopy copy = SoftwareCopy::SnapToSource(destination, part);
@@ -94,43 +98,46 @@ bool RenderContext::FrameIsWritable() const
     return SDL_RenderFlush(_renderer) == 0;
 }
 
+namespace {
+PixelBlit::Tint TintOf(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+} // namespace
+
 bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color,
                                   bool flipX, bool flipY) const
 {
     if (!FrameIsWritable()) return false;
-    Uint32 format = 0;
-    int access = 0, width = 0, height = 0;
-    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
-    // The software renderer hands out a streaming texture's own pixels when it is locked
-    // (TextureCache and MirrorCache make theirs so); others are left to the renderer.
-    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
-        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE))
-        return false;
     // Whole pixels, truncated, as the renderer places a copy.
     const SDL_Rect to{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
                       static_cast<int>(destination.h)};
-    if (to.w <= 0 || to.h <= 0 || to.x < 0 || to.y < 0 || to.x > _frame->w - to.w || to.y > _frame->h - to.h ||
-        part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x > width - part.w || part.y > height - part.h)
-        return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
+    if (to.w <= 0 || to.h <= 0 || to.x < 0 || to.y < 0 || to.x > _frame->w - to.w || to.y > _frame->h - to.h) return false;
+    const LockedPart locked(texture, part);
+    if (!locked) return false;
     // Mirrored upside down: the rows from the bottom up.
-    const ConstPixelRows from{static_cast<const uint8_t*>(pixels) + (flipY ? static_cast<ptrdiff_t>(part.h - 1) * pitch : 0),
-                              flipY ? -pitch : pitch};
+    const ConstPixelRows rows = locked.Rows();
+    const ConstPixelRows from{rows.pixels + (flipY ? static_cast<ptrdiff_t>(part.h - 1) * rows.pitch : 0), flipY ? -rows.pitch : rows.pitch};
     const PixelRows into{static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(to.y) * _frame->pitch + to.x * 4,
                          _frame->pitch};
-    const PixelBlit::Tint tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    const bool blend = mode == SDL_BLENDMODE_BLEND || tint.a < 255;
+    const PixelBlit::Tint tint = TintOf(color);
+    const bool blend = locked.Blends() || tint.a < 255;
     if (part.w == to.w && part.h == to.h) PixelBlit::Copy(from, into, to.w, to.h, tint, blend, flipX);
-    else {
-        SDL_ScaleMode scale = SDL_ScaleModeLinear;
-        SDL_GetTextureScaleMode(texture, &scale);
-        PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, scale != SDL_ScaleModeNearest, flipX);
-    }
-    SDL_UnlockTexture(texture);
+    else PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, locked.Smooth(), flipX);
     return true;
+}
+
+bool RenderContext::CopyTurnedIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const DrawParams& p) const
+{
+    if (!FrameIsWritable()) return false;
+    const LockedPart locked(texture, part);
+    if (!locked) return false;
+    const SDL_FRect& d = p.destination;
+    const SDL_FPoint centre = p.centre ? *p.centre : SDL_FPoint{d.w * 0.5f, d.h * 0.5f};
+    // The corner and size truncated to whole pixels, as the renderer places a turned copy.
+    const TurnedBlit::Turn turn{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h),
+                                p.angle, centre.x, centre.y, p.flipX, p.flipY, locked.Smooth()};
+    if (turn.width <= 0 || turn.height <= 0) return true; // the renderer draws nothing either
+    const PixelBlit::Tint tint = TintOf(p.color);
+    return TurnedBlit::Copy(locked.Rows(), part.w, part.h, {static_cast<uint8_t*>(_frame->pixels), _frame->pitch}, _frame->w,
+                            _frame->h, turn, tint, locked.Blends() || tint.a < 255);
 }
 
 TextureRegion RenderContext::GetSpriteTexture(const Sprite& sprite, const SDL_FRect& destination, bool exactSize) const

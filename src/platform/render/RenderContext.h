@@ -95,6 +95,9 @@ private:
     // texture's pixels or the frame cannot be reached, for the renderer to draw it.
     bool CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination, Color color, bool flipX,
                        bool flipY) const;
+    // Draws the part turned (and mirrored, scaled) as `p` asks straight into the frame;
+    // false when the texture's pixels or the frame cannot be reached.
+    bool CopyTurnedIntoFrame(SDL_Texture* texture, const SDL_Rect& part, const DrawParams& p) const;
     // Whether drawing may write into the frame's pixels itself: the renderer draws into it
     // now (no other target), in a layout PixelBlit knows, with nothing of the renderer's
     // still to be drawn.

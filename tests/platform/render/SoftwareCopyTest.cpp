@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/render/MirrorCache.h"
+#include "platform/render/ReadableTexture.h"
 #include "platform/render/SoftwareCopy.h"
 #include "platform/render/SurfacePtr.h"
 
@@ -61,7 +62,7 @@ TEST(SoftwareCopyTest, ADestinationWithinAPixelOfTheSourceIsDrawnAtItsSizeAboutI
     ExpectRects(scaled.destination, scaled.source, {10.3f, 20.6f, 41.6f, 41.6f}, {0, 0, 48, 42});
 }
 
-// A 4 x 2 texture: the left column red, the rest blue.
+// A 4 x 2 texture software drawing can read: the left column red, the rest blue.
 class MirrorCacheTest : public testing::Test {
 protected:
     MirrorCacheTest()
@@ -76,7 +77,7 @@ protected:
         SDL_FillRect(image.get(), nullptr, 0xff0000ffu);
         SDL_Rect column{0, 0, 1, 2};
         SDL_FillRect(image.get(), &column, left);
-        return SDL_CreateTextureFromSurface(renderer, image.get());
+        return engine::ReadableTexture::FromSurface(renderer, true, *image);
     }
     // The pixel at (x, 0) of the texture drawn unscaled at the output's corner.
     Uint32 Drawn(SDL_Texture* texture, int x)
