@@ -59,6 +59,8 @@ void RasterWorker::WaitIdle()
 
 void RasterWorker::Run()
 {
+    // Rasters are made in the time frames leave over: on a busy core a frame comes first.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     std::unique_lock lock(_mutex);
     for (;;) {
         _wake.wait(lock, [&] { return _stopping || !_jobs.empty(); });

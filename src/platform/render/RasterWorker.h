@@ -12,8 +12,8 @@
 
 namespace engine {
 
-// Rasterises sprites on a thread of its own, in the order asked, so that a raster never
-// holds up a frame; the game thread takes the finished ones between frames. Each job
+// Rasterises sprites on a thread of its own, at low priority, in the order asked, so that
+// a raster never holds up a frame; the game thread takes the finished ones between frames. Each job
 // keeps a copy of its sprite, so the sprite may go meanwhile.
 class RasterWorker {
 public:
