@@ -214,41 +214,50 @@ void MixColumns(const uint32_t* row, const Sample* columns, uint32_t* out, int n
 } // namespace
 
 void PixelBlit::CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHeight, PixelRows destination, int width,
-                           int height, Tint tint, bool blend, bool smooth, bool mirror)
+                           int height, Tint tint, bool blend, bool smooth, bool mirror, const Area* shown)
 {
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
+    const Area area = shown ? *shown : Area{0, 0, width, height};
+    if (area.width <= 0 || area.height <= 0 || area.x < 0 || area.y < 0 || area.x > width - area.width ||
+        area.y > height - area.height)
+        return;
     thread_local std::vector<uint32_t> mixed, gathered;
-    thread_local std::vector<Sample> columns, rows;
-    gathered.resize(static_cast<size_t>(width));
+    thread_local std::vector<Sample> columns, rows, picked;
+    gathered.resize(static_cast<size_t>(area.width));
+    // The samples of the shown columns, a mirrored block's from the other end.
+    auto pick = [&] {
+        picked.resize(static_cast<size_t>(area.width));
+        for (int i = 0; i < area.width; ++i) picked[i] = columns[mirror ? width - 1 - (area.x + i) : area.x + i];
+    };
     if (!smooth) {
         // The middle of each destination pixel, in 16.16 fixed point, as the renderer's nearest copy.
         const uint32_t stepX = (static_cast<uint32_t>(sourceWidth) << 16) / static_cast<uint32_t>(width);
         const uint32_t stepY = (static_cast<uint32_t>(sourceHeight) << 16) / static_cast<uint32_t>(height);
         columns.resize(static_cast<size_t>(width));
         for (uint32_t x = 0, at = stepX / 2; x < static_cast<uint32_t>(width); ++x, at += stepX) columns[x] = {at >> 16, 0};
-        uint32_t at = stepY / 2;
-        for (int y = 0; y < height; ++y, at += stepY) {
+        pick();
+        uint32_t at = stepY / 2 + stepY * static_cast<uint32_t>(area.y);
+        for (int y = 0; y < area.height; ++y, at += stepY) {
             const uint32_t* s = RowAt(source, static_cast<int>(at >> 16));
-            for (int x = 0; x < width; ++x) gathered[x] = s[columns[x].index];
-            if (mirror) std::reverse(gathered.begin(), gathered.end());
-            Row(gathered.data(), RowAt(destination, y), width, tint, blend);
+            for (int x = 0; x < area.width; ++x) gathered[x] = s[picked[x].index];
+            Row(gathered.data(), RowAt(destination, y), area.width, tint, blend);
         }
         return;
     }
     LinearSamples(sourceWidth, width, columns);
     LinearSamples(sourceHeight, height, rows);
+    pick();
     mixed.resize(static_cast<size_t>(sourceWidth) + 1);
     const bool narrow = sourceWidth < 2;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < area.height; ++y) {
         // The two source rows mixed first, then each destination pixel from two of those.
-        const Sample r = rows[y];
+        const Sample r = rows[area.y + y];
         const uint32_t* top = RowAt(source, static_cast<int>(r.index));
         const uint32_t* bottom = RowAt(source, static_cast<int>(std::min<uint32_t>(r.index + 1, sourceHeight - 1)));
         MixRows(top, bottom, mixed.data(), sourceWidth, r.weight);
         mixed[sourceWidth] = mixed[sourceWidth - 1];
-        MixColumns(mixed.data(), columns.data(), gathered.data(), width, narrow);
-        if (mirror) std::reverse(gathered.begin(), gathered.end());
-        Row(gathered.data(), RowAt(destination, y), width, tint, blend);
+        MixColumns(mixed.data(), picked.data(), gathered.data(), area.width, narrow);
+        Row(gathered.data(), RowAt(destination, y), area.width, tint, blend);
     }
 }
 

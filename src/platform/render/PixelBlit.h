@@ -29,11 +29,16 @@ struct PixelBlit {
     // pitch turns the block upside down).
     static void Copy(ConstPixelRows source, PixelRows destination, int width, int height, Tint tint, bool blend,
                      bool mirror = false);
+    // Pixels of a block, from its corner.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
     // The source block of `sourceWidth` x `sourceHeight` drawn over `width` x `height`
     // destination pixels, as the renderer scales: `smooth`, mixed from the four nearest
-    // source pixels, else from the nearest one.
+    // source pixels, else from the nearest one. Only the `shown` part of the destination
+    // block is drawn when given (the destination rows then start at its corner).
     static void CopyScaled(ConstPixelRows source, int sourceWidth, int sourceHeight, PixelRows destination, int width,
-                           int height, Tint tint, bool blend, bool smooth, bool mirror = false);
+                           int height, Tint tint, bool blend, bool smooth, bool mirror = false, const Area* shown = nullptr);
     // One row of `n` source pixels over the destination's, tinted and blended as Copy does.
     static void CopyRow(const uint32_t* source, uint32_t* destination, int n, Tint tint, bool blend);
     // A `width` x `height` block filled with one colour, blended by its alpha.

@@ -109,18 +109,24 @@ bool RenderContext::CopyIntoFrame(SDL_Texture* texture, const SDL_Rect& part, co
     // Whole pixels, truncated, as the renderer places a copy.
     const SDL_Rect to{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
                       static_cast<int>(destination.h)};
-    if (to.w <= 0 || to.h <= 0 || to.x < 0 || to.y < 0 || to.x > _frame->w - to.w || to.y > _frame->h - to.h) return false;
+    // A scaled copy cut to whole texels may reach a pixel past the frame's edge.
+    SDL_Rect shown{};
+    const SDL_Rect frame{0, 0, _frame->w, _frame->h};
+    const bool scaled = part.w != to.w || part.h != to.h;
+    if (to.w <= 0 || to.h <= 0 || !SDL_IntersectRect(&to, &frame, &shown) || (!scaled && !SDL_RectEquals(&shown, &to)))
+        return false;
     const LockedPart locked(texture, part);
     if (!locked) return false;
     // Mirrored upside down: the rows from the bottom up.
     const ConstPixelRows rows = locked.Rows();
     const ConstPixelRows from{rows.pixels + (flipY ? static_cast<ptrdiff_t>(part.h - 1) * rows.pitch : 0), flipY ? -rows.pitch : rows.pitch};
-    const PixelRows into{static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(to.y) * _frame->pitch + to.x * 4,
+    const PixelRows into{static_cast<uint8_t*>(_frame->pixels) + static_cast<ptrdiff_t>(shown.y) * _frame->pitch + shown.x * 4,
                          _frame->pitch};
     const PixelBlit::Tint tint = TintOf(color);
     const bool blend = locked.Blends() || tint.a < 255;
-    if (part.w == to.w && part.h == to.h) PixelBlit::Copy(from, into, to.w, to.h, tint, blend, flipX);
-    else PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, locked.Smooth(), flipX);
+    const PixelBlit::Area area{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+    if (!scaled) PixelBlit::Copy(from, into, to.w, to.h, tint, blend, flipX);
+    else PixelBlit::CopyScaled(from, part.w, part.h, into, to.w, to.h, tint, blend, locked.Smooth(), flipX, &area);
     return true;
 }
 

@@ -115,6 +115,30 @@ TEST(PixelBlit, ScaledCopiesSampleAsTheRendererStretches)
         }
 }
 
+// A block reaching past the frame's edge is drawn in part: that part as the whole draws it.
+TEST(PixelBlit, AShownPartOfAScaledCopyIsThatPartOfTheWhole)
+{
+    const int w = 19, h = 13, tw = 31, th = 22;
+    const std::vector<uint32_t> source = RandomPixels(size_t(w) * h, 11);
+    const PixelBlit::Area shown{3, 5, 24, 9};
+    for (const bool smooth : {true, false})
+        for (const bool mirror : {false, true}) {
+            const std::vector<uint32_t> before = RandomPixels(size_t(tw) * th, 12);
+            std::vector<uint32_t> whole = before, part = before;
+            PixelBlit::CopyScaled({reinterpret_cast<const uint8_t*>(source.data()), w * 4}, w, h,
+                                  {reinterpret_cast<uint8_t*>(whole.data()), tw * 4}, tw, th, {}, true, smooth, mirror);
+            PixelBlit::CopyScaled({reinterpret_cast<const uint8_t*>(source.data()), w * 4}, w, h,
+                                  {reinterpret_cast<uint8_t*>(part.data() + shown.y * tw + shown.x), tw * 4}, tw, th, {}, true,
+                                  smooth, mirror, &shown);
+            for (int y = 0; y < th; ++y)
+                for (int x = 0; x < tw; ++x) {
+                    const bool inside = x >= shown.x && x < shown.x + shown.width && y >= shown.y && y < shown.y + shown.height;
+                    EXPECT_EQ(part[size_t(y) * tw + x], inside ? whole[size_t(y) * tw + x] : before[size_t(y) * tw + x])
+                        << (smooth ? "linear" : "nearest") << (mirror ? ", mirrored" : "") << " at " << x << ", " << y;
+                }
+        }
+}
+
 TEST(PixelBlit, OpaqueOnlyWhenEveryPixelIs)
 {
     std::vector<uint32_t> pixels(5 * 3, 0xff102030u);
