@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/GameManagerScript.h"
 #include "platform/app/Application.h"
@@ -17,6 +18,8 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/DesktopNotificationService.h"
+#include "platform/services/Services.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/VirtualClock.h"
 
@@ -26,13 +29,36 @@ namespace {
 // over all levels (bench/README.md).
 constexpr int BUSIEST_LEVEL = 18;
 
-// A runtime drawing into an offscreen surface, with its own data folders.
-class DrawBench {
+// Data folders of one benchmark, with a reminder service of their own, so that it saves
+// its reminders before the folders go (the shared one would save at exit, into nothing).
+class BenchFolders {
 public:
-    DrawBench(int width, int height) : _folder(std::filesystem::temp_directory_path() / ("tankraid-bench-draw-" + std::to_string(::getpid())))
+    BenchFolders() : _folder(std::filesystem::temp_directory_path() / ("tankraid-bench-draw-" + std::to_string(::getpid())))
     {
         engine::Application::SetPersistentDataPath(_folder / "data");
         engine::Application::SetTemporaryCachePath(_folder / "cache");
+        _reminders.emplace();
+    }
+    ~BenchFolders()
+    {
+        _reminders.reset();
+        engine::Application::SetPersistentDataPath({});
+        engine::Application::SetTemporaryCachePath({});
+        std::filesystem::remove_all(_folder);
+    }
+    BenchFolders(const BenchFolders&) = delete;
+    BenchFolders& operator=(const BenchFolders&) = delete;
+
+private:
+    std::filesystem::path _folder;
+    std::optional<engine::ScopedService<engine::NotificationService, engine::DesktopNotificationService>> _reminders;
+};
+
+// A runtime drawing into an offscreen surface, in the folders of the benchmark.
+class DrawBench {
+public:
+    DrawBench(int width, int height)
+    {
         engine::Log::SetEchoToStandardError(false);
         engine::Random::InitState(7); // the same frame every run
         _runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
@@ -44,15 +70,24 @@ public:
         _runtime.reset();
         GameManagerScript::staticSelectedCurrentScene = "0";
         engine::Log::SetEchoToStandardError(true);
-        engine::Application::SetPersistentDataPath({});
-        engine::Application::SetTemporaryCachePath({});
-        std::filesystem::remove_all(_folder);
     }
     engine::RenderSystem& render() { return _runtime->GetSystem<engine::RenderSystem>(); }
     engine::Runtime& runtime() { return *_runtime; }
 
+    // Draws until a draw makes nothing new: the rasters under way finished and taken,
+    // turned and mirrored copies made, so that what is timed is drawing alone.
+    void Settle()
+    {
+        engine::RenderBackend& backend = *render().GetBackend();
+        for (int draw = 0; draw < 10; ++draw) {
+            backend.GetTextures().FinishRasters();
+            const size_t textures = backend.GetTextures().GetCount(), copies = backend.GetMirrors().GetCount();
+            render().DrawNow();
+            if (backend.GetTextures().GetCount() == textures && backend.GetMirrors().GetCount() == copies) return;
+        }
+    }
+
 private:
-    std::filesystem::path _folder;
     std::unique_ptr<engine::Runtime> _runtime;
 };
 
@@ -83,6 +118,7 @@ void DrawAgainstEmptyScreen(benchmark::State& state, DrawBench& bench)
     for (auto _ : state) bench.render().DrawNow();
     const double perDraw = (ThreadMilliseconds() - start) / static_cast<double>(state.iterations());
     DrawBench empty(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    empty.Settle();
     const double baseline = MillisecondsPerDraw(empty);
     state.counters["baseline"] = baseline;
     state.counters["ratio"] = perDraw / baseline;
@@ -90,12 +126,13 @@ void DrawAgainstEmptyScreen(benchmark::State& state, DrawBench& bench)
 
 void BM_SoftwareDrawOfBusiestLevel(benchmark::State& state)
 {
+    BenchFolders folders;
     DrawBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     GameManagerScript::staticSelectedCurrentScene = std::to_string(BUSIEST_LEVEL);
     bench.runtime().GetSystem<engine::SceneManager>().LoadSceneNow("1");
     // Past the camera's opening zoom and the mission banner: an ordinary frame of play.
     for (int i = 0; i < 360; ++i) bench.runtime().Frame();
-    bench.render().DrawNow(); // textures of what is on screen
+    bench.Settle();
     DrawAgainstEmptyScreen(state, bench);
     const engine::DrawStats& stats = bench.render().GetLastDrawStats();
     state.counters["level"] = BUSIEST_LEVEL;
@@ -106,10 +143,11 @@ void BM_SoftwareDrawOfBusiestLevel(benchmark::State& state)
 
 void BM_SoftwareDrawOfStartMenu(benchmark::State& state)
 {
+    BenchFolders folders;
     DrawBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bench.runtime().GetSystem<engine::SceneManager>().LoadSceneNow("0");
     for (int i = 0; i < 120; ++i) bench.runtime().Frame();
-    bench.render().DrawNow();
+    bench.Settle();
     DrawAgainstEmptyScreen(state, bench);
     const engine::DrawStats& stats = bench.render().GetLastDrawStats();
     state.counters["sprites"] = stats.sprites;
@@ -118,6 +156,7 @@ void BM_SoftwareDrawOfStartMenu(benchmark::State& state)
 
 void BM_SoftwareDrawOfEmptyScreen(benchmark::State& state)
 {
+    BenchFolders folders;
     DrawBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) bench.render().DrawNow();
 }
