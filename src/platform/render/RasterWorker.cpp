@@ -18,7 +18,7 @@ RasterWorker::~RasterWorker()
     if (_thread.joinable()) _thread.join();
 }
 
-bool RasterWorker::Request(const Sprite& sprite, RasterSize size)
+bool RasterWorker::Request(uint64_t id, RasterSize size, Make make)
 {
     if (!_thread.joinable()) {
         // The image reader sets itself up on first use, which is not safe to race.
@@ -31,7 +31,7 @@ bool RasterWorker::Request(const Sprite& sprite, RasterSize size)
     }
     {
         std::lock_guard lock(_mutex);
-        _jobs.push_back({sprite, size});
+        _jobs.push_back({id, size, std::move(make)});
     }
     _wake.notify_one();
     return true;
@@ -70,7 +70,7 @@ void RasterWorker::Run()
         const uint64_t generation = _generation;
         _busy = true;
         lock.unlock();
-        Done done{job.sprite.GetSerial(), job.sprite.GetPath(), job.size, job.sprite.Rasterise(job.size), {}};
+        Done done{job.id, job.size, job.make(), {}};
         if (!done.raster) done.error = SDL_GetError();
         lock.lock();
         _busy = false;

@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,16 +13,19 @@
 
 namespace engine {
 
-// Rasterises sprites on a thread of its own, at low priority, in the order asked, so that
-// a raster never holds up a frame; the game thread takes the finished ones between frames. Each job
-// keeps a copy of its sprite, so the sprite may go meanwhile.
+// Makes pictures (sprite rasters, decoded atlas pages) on a thread of its own, at low
+// priority, in the order asked, so that none holds up a frame; the game thread takes the
+// finished ones between frames. Each job keeps what it needs, so its source may go
+// meanwhile.
 class RasterWorker {
 public:
+    // A job's work: the picture, or null with SDL_GetError saying why.
+    using Make = std::function<SurfacePtr()>;
     struct Done {
-        uint64_t serial = 0;
-        std::string path;
+        // As asked: what the caller knows the job by.
+        uint64_t id = 0;
         RasterSize size;
-        // Null when the sprite could not be rasterised; `error` says why.
+        // Null when it could not be made; `error` says why.
         SurfacePtr raster;
         std::string error;
     };
@@ -31,19 +35,20 @@ public:
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
-    // False when no thread can be started: the caller rasterises itself.
-    bool Request(const Sprite& sprite, RasterSize size);
-    // The rasters finished since the last call.
+    // False when no thread can be started: the caller makes it itself.
+    bool Request(uint64_t id, RasterSize size, Make make);
+    // The jobs finished since the last call.
     std::vector<Done> TakeFinished();
-    // Forgets the jobs not started and the rasters not taken.
+    // Forgets the jobs not started and the results not taken.
     void Cancel();
     // Waits until every job asked for has finished (for tests).
     void WaitIdle();
 
 private:
     struct Job {
-        Sprite sprite;
+        uint64_t id;
         RasterSize size;
+        Make make;
     };
     void Run();
 
@@ -52,7 +57,7 @@ private:
     std::condition_variable _idle;
     std::deque<Job> _jobs;
     std::vector<Done> _finished;
-    // Bumped by Cancel, so a raster under way when it came is thrown away.
+    // Bumped by Cancel, so a job under way when it came is thrown away.
     uint64_t _generation = 0;
     bool _busy = false;
     bool _stopping = false;

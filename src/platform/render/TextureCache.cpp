@@ -17,8 +17,9 @@ namespace engine {
 
 namespace {
 // Decodes the page into `into`, of the page's size; a page in bands is decoded on several
-// threads, since one large page (a level's ground) was most of the time to the first frame.
-bool LoadPage(const SpriteAtlas::Page& page, SDL_Surface& into)
+// threads on the frame, since one large page (a level's ground) was most of the time to
+// the first frame, and on the calling thread alone off it.
+bool LoadPage(const SpriteAtlas::Page& page, SDL_Surface& into, bool onFrame)
 {
     std::vector<std::string> errors(static_cast<size_t>(page.strips));
     std::atomic<int> next{0};
@@ -39,7 +40,8 @@ bool LoadPage(const SpriteAtlas::Page& page, SDL_Surface& into)
     };
     // The reader sets itself up on first use, which is not safe to race.
     IMG_Init(IMG_INIT_PNG);
-    const int helpers = std::min(page.strips, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) - 1;
+    const int helpers =
+        onFrame ? std::min(page.strips, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) - 1 : 0;
     std::vector<std::thread> threads;
     for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
@@ -51,6 +53,10 @@ bool LoadPage(const SpriteAtlas::Page& page, SDL_Surface& into)
         }
     return true;
 }
+
+// Jobs of the worker: a sprite's raster by its serial, a page by this bit, its variant and index.
+constexpr uint64_t PAGE_JOB = uint64_t{1} << 63;
+uint64_t PageJob(int variant, int page) { return PAGE_JOB | static_cast<uint64_t>(variant) << 32 | static_cast<uint32_t>(page); }
 } // namespace
 
 TextureCache::~TextureCache() { Clear(); }
@@ -85,15 +91,39 @@ TextureRegion TextureCache::Get(const Sprite& sprite, float pixelsPerUnit)
     if (const std::shared_ptr<const SpriteAtlas>& atlas = SpriteLibrary::GetAtlas(); atlas != _atlas) AdoptAtlas(atlas);
     const std::string& path = sprite.GetPath();
     const SpriteAtlas::Placement* p = _atlas ? _atlas->Find(path, sprite.GetSourceHash(), pixelsPerUnit) : nullptr;
-    if (p)
-        if (SDL_Texture* page = GetPage(*p).texture) return {page, p->rect};
+    if (p) {
+        const Entry& page = GetPage(*p);
+        if (page.texture) return {page.texture, p->rect};
+        if (page.pending) return GetLoadedPage(sprite);
+    }
     const SpriteAtlas::Placement* densest = _atlas && !p ? _atlas->FindDensest(path, sprite.GetSourceHash()) : nullptr;
     const RasterSize size = sprite.GetRasterSize(pixelsPerUnit);
     if (!densest || IsWorthRasterising(size))
         if (TextureRegion raster = GetExact(sprite, size)) return raster;
-    if (densest)
-        if (SDL_Texture* page = GetPage(*densest).texture) return {page, densest->rect};
+    if (densest) {
+        const Entry& page = GetPage(*densest);
+        if (page.texture) return {page.texture, densest->rect};
+        if (page.pending) return GetLoadedPage(sprite);
+    }
     return {};
+}
+
+TextureRegion TextureCache::GetLoadedPage(const Sprite& sprite) const
+{
+    for (const SpriteAtlas::Placement* p : {_atlas->Find(sprite.GetPath(), sprite.GetSourceHash(), 0.0f),
+                                            _atlas->FindDensest(sprite.GetPath(), sprite.GetSourceHash())})
+        if (p)
+            if (SDL_Texture* page = _pages[p->variant][p->page].texture) return {page, p->rect};
+    return {};
+}
+
+template <class Make>
+bool TextureCache::MakeOffFrame(Entry& e, uint64_t id, RasterSize size, Make&& make)
+{
+    if (!_worker || e.tried || !(e.pending || _worker->Request(id, size, make()))) return false;
+    e.lastUsed = _frame;
+    e.pending = true;
+    return true;
 }
 
 TextureRegion TextureCache::GetExact(const Sprite& sprite, RasterSize size)
@@ -123,29 +153,49 @@ void TextureCache::TakeFinishedRasters()
 {
     if (!_worker) return;
     for (RasterWorker::Done& done : _worker->TakeFinished()) {
-        auto it = _rasters.find({done.serial, done.size});
-        if (it == _rasters.end() || !it->second.pending) continue;
-        Entry& e = it->second;
-        e.pending = false;
-        e.tried = true;
-        if (done.raster) e.texture = ReadableTexture::FromSurface(_renderer, _software, *done.raster);
-        if (!e.texture) {
-            Log::Error("Sprite '" + done.path + "' cannot be drawn: " + (done.raster ? SDL_GetError() : done.error));
+        Entry* e = nullptr;
+        std::string failure;
+        if (done.id & PAGE_JOB) {
+            const int variant = static_cast<int>((done.id & ~PAGE_JOB) >> 32), page = static_cast<int>(done.id & 0xffffffffu);
+            if (!_atlas || variant >= static_cast<int>(_pages.size()) || page >= static_cast<int>(_pages[variant].size())) continue;
+            e = &_pages[variant][page];
+            failure = "Sprite atlas page " + _atlas->GetPage(variant, page).file.string() + " not loaded: ";
+        } else {
+            auto it = _rasters.find({done.id, done.size});
+            if (it == _rasters.end()) continue;
+            e = &it->second;
+            failure = "Sprite '" + it->second.path + "' cannot be drawn: ";
+        }
+        if (!e->pending) continue;
+        e->pending = false;
+        e->tried = true;
+        if (done.raster) e->texture = ReadableTexture::FromSurface(_renderer, _software, *done.raster);
+        if (!e->texture) {
+            Log::Error(failure + (done.raster ? SDL_GetError() : done.error));
             continue;
         }
-        SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
+        SDL_QueryTexture(e->texture, nullptr, nullptr, &e->width, &e->height);
     }
 }
 
 const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& placement)
 {
     const SpriteAtlas::Page& page = _atlas->GetPage(placement.variant, placement.page);
+    Entry& e = _pages[placement.variant][placement.page];
+    // Off the frame in a window, but for the first frame, which would otherwise show nothing.
+    if (_frame > 0 && MakeOffFrame(e, PageJob(placement.variant, placement.page), {}, [&] {
+            return [page]() -> SurfacePtr {
+                SurfacePtr into(SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_ARGB8888));
+                return into && LoadPage(page, *into, false) ? std::move(into) : nullptr;
+            };
+        }))
+        return e;
     // On failure its sprites are drawn from their sources.
     return Use(
-        _pages[placement.variant][placement.page],
+        e,
         [&] {
             return ReadableTexture::Make(_renderer, _software, page.width, page.height,
-                                         [&](SDL_Surface& into) { return LoadPage(page, into); });
+                                         [&](SDL_Surface& into) { return LoadPage(page, into, true); });
         },
         [&] { return "Sprite atlas page " + page.file.string() + " not loaded: "; });
 }
@@ -153,11 +203,11 @@ const TextureCache::Entry& TextureCache::GetPage(const SpriteAtlas::Placement& p
 const TextureCache::Entry& TextureCache::GetRaster(const Sprite& sprite, RasterSize size)
 {
     Entry& e = _rasters[{sprite.GetSerial(), size}];
-    if (_worker && !e.tried && (e.pending || _worker->Request(sprite, size))) {
-        e.lastUsed = _frame;
-        e.pending = true;
+    if (MakeOffFrame(e, sprite.GetSerial(), size, [&] {
+            e.path = sprite.GetPath();
+            return [sprite, size] { return sprite.Rasterise(size); };
+        }))
         return e;
-    }
     return Use(
         e,
         [&]() -> SDL_Texture* {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,8 +22,10 @@ namespace engine {
 // zooming does not pile rasters up. A page is loaded when a sprite of it is first drawn,
 // so a level loads the pages of its own theme and what it shows.
 //
-// With rasters off the frame (a window's), rasters are made on a worker thread and taken
-// in between frames; until one is there the sprite is drawn from its nearest page.
+// With rasters off the frame (a window's), rasters are made and pages decoded on a worker
+// thread and taken in between frames (pages of the first frame on it, so that it shows
+// something); until a raster is there the sprite is drawn from its nearest page, until a
+// page is, from a page of another density already at hand, if any.
 class TextureCache {
 public:
     static constexpr uint64_t EVICT_AFTER_FRAMES = 300;
@@ -68,8 +71,10 @@ private:
         uint64_t lastUsed = 0;
         // Made or failed: a failure is not tried again until the entry is dropped.
         bool tried = false;
-        // Being rasterised off the frame.
+        // Being made off the frame.
         bool pending = false;
+        // A raster's sprite, named when it fails off the frame.
+        std::string path;
     };
     struct RasterKey {
         uint64_t sprite = 0;
@@ -86,6 +91,12 @@ private:
     // The page's texture; null when it cannot be loaded (logged once).
     const Entry& GetPage(const SpriteAtlas::Placement& placement);
     const Entry& GetRaster(const Sprite& sprite, RasterSize size);
+    // The sprite from a page of any density already decoded; empty when there is none.
+    TextureRegion GetLoadedPage(const Sprite& sprite) const;
+    // Whether the entry is being made off the frame, asked for now with the job `make`
+    // returns if it was not; false where it is made on the frame.
+    template <class Make>
+    bool MakeOffFrame(Entry& e, uint64_t id, RasterSize size, Make&& make);
     // Fills the entry on first use from the surface `make` returns; a failure is logged once
     // with the text `failure` returns.
     template <class Make, class Failure>

@@ -263,6 +263,58 @@ TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
 
 } // namespace
 
+// Off the frame a page is decoded on the worker, but for the first frame's, which would
+// otherwise show nothing; meanwhile a page of another density already at hand serves.
+TEST_F(SpriteAtlasTest, PagesAreDecodedOffTheFrameAfterTheFirst)
+{
+    SpriteAtlasBuilder::Build(Options(content, out.Path()));
+    engine::Resources::SetContentRoot(content.Path());
+    engine::SpriteLibrary::ClearCache();
+    engine::SpriteLibrary::SetAtlasFolder(out.Path());
+    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    {
+        engine::TextureCache textures(renderer);
+        textures.SetRastersOffFrame(true);
+        auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
+        auto bar = engine::SpriteLibrary::Load("Sprites/Units/Bar");
+        const engine::TextureRegion first = textures.Get(*red, 8.0f);
+        ASSERT_TRUE(first) << "the first frame's page is there at once";
+        textures.EndFrame();
+        const engine::TextureRegion meanwhile = textures.Get(*red, 30.0f);
+        EXPECT_EQ(meanwhile.texture, first.texture) << "the other density's page";
+        EXPECT_EQ((std::pair{meanwhile.source.w, meanwhile.source.h}), (std::pair{8, 8}));
+        textures.FinishRasters();
+        const engine::TextureRegion dense = textures.Get(*red, 30.0f), barDense = textures.Get(*bar, 30.0f);
+        ASSERT_TRUE(dense && barDense);
+        EXPECT_NE(dense.texture, first.texture);
+        EXPECT_EQ(dense.texture, barDense.texture);
+        EXPECT_EQ((std::pair{dense.source.w, dense.source.h}), (std::pair{32, 32}));
+
+        // A page that cannot be read off the frame is reported, and drawn from its source.
+        engine::TextureCache later(renderer);
+        later.SetRastersOffFrame(true);
+        later.EndFrame();
+        EXPECT_FALSE(later.Get(*bar, 30.0f)) << "no page of it at hand yet";
+        auto ring = engine::SpriteLibrary::Load("Sprites/Ring");
+        const SpriteAtlas::Placement* p = engine::SpriteLibrary::GetAtlas()->Find("Sprites/Ring", ring->GetSourceHash(), 8.0f);
+        ASSERT_NE(p, nullptr);
+        const std::filesystem::path page = engine::SpriteLibrary::GetAtlas()->GetPage(p->variant, p->page).file;
+        out.Write(page.filename().string(), "not a picture");
+        engine::LogCapture log;
+        EXPECT_FALSE(later.Get(*ring, 8.0f));
+        later.FinishRasters();
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Lines()[0].text.starts_with("Sprite atlas page " + page.string() + " not loaded")) << log.Lines()[0].text;
+        later.Get(*ring, 8.0f); // its raster, off the frame
+        later.FinishRasters();
+        const engine::TextureRegion own = later.Get(*ring, 8.0f);
+        ASSERT_TRUE(own);
+        EXPECT_EQ((std::pair{own.source.w, own.source.h}), (std::pair{16, 16}));
+    }
+    SDL_DestroyRenderer(renderer);
+}
+
 TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfThatSize)
 {
     SpriteAtlasBuilder::Build(Options(content, out.Path()));
