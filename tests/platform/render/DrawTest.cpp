@@ -180,6 +180,8 @@ TEST_F(DrawTest, ColourTintsAndAlphaBlends)
     ExpectColor(tinted, 87, 37, {0, 0, 0}); // red times green
     r->color = {1, 1, 1, 0.5f};
     ExpectColor(Shot(), 87, 37, {153, 25, 25}, 3);
+    r->GetTransform().SetRotation(180); // turned, the white quadrant comes to the top left
+    ExpectColor(Shot(), 87, 37, {153, 153, 153}, 3);
 }
 
 // Clear and half-clear art shows what is behind it, drawn straight or turned.
