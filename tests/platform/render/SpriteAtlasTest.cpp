@@ -43,9 +43,25 @@ Uint32 Pixel(const SDL_Surface& s, int x, int y)
 class SpriteAtlasTest : public RenderFixture {
 protected:
     void SetUp() override { WriteContent(content); }
-    void TearDown() override { engine::SpriteLibrary::SetAtlasFolder(_previousAtlas); }
+    void TearDown() override
+    {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        engine::SpriteLibrary::SetAtlasFolder(_previousAtlas);
+    }
+    // The content's atlas built and in use, and a 64 x 64 software renderer to draw with.
+    void UseBuiltAtlas()
+    {
+        SpriteAtlasBuilder::Build(Options(content, out.Path()));
+        engine::Resources::SetContentRoot(content.Path());
+        engine::SpriteLibrary::ClearCache();
+        engine::SpriteLibrary::SetAtlasFolder(out.Path());
+        target.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer = SDL_CreateSoftwareRenderer(target.get());
+    }
     TempFolder content;
     TempFolder out;
+    engine::SurfacePtr target;
+    SDL_Renderer* renderer = nullptr;
 
 private:
     std::filesystem::path _previousAtlas = engine::SpriteLibrary::GetAtlasFolder();
@@ -206,12 +222,7 @@ TEST(SpriteAtlasManifest, MalformedLinesAreReportedWithFileAndLine)
 
 TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
 {
-    SpriteAtlasBuilder::Build(Options(content, out.Path()));
-    engine::Resources::SetContentRoot(content.Path());
-    engine::SpriteLibrary::ClearCache();
-    engine::SpriteLibrary::SetAtlasFolder(out.Path());
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    UseBuiltAtlas();
     {
         engine::TextureCache textures(renderer);
         auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
@@ -258,7 +269,6 @@ TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
         EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
         EXPECT_TRUE(log.Lines()[0].text.starts_with("Sprite atlas page " + page.string() + " not loaded")) << log.Lines()[0].text;
     }
-    SDL_DestroyRenderer(renderer);
 }
 
 } // namespace
@@ -267,12 +277,7 @@ TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
 // otherwise show nothing; meanwhile a page of another density already at hand serves.
 TEST_F(SpriteAtlasTest, PagesAreDecodedOffTheFrameAfterTheFirst)
 {
-    SpriteAtlasBuilder::Build(Options(content, out.Path()));
-    engine::Resources::SetContentRoot(content.Path());
-    engine::SpriteLibrary::ClearCache();
-    engine::SpriteLibrary::SetAtlasFolder(out.Path());
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    UseBuiltAtlas();
     {
         engine::TextureCache textures(renderer);
         textures.SetRastersOffFrame(true);
@@ -312,17 +317,11 @@ TEST_F(SpriteAtlasTest, PagesAreDecodedOffTheFrameAfterTheFirst)
         ASSERT_TRUE(own);
         EXPECT_EQ((std::pair{own.source.w, own.source.h}), (std::pair{16, 16}));
     }
-    SDL_DestroyRenderer(renderer);
 }
 
 TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfThatSize)
 {
-    SpriteAtlasBuilder::Build(Options(content, out.Path()));
-    engine::Resources::SetContentRoot(content.Path());
-    engine::SpriteLibrary::ClearCache();
-    engine::SpriteLibrary::SetAtlasFolder(out.Path());
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    UseBuiltAtlas();
     {
         engine::TextureCache textures(renderer);
         const engine::RenderContext context(renderer, textures, {64, 64});
@@ -351,7 +350,6 @@ TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfT
             EXPECT_EQ(r.texture == page.texture, fromPage) << width;
         }
     }
-    SDL_DestroyRenderer(renderer);
 }
 
 // Rasters beyond the budget go at the end of a frame, the longest unused first; what the
