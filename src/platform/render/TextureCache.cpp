@@ -98,14 +98,18 @@ TextureRegion TextureCache::Get(const Sprite& sprite, float pixelsPerUnit)
     }
     const SpriteAtlas::Placement* densest = _atlas && !p ? _atlas->FindDensest(path, sprite.GetSourceHash()) : nullptr;
     const RasterSize size = sprite.GetRasterSize(pixelsPerUnit);
-    if (!densest || IsWorthRasterising(size))
-        if (TextureRegion raster = GetExact(sprite, size)) return raster;
+    bool pending = false;
+    if (!densest || IsWorthRasterising(size)) {
+        const TextureRegion raster = GetExact(sprite, size);
+        if (raster) return raster;
+        pending = raster.pending;
+    }
     if (densest) {
         const Entry& page = GetPage(*densest);
         if (page.texture) return {page.texture, densest->rect};
         if (page.pending) return GetLoadedPage(sprite);
     }
-    return {};
+    return {nullptr, {}, pending};
 }
 
 TextureRegion TextureCache::GetLoadedPage(const Sprite& sprite) const
@@ -114,7 +118,7 @@ TextureRegion TextureCache::GetLoadedPage(const Sprite& sprite) const
                                             _atlas->FindDensest(sprite.GetPath(), sprite.GetSourceHash())})
         if (p)
             if (SDL_Texture* page = _pages[p->variant][p->page].texture) return {page, p->rect};
-    return {};
+    return {nullptr, {}, true};
 }
 
 template <class Make>
@@ -129,7 +133,7 @@ bool TextureCache::MakeOffFrame(Entry& e, uint64_t id, RasterSize size, Make&& m
 TextureRegion TextureCache::GetExact(const Sprite& sprite, RasterSize size)
 {
     const Entry& raster = GetRaster(sprite, size);
-    if (!raster.texture) return {};
+    if (!raster.texture) return {nullptr, {}, raster.pending};
     return {raster.texture, {0, 0, raster.width, raster.height}};
 }
 

@@ -91,7 +91,7 @@ private:
     // The page's texture; null when it cannot be loaded (logged once).
     const Entry& GetPage(const SpriteAtlas::Placement& placement);
     const Entry& GetRaster(const Sprite& sprite, RasterSize size);
-    // The sprite from a page of any density already decoded; empty when there is none.
+    // The sprite from a page of any density already decoded; empty (pending) when there is none.
     TextureRegion GetLoadedPage(const Sprite& sprite) const;
     // Whether the entry is being made off the frame, asked for now with the job `make`
     // returns if it was not; false where it is made on the frame.

@@ -10,6 +10,8 @@ namespace engine {
 struct TextureRegion {
     SDL_Texture* texture = nullptr;
     SDL_Rect source{};
+    // Empty only for now: its pixels are being made off the frame.
+    bool pending = false;
 
     explicit operator bool() const { return texture != nullptr; }
 };

@@ -71,7 +71,7 @@ std::optional<SpriteTexture> CanvasSystem::FindSprite(const Sprite& sprite, Vect
     Vector2 size = sprite.GetSize();
     if (!_textures || size.x <= 0.0f || size.y <= 0.0f) return std::nullopt;
     const TextureRegion region = _textures->Get(sprite, std::max(pixelSize.x / size.x, pixelSize.y / size.y));
-    if (!region) return std::nullopt;
+    if (!region && !region.pending) return std::nullopt;
     return SpriteTexture{region.texture, region.source};
 }
 

@@ -39,7 +39,8 @@ public:
     // The topmost active raycast target whose rectangle holds the point (screen pixels).
     Graphic* Raycast(Vector2 screenPoint) const;
 
-    // While drawing: the texture of a sprite rasterised for the given size in pixels.
+    // While drawing: the texture of a sprite rasterised for the given size in pixels; its
+    // texture null while it is being made off the frame, none when it cannot be drawn.
     std::optional<SpriteTexture> FindSprite(const Sprite& sprite, Vector2 pixelSize) const;
 
     void TrackFade(Graphic& graphic);

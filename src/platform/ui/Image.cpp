@@ -41,6 +41,8 @@ void Image::Paint(CanvasPainter& painter, const UIRect& rect)
     if (colour.a <= 0.0f) return;
     std::optional<SpriteTexture> texture;
     if (const Sprite* s = sprite.Get()) texture = GetRuntime().GetSystem<CanvasSystem>().FindSprite(*s, rect.GetScreenRect().Size());
+    // Its pixels are on their way: nothing for a frame or two rather than a plain box.
+    if (texture && !texture->texture) return;
     ScreenRect area = texture && preserveAspect ? FitAspect(rect.GetScreenRect(), *texture, rect.pivot) : rect.GetScreenRect();
     if (area.IsEmpty()) return;
 

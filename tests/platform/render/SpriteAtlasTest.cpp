@@ -300,7 +300,9 @@ TEST_F(SpriteAtlasTest, PagesAreDecodedOffTheFrameAfterTheFirst)
         engine::TextureCache later(renderer);
         later.SetRastersOffFrame(true);
         later.EndFrame();
-        EXPECT_FALSE(later.Get(*bar, 30.0f)) << "no page of it at hand yet";
+        const engine::TextureRegion none = later.Get(*bar, 30.0f);
+        EXPECT_FALSE(none) << "no page of it at hand yet";
+        EXPECT_TRUE(none.pending);
         auto ring = engine::SpriteLibrary::Load("Sprites/Ring");
         const SpriteAtlas::Placement* p = engine::SpriteLibrary::GetAtlas()->Find("Sprites/Ring", ring->GetSourceHash(), 8.0f);
         ASSERT_NE(p, nullptr);
@@ -309,9 +311,9 @@ TEST_F(SpriteAtlasTest, PagesAreDecodedOffTheFrameAfterTheFirst)
         engine::LogCapture log;
         EXPECT_FALSE(later.Get(*ring, 8.0f));
         later.FinishRasters();
+        EXPECT_TRUE(later.Get(*ring, 8.0f).pending) << "now its raster";
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(log.Lines()[0].text.starts_with("Sprite atlas page " + page.string() + " not loaded")) << log.Lines()[0].text;
-        later.Get(*ring, 8.0f); // its raster, off the frame
         later.FinishRasters();
         const engine::TextureRegion own = later.Get(*ring, 8.0f);
         ASSERT_TRUE(own);

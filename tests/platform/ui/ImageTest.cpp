@@ -127,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"Empty", ImageType::Filled, ImageFillMethod::Radial360, 0, 0.0f, true, {}, {{100, 50}, {5, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Off the frame, a sprite whose pixels are still being made paints nothing (not its plain
+// colour) until they come.
+TEST_F(ImageTest, ASpriteOnItsWayPaintsNothingMeanwhile)
+{
+    engine::Resources::SetContentRoot(std::filesystem::path(TANKRAID_TESTS_DIR) / "platform/render/fixtures");
+    image->sprite.path = "Sprites/Quadrants";
+    image->color = engine::Color::White();
+    out.textures->SetRastersOffFrame(true);
+    out.textures->EndFrame();
+    out.Paint(*runtime);
+    EXPECT_EQ(out.At(20, 80), BLACK);
+    out.textures->FinishRasters();
+    out.Paint(*runtime);
+    EXPECT_EQ(out.At(20, 80), 0xFF0000u);
+    engine::Resources::SetContentRoot(TANKRAID_CONTENT_DIR);
+}
+
 TEST_F(ImageTest, SpritesDrawUprightAndFillCutsTheSpriteToo)
 {
     // Quarters: red and green on top, blue and white below.
