@@ -18,7 +18,7 @@ RasterWorker::~RasterWorker()
     if (_thread.joinable()) _thread.join();
 }
 
-bool RasterWorker::Request(uint64_t id, RasterSize size, Make make)
+bool RasterWorker::Request(uint64_t id, RasterSize size, Make make, bool urgent)
 {
     if (!_thread.joinable()) {
         // The image reader sets itself up on first use, which is not safe to race.
@@ -31,7 +31,8 @@ bool RasterWorker::Request(uint64_t id, RasterSize size, Make make)
     }
     {
         std::lock_guard lock(_mutex);
-        _jobs.push_back({id, size, std::move(make)});
+        if (urgent) _jobs.insert(_jobs.begin() + static_cast<ptrdiff_t>(_urgent++), {id, size, std::move(make)});
+        else _jobs.push_back({id, size, std::move(make)});
     }
     _wake.notify_one();
     return true;
@@ -47,6 +48,7 @@ void RasterWorker::Cancel()
 {
     std::lock_guard lock(_mutex);
     _jobs.clear();
+    _urgent = 0;
     _finished.clear();
     ++_generation;
 }
@@ -67,6 +69,7 @@ void RasterWorker::Run()
         if (_stopping) return;
         Job job = std::move(_jobs.front());
         _jobs.pop_front();
+        if (_urgent) --_urgent;
         const uint64_t generation = _generation;
         _busy = true;
         lock.unlock();

@@ -35,8 +35,9 @@ public:
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
-    // False when no thread can be started: the caller makes it itself.
-    bool Request(uint64_t id, RasterSize size, Make make);
+    // False when no thread can be started: the caller makes it itself. An `urgent` job goes
+    // before the others waiting (after the urgent ones asked for before it).
+    bool Request(uint64_t id, RasterSize size, Make make, bool urgent = false);
     // The jobs finished since the last call.
     std::vector<Done> TakeFinished();
     // Forgets the jobs not started and the results not taken.
@@ -56,6 +57,8 @@ private:
     std::condition_variable _wake;
     std::condition_variable _idle;
     std::deque<Job> _jobs;
+    // How many of the jobs at the front are urgent.
+    size_t _urgent = 0;
     std::vector<Done> _finished;
     // Bumped by Cancel, so a job under way when it came is thrown away.
     uint64_t _generation = 0;

@@ -124,7 +124,9 @@ TextureRegion TextureCache::GetLoadedPage(const Sprite& sprite) const
 template <class Make>
 bool TextureCache::MakeOffFrame(Entry& e, uint64_t id, RasterSize size, Make&& make)
 {
-    if (!_worker || e.tried || !(e.pending || _worker->Request(id, size, make()))) return false;
+    // A sprite without its page may show nothing, one without its raster shows its page:
+    // pages go first.
+    if (!_worker || e.tried || !(e.pending || _worker->Request(id, size, make(), (id & PAGE_JOB) != 0))) return false;
     e.lastUsed = _frame;
     e.pending = true;
     return true;
