@@ -14,6 +14,7 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 class Runtime;
+struct ComponentTypeEntry;
 
 // A behaviour attached to a game object. The runtime calls the hooks below at the
 // documented moments; inactive objects and disabled components get no per-frame calls.
@@ -67,8 +68,11 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class ComponentRegistry;
 
     GameObject* _gameObject = nullptr;
+    // The registry's entry for this component's type, once looked up; null before.
+    mutable const ComponentTypeEntry* _typeEntry = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
