@@ -194,16 +194,15 @@ void ContactFinder::MergePairs(std::vector<ContactRecord>& records)
 {
     // By pair, and within a pair in the order found (a stable sort, by index, which needs
     // no buffer of its own).
-    _order.resize(records.size());
-    for (uint32_t i = 0; i < _order.size(); ++i) _order[i] = i;
-    std::sort(_order.begin(), _order.end(), [&](uint32_t x, uint32_t y) {
-        const ContactRecord& a = records[x];
-        const ContactRecord& b = records[y];
-        return a.Before(b) || (a.SamePair(b) && x < y);
+    _order.clear();
+    for (uint32_t i = 0; i < records.size(); ++i) _order.push_back({records[i].serialA, records[i].serialB, i});
+    std::sort(_order.begin(), _order.end(), [](const SortKey& x, const SortKey& y) {
+        if (x.serialA != y.serialA) return x.serialA < y.serialA;
+        return x.serialB != y.serialB ? x.serialB < y.serialB : x.index < y.index;
     });
     _merged.clear();
-    for (uint32_t i : _order) {
-        const ContactRecord& from = records[i];
+    for (const SortKey& key : _order) {
+        const ContactRecord& from = records[key.index];
         if (_merged.empty() || !_merged.back().SamePair(from)) {
             _merged.push_back(from);
             continue;

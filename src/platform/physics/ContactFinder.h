@@ -39,7 +39,12 @@ private:
 
     uint64_t _pass = 0;
     // Kept from step to step, so that merging allocates nothing once warm.
-    std::vector<uint32_t> _order;
+    struct SortKey {
+        uint64_t serialA;
+        uint64_t serialB;
+        uint32_t index;
+    };
+    std::vector<SortKey> _order;
     std::vector<ContactRecord> _merged;
     uint64_t _indexChangesSeen = 0;
 };
