@@ -123,14 +123,16 @@ void TextureCache::TakeFinishedRasters()
 {
     if (!_worker) return;
     for (RasterWorker::Done& done : _worker->TakeFinished()) {
+        // Each raster goes once uploaded, not held beside its texture until all are taken.
+        const SurfacePtr raster = std::move(done.raster);
         auto it = _rasters.find({done.serial, done.size});
         if (it == _rasters.end() || !it->second.pending) continue;
         Entry& e = it->second;
         e.pending = false;
         e.tried = true;
-        if (done.raster) e.texture = ReadableTexture::FromSurface(_renderer, _software, *done.raster);
+        if (raster) e.texture = ReadableTexture::FromSurface(_renderer, _software, *raster);
         if (!e.texture) {
-            Log::Error("Sprite '" + done.path + "' cannot be drawn: " + (done.raster ? SDL_GetError() : done.error));
+            Log::Error("Sprite '" + done.path + "' cannot be drawn: " + (raster ? SDL_GetError() : done.error));
             continue;
         }
         SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
