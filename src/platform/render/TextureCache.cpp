@@ -175,14 +175,25 @@ void TextureCache::Drop(Entry& e)
     e = {};
 }
 
+void TextureCache::DropWhatTheNextFrameLeaves()
+{
+    // The frame under way may still be the last scene's; the one after it is whole.
+    _dropAfter = _frame + 1;
+}
+
 void TextureCache::EndFrame()
 {
     TakeFinishedRasters();
     KeepRastersWithinBudget();
+    const bool dropUndrawn = _dropAfter != 0 && _frame >= _dropAfter;
+    if (dropUndrawn) _dropAfter = 0;
+    const uint64_t drawn = _frame;
     ++_frame;
-    if (_frame % 60 != 0) return;
+    if (_frame % 60 != 0 && !dropUndrawn) return;
     // Failures stay, so a broken sprite is reported once.
-    auto unused = [&](const Entry& e) { return e.texture && _frame - e.lastUsed >= EVICT_AFTER_FRAMES; };
+    auto unused = [&](const Entry& e) {
+        return e.texture && (_frame - e.lastUsed >= EVICT_AFTER_FRAMES || (dropUndrawn && e.lastUsed < drawn));
+    };
     for (std::vector<Entry>& variant : _pages)
         for (Entry& e : variant)
             if (unused(e)) Drop(e);

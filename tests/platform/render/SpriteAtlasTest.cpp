@@ -302,6 +302,43 @@ TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfT
     SDL_DestroyRenderer(renderer);
 }
 
+// When a scene comes, what its first whole frame does not draw goes at once; otherwise a
+// page stays for a while after it was last drawn.
+TEST_F(SpriteAtlasTest, NewSceneLetsGoOfTheLastScenesPages)
+{
+    SpriteAtlasBuilder::Build(Options(content, out.Path()));
+    engine::Resources::SetContentRoot(content.Path());
+    engine::SpriteLibrary::ClearCache();
+    engine::SpriteLibrary::SetAtlasFolder(out.Path());
+    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    {
+        engine::TextureCache textures(renderer);
+        auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
+        auto ring = engine::SpriteLibrary::Load("Sprites/Ring");
+        const engine::TextureRegion kept = textures.Get(*ring, 30.0f);
+        ASSERT_TRUE(textures.Get(*red, 30.0f) && kept);
+        ASSERT_EQ(textures.GetCount(), 2u) << "two pages";
+        textures.EndFrame();
+        ASSERT_TRUE(textures.Get(*ring, 30.0f));
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 2u) << "an undrawn page stays for a while";
+
+        ASSERT_TRUE(textures.Get(*ring, 30.0f));
+        textures.DropWhatTheNextFrameLeaves(); // during the last scene's frame
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 2u) << "the frame under way was not the new scene's";
+        EXPECT_EQ(textures.Get(*ring, 30.0f).texture, kept.texture);
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 1u);
+        EXPECT_EQ(textures.Get(*ring, 30.0f).texture, kept.texture);
+        textures.EndFrame();
+        ASSERT_TRUE(textures.Get(*red, 30.0f)) << "made again when drawn again";
+        EXPECT_EQ(textures.GetCount(), 2u);
+    }
+    SDL_DestroyRenderer(renderer);
+}
+
 // Rasters beyond the budget go at the end of a frame, the longest unused first; what the
 // frame drew stays.
 TEST_F(SpriteAtlasTest, RastersBeyondTheBudgetGoLongestUnusedFirst)
