@@ -353,6 +353,11 @@ void Runtime::DontDestroyOnLoad(GameObject* object)
     root->_persistent = true;
 }
 
+void Runtime::SceneEntered()
+{
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->SceneEntered();
+}
+
 void Runtime::DestroySceneObjects()
 {
     for (auto& root : _roots)

@@ -53,6 +53,8 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     // Marks every object not kept across loads for destruction at the end of the frame.
     void DestroySceneObjects();
+    // Tells the systems that a scene's objects have just replaced the last scene's.
+    void SceneEntered();
     // Runs once the frame's destruction is done (scene changes happen there).
     void RunAtEndOfFrame(std::function<void()> action);
     // Tells every active component that the application gained or lost focus.
