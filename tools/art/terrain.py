@@ -78,23 +78,67 @@ def bridge_shadow():
     return doc
 
 
-def mud(variant):
-    rng = random.Random("mud/%d" % variant)
+MUD_VARIANTS = 5
+MUD_BLOBS = 8   # patches the mud variants share out
+MUD_RIM_ORDER = -32   # below every patch, so a field's rims only show round its outline
+
+
+def mud_layout(variant):
+    """The patches one mud pixel shows: (patch number, x, y, turn in degrees, scale), world
+    units with y up. Two patches off the pixel's middle, freely turned (mud has no light side),
+    so that a field's outline wanders and its puddles do not repeat in rows."""
+    rng = random.Random("mud layout/%d" % variant)
+    picks = rng.sample(range(1, MUD_BLOBS + 1), 2)
+    a = rng.uniform(0, math.tau)
+    out = []
+    for i, blob in enumerate(picks):
+        d = rng.uniform(0.12, 0.32)
+        b = a + math.pi * i + rng.uniform(-0.6, 0.6)
+        out.append((blob, round(math.cos(b) * d, 3), round(math.sin(b) * d, 3), round(rng.uniform(0, 360), 1),
+                    round(rng.uniform(0.92, 1.12), 3)))
+    return out
+
+
+def _mud_outline(blob):
+    rng = random.Random("mud blob/%d" % blob)
+    rx = rng.uniform(0.56, 0.7)
+    return blob_points(rng, 0, 0, rx, rx * rng.uniform(0.7, 0.95), 11, 0.16)
+
+
+def mud(blob):
+    """One patch: wet earth darker towards the middle, a puddle or two, glints, pebbles."""
+    rng = random.Random("mud/%d" % blob)
+    p = _mud_outline(blob)
     doc = Doc(1.7, 1.7)
-    p = blob_points(rng, 0, 0, 0.7, 0.62, 11, 0.12)
-    doc.path(smooth_closed(p), fill="#5a4228", opacity=0.55)
-    doc.path(smooth_closed([(x * 0.88, y * 0.88) for x, y in p]), fill="#5e4426")
-    fill = doc.radial([(0, "#4a3420"), (1, "#5e4426", 0)], 0.05, 0.05, 0.55)
-    doc.circle(0.05, 0.05, 0.55, fill=fill)
-    # ruts and wet glints
-    for off in (-0.16, 0.16):
-        a = rng.uniform(-0.4, 0.4)
-        doc.path("M%.3f,%.3fQ0,%.3f %.3f,%.3f" % (-0.5, off + a * 0.3, off, 0.5, off - a * 0.3),
-                 stroke="#3a2816", stroke_width=0.07, stroke_linecap="round", opacity=0.7)
-    for _ in range(3 + variant % 3):
-        x, y = rng.uniform(-0.4, 0.3), rng.uniform(-0.4, 0.3)
+    # One flat colour, so overlapping patches merge; the variation is in soft smudges.
+    doc.path(smooth_closed(p), fill="#5e4426")
+    for _ in range(rng.randint(2, 3)):
+        x, y = rng.uniform(-0.25, 0.25), rng.uniform(-0.25, 0.25)
+        r = rng.uniform(0.12, 0.22)
+        doc.path(smooth_closed(blob_points(rng, x, y, r * 1.4, r, 8, 0.3)), fill="#3e2a18", opacity=0.3)
+    if rng.random() < 0.6:
+        x, y = rng.uniform(-0.2, 0.2), rng.uniform(-0.2, 0.2)
+        r = rng.uniform(0.05, 0.1)
+        puddle = blob_points(rng, x, y, r * 1.6, r, 8, 0.25)
+        doc.path(smooth_closed(puddle), fill="#33261a", opacity=0.8)
+        doc.path("M%.3f,%.3fq%.3f,-0.03 %.3f,0" % (x - r * 0.8, y - r * 0.2, r * 0.8, r * 1.6), stroke="#c8b890",
+                 stroke_width=0.02, stroke_linecap="round", opacity=0.6)
+    for _ in range(2 + blob % 3):
+        x, y = rng.uniform(-0.4, 0.3), rng.uniform(-0.35, 0.3)
         doc.path("M%.3f,%.3fq0.06,-0.04 0.12,0" % (x, y), stroke="#b89a70", stroke_width=0.025,
                  stroke_linecap="round", opacity=0.7)
+    for _ in range(rng.randint(2, 4)):
+        a, d = rng.uniform(0, math.tau), rng.uniform(0.2, 0.45)
+        doc.circle(math.cos(a) * d, math.sin(a) * d, rng.uniform(0.015, 0.03), fill="#8a7458")
+    return doc
+
+
+def mud_rim(blob):
+    """The patch's wet, trodden edge, drawn beneath all patches of a field."""
+    p = _mud_outline(blob)
+    doc = Doc(1.7, 1.7)
+    doc.path(smooth_closed([(x * 1.16, y * 1.16) for x, y in p]), fill="#5a4228", opacity=0.5)
+    doc.path(smooth_closed([(x * 1.06, y * 1.06) for x, y in p]), fill="#4e3820", opacity=0.6)
     return doc
 
 
@@ -124,7 +168,10 @@ def build(cat):
                    note="one unit along x; turn it 90 degrees for a crossing that runs up")
     cat.sprite("Sprites/Landscapes/Bridge Shadow", bridge_shadow(), "shadow", "water",
                note="falls on the water; drawn just above it")
-    for v in range(1, 6):
-        cat.sprite("Sprites/Landscapes/A/Mud/Mud %d" % v, mud(v), "mud", "mud", theme="A")
+    for v in range(1, MUD_BLOBS + 1):
+        cat.sprite("Sprites/Landscapes/A/Mud/Mud %d" % v, mud(v), "mud", "mud", theme="A",
+                   note="one patch; the mud variants place two, shifted, scaled and turned")
+        cat.sprite("Sprites/Landscapes/A/Mud/Mud %d Rim" % v, mud_rim(v), "mud rim", "mud", theme="A",
+                   note="drawn at MUD_RIM_ORDER, beneath every patch, so a field's rims merge")
     for v in (1, 2):
         cat.sprite("Sprites/Limit Wall/Limit Wall %d" % v, limit_wall(v), "limit wall", "object")

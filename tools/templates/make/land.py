@@ -3,6 +3,7 @@ water and bridges."""
 import math
 import random
 
+from . import art as A
 from . import nodes as N
 from . import layers
 from . import paths as P
@@ -67,12 +68,16 @@ def rocks(out, cat):
 
 
 def mud(out, cat):
-    for r in range(1, 6):
-        sp = "Sprites/Landscapes/A/Mud/Mud %d" % r
+    for r in range(1, A.MUD_VARIANTS + 1):
         shape = _outline(random.Random("mud/%d" % r), 0.62, 10, 0.1)
-        # Unturned, so the ruts of neighbouring patches run the same way across a field.
+        patches = []
+        for blob, x, y, turn, k in A.mud_layout(r):
+            sp = "Sprites/Landscapes/A/Mud/Mud %d" % blob
+            place = {"position": (x, y), "rotation": turn, "scale": (k, k)}
+            patches += [cat.still("Mud Rim", sp + " Rim", order=A.MUD_RIM_ORDER, **place),
+                        cat.still("Mud Sprite", sp, **place)]
         out.template(P.mud(r), "mud", N.node(P.name_of(P.mud(r)), [N.polygon(shape, trigger=True)],
-                                             layer=layers.GROUND_TRIGGERS, children=[cat.still("Mud Sprite", sp)]))
+                                             layer=layers.GROUND_TRIGGERS, children=patches))
 
 
 def water(out, cat):
