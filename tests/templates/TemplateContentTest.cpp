@@ -265,6 +265,8 @@ const std::map<std::string, Check>& Checks()
         {"water", [](const GameObject& r, auto&) { ExpectSolid(&r); }},
         {"bridge", [](const GameObject& r, auto&) { EXPECT_NE(tree::Child(r, "Bridge Deck"), nullptr); }},
         {"forest", [](const GameObject& r, auto&) { NoColliders(r); }},
+        // The pixel stays land the vehicle drives on; only the picture turns the corner.
+        {"shore bend", [](const GameObject& r, auto&) { NoColliders(r); }},
         {"tree", CheckTree},
         {"bush", CheckBush},
         {"house", [](const GameObject& r, auto&) { ExpectCollidersNamed(r, "House"); }},

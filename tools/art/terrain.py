@@ -54,6 +54,38 @@ def bank(theme):
     return doc
 
 
+SHORE_ORDER = -56   # above every bank, below the water tiles
+SHORE_WATER_RADIUS = 1.0   # the water's rounded edge, about the land pixel's far corner
+SHORE_BANK_RADIUS = 0.7    # the bank's edge; 0.5 + 0.7 reaches where a straight bank ends
+
+
+def _outside_arc(o, radius, half=0.52, steps=16):
+    """The part of the square of the given half size outside the circle about corner `o` (world
+    coordinates, y up), as SVG points (y down)."""
+    ox, oy = o
+    pts = [(-half, half)]
+    for i in range(steps + 1):
+        a = math.pi + 0.5 * math.pi * i / steps   # from the top edge round to the right edge
+        x, y = ox + radius * math.cos(a), oy + radius * math.sin(a)
+        pts.append((min(half, max(-half, x)), min(half, max(-half, y))))
+    pts += [(half, -half), (-half, -half)]
+    return [(x, -y) for x, y in pts]
+
+
+def shore_bend(theme):
+    """A land pixel whose left, lower and lower-left neighbours are water: the water and its
+    bank come round its corner in an arc, so a diagonal shore no longer steps pixel by pixel.
+    The templates turn it for the other three corners."""
+    w = WATER[theme]
+    doc = Doc(1.04, 1.04)
+    o = (0.5, 0.5)
+    # The bank's dark rim and bank colour as the bank tile draws them: 0.06 apart.
+    doc.polygon(_outside_arc(o, SHORE_BANK_RADIUS), fill=w["bank2"])
+    doc.polygon(_outside_arc(o, SHORE_BANK_RADIUS + 0.06), fill=w["bank"])
+    doc.polygon(_outside_arc(o, SHORE_WATER_RADIUS), fill=w["water"])
+    return doc
+
+
 def bridge(theme):
     """A deck segment one unit long along x, wider than the river tile; rails on both sides."""
     doc = Doc(1.04, 1.6)
@@ -163,6 +195,8 @@ def build(cat):
         for v in (1, 2):
             cat.sprite(base + "Water %d" % v, water(t, v - 1), "water", "water", theme=t)
         cat.animation(base + "Water Ripple", water_frames(t), "water", 3, True, "water", theme=t)
+        cat.sprite(base + "Shore Bend", shore_bend(t), "shore bend", "water bank", theme=t,
+                   note="drawn at SHORE_ORDER on a land pixel at a corner of the water; turned by its template")
         cat.sprite("Sprites/Landscapes/%s/Bridge/Bridge Deck" % t, bridge(t), "bridge", "bridge", theme=t,
                    shadow="Sprites/Landscapes/Bridge Shadow", shadowOffset=[0.05, -0.12],
                    note="one unit along x; turn it 90 degrees for a crossing that runs up")

@@ -78,6 +78,7 @@ FOREST_SHADOW_OFFSET = art_landscape.FOREST_SHADOW_OFFSET
 mud_layout = art_terrain.mud_layout
 MUD_VARIANTS = art_terrain.MUD_VARIANTS
 MUD_RIM_ORDER = art_terrain.MUD_RIM_ORDER
+SHORE_ORDER = art_terrain.SHORE_ORDER
 HARBOUR_QUAY = art_bases.HARBOUR_QUAY
 airport_runway_y = art_bases.airport_runway_y
 BASE_ELEMENTS = art_bases.ELEMENTS

@@ -93,6 +93,16 @@ def water(out, cat):
             cat.still("Water Bank", base + "Water Bank"), cat.still("Water", ripple)]))
 
 
+def shores(out, cat):
+    for w in P.WATER_THEMES:
+        sp = "Sprites/Landscapes/%s/Water/Shore Bend" % w
+        for k in range(1, 5):
+            # k: the corner the water comes round, 1 the lower left, then a quarter turn each.
+            # No collider: the pixel stays land, as the map says.
+            out.template(P.shore(w, k), "shore bend", N.node(P.name_of(P.shore(w, k)), children=[
+                cat.still(P.SHORE_BEND, sp, order=A.SHORE_ORDER, rotation=90 * (k - 1))]))
+
+
 def bridges(out, cat):
     for w in P.WATER_THEMES:
         deck = "Sprites/Landscapes/%s/Bridge/Bridge Deck" % w
@@ -109,4 +119,5 @@ def build(out, cat):
     rocks(out, cat)
     mud(out, cat)
     water(out, cat)
+    shores(out, cat)
     bridges(out, cat)
