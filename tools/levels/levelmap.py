@@ -88,6 +88,10 @@ class LevelMap:
                 if self.inside(px, py):
                     self.reserved[py][px] = True
 
+    def anchors(self):
+        """Every pixel that holds a kind."""
+        return [(x, y) for y in range(self.h) for x in range(self.w) if self.cell[y][x] is not None]
+
     def positions(self, kind):
         return [(x, y) for y in range(self.h) for x in range(self.w) if self.cell[y][x] == kind]
 

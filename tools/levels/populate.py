@@ -50,6 +50,39 @@ NOT_SCENERY = {None, K.LIMIT_WALL} | K.PICKUPS | K.ENEMIES | {K.PLAYER, K.TOP_LE
 DECOR_SCALE = {"maze": 0.35, "town": 0.5, "islands": 0.7, "fortress": 0.8, "canyon": 0.7}
 
 
+def start_view(m, start):
+    """Pixels of the first screen: the camera centres on the start but stops at the map's edge."""
+    (sx, sy), (vw, vh) = start, START_VIEW
+    cx = min(max(sx, vw), max(vw, m.w - 1 - vw))
+    cy = min(max(sy, vh), max(vh, m.h - 1 - vh))
+    return [(x, y) for y in range(cy - vh, cy + vh + 1) for x in range(cx - vw, cx + vw + 1) if m.inside(x, y)]
+
+
+def scenery_shown(m, view):
+    """How many pixels of the view show scenery; a big object's whole footprint counts."""
+    view = set(view)
+    return len({c for x, y in m.anchors() if m.cell[y][x] not in NOT_SCENERY
+                for c in K.footprint(m.cell[y][x], x, y)} & view)
+
+
+def shore_bends(m, theme, keep_free=()):
+    """Rounds the shore's inner corners: free land with water on two sides and between them
+    gets the bend that brings the water round in an arc."""
+    bends = K.SHORE_BENDS["D" if theme == "D" else "A"]
+
+    def water(x, y):
+        return m.get(x, y) == K.WATER
+
+    for y in range(1, m.h - 1):
+        for x in range(1, m.w - 1):
+            if not m.is_free(x, y) or (x, y) in keep_free:
+                continue
+            for bend, (dx, dy) in zip(bends, K.SHORE_CORNERS):
+                if water(x + dx, y) and water(x, y + dy) and water(x + dx, y + dy):
+                    m.put(bend, x, y)
+                    break
+
+
 class Budget:
     """How much of each threat and supply a level gets, from its episode, its place in the
     episode and its size. Each episode adds something the ones before did not have: 2
@@ -272,18 +305,6 @@ class Level:
                         and m.place(kind, x, y):
                     count -= 1
 
-    def start_view(self):
-        """Pixels of the first screen: the camera centres on the start but stops at the map's
-        edge."""
-        (sx, sy), (vw, vh), m = self.sk.start, START_VIEW, self.m
-        cx = min(max(sx, vw), max(vw, m.w - 1 - vw))
-        cy = min(max(sy, vh), max(vh, m.h - 1 - vh))
-        return [(x, y) for y in range(cy - vh, cy + vh + 1) for x in range(cx - vw, cx + vw + 1) if m.inside(x, y)]
-
-    def _start_shown(self, view):
-        m = self.m
-        return sum(1 for x, y in view if m.get(x, y) not in NOT_SCENERY or m.owner[y][x] is not None)
-
     def start_scenery(self):
         """A start in open ground gets pieces of the theme's world in view: clumps of its
         main scenery a few pixels off, with its edge kind beside them. Laid last (before the
@@ -292,18 +313,21 @@ class Level:
         pickups and enemies, and a piece that would break a content check is taken back, so
         neither the start nor the way out is ever blocked."""
         m = self.m
-        view = self.start_view()
+        view = start_view(m, self.sk.start)
         rng = random.Random("start scenery/%d" % self.plan.number)
         sx, sy = self.sk.start
         main, edge = START_PIECE[self.plan.theme]
         crowded = {(x + dx, y + dy) for kind in K.PICKUPS | K.ENEMIES for x, y in m.positions(kind)
                    for dx in (-1, 0, 1) for dy in (-1, 0, 1)}
 
+        on_route = set(self.path)
+
         def keep(c):
-            return abs(c[0] - sx) + abs(c[1] - sy) >= START_GAP and c not in crowded and not self._by_building(*c)
+            return (abs(c[0] - sx) + abs(c[1] - sy) >= START_GAP and c not in crowded and c not in on_route
+                    and not self._by_building(*c))
 
         for _ in range(START_PIECES):
-            if self._start_shown(view) >= START_SCENERY:
+            if scenery_shown(m, view) >= START_SCENERY:
                 return
             spots = [(x, y) for x, y in view if m.is_free(x, y) and S.interior(m, x, y, 3)
                      and START_GAP + 2 <= abs(x - sx) + abs(y - sy) <= START_GAP + 8
@@ -325,24 +349,9 @@ class Level:
                 m.restore(before)
 
     def shores(self):
-        """Rounds the shore's inner corners: free land with water on two sides and between
-        them gets the bend that brings the water round in an arc. Last, on the ground the
-        other stages left free, and off the route, so nothing else loses its place."""
-        m = self.m
-        bends = K.SHORE_BENDS["D" if self.plan.theme == "D" else "A"]
-        on_route = set(self.path)
-
-        def water(x, y):
-            return m.get(x, y) == K.WATER
-
-        for y in range(1, m.h - 1):
-            for x in range(1, m.w - 1):
-                if not m.is_free(x, y) or (x, y) in on_route:
-                    continue
-                for bend, (dx, dy) in zip(bends, K.SHORE_CORNERS):
-                    if water(x + dx, y) and water(x, y + dy) and water(x + dx, y + dy):
-                        m.put(bend, x, y)
-                        break
+        """Last, on the ground the other stages left free and off the route, so nothing else
+        loses its place."""
+        shore_bends(self.m, self.plan.theme, set(self.path))
 
     def _near(self, point, radius, kind):
         """Positions within radius of point where kind fits, nearest first."""
