@@ -443,7 +443,7 @@ class Shores(unittest.TestCase):
 
 class StartScenery(unittest.TestCase):
     # Levels whose start lay in open ground before the start's scenery came.
-    LEVELS = (4, 46, 62, 70, 84)
+    LEVELS = (1, 4, 46, 62, 70, 84)
 
     def test_open_starts_show_scenery_and_everything_else_keeps_its_place(self):
         bare = populate.Level.start_scenery

@@ -317,6 +317,8 @@ class Level:
         rng = random.Random("start scenery/%d" % self.plan.number)
         sx, sy = self.sk.start
         main, edge = START_PIECE[self.plan.theme]
+        if checks.check_map(m):
+            return  # this attempt fails anyway
         crowded = {(x + dx, y + dy) for kind in K.PICKUPS | K.ENEMIES for x, y in m.positions(kind)
                    for dx in (-1, 0, 1) for dy in (-1, 0, 1)}
 
