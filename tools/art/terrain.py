@@ -7,7 +7,7 @@ import random
 
 from look import SHADOW, shade
 from palette import PALETTES
-from svg import Doc, blob_points, rounded_rect_path, smooth_closed
+from svg import Doc, blob_points, rounded_rect_path, smooth_closed, transform
 
 WATER = {"A": {"water": "#3f8fc8", "deep": "#357fb5", "light": "#a8dcf4", "bank": "#b8a070", "bank2": "#8a7a50"},
          "D": {"water": "#7fb3d1", "deep": "#6fa0c0", "light": "#f2f8fc", "bank": "#e8eef3", "bank2": "#b9c9d6"}}
@@ -111,8 +111,9 @@ def bridge_shadow():
 
 
 MUD_VARIANTS = 5
-MUD_BLOBS = 8   # patches the mud variants share out
+MUD_BLOBS = 8   # patch shapes the mud variants share out
 MUD_RIM_ORDER = -32   # below every patch, so a field's rims only show round its outline
+MUD_SIZE = 2.5
 
 
 def mud_layout(variant):
@@ -137,13 +138,11 @@ def _mud_outline(blob):
     return blob_points(rng, 0, 0, rx, rx * rng.uniform(0.7, 0.95), 11, 0.16)
 
 
-def mud(blob):
-    """One patch: wet earth darker towards the middle, a puddle or two, glints, pebbles."""
+def _mud_patch(doc, blob):
+    """One patch: wet earth in one flat colour, so overlapping patches merge; the variation
+    is in soft smudges, a puddle, glints and pebbles."""
     rng = random.Random("mud/%d" % blob)
-    p = _mud_outline(blob)
-    doc = Doc(1.7, 1.7)
-    # One flat colour, so overlapping patches merge; the variation is in soft smudges.
-    doc.path(smooth_closed(p), fill="#5e4426")
+    doc.path(smooth_closed(_mud_outline(blob)), fill="#5e4426")
     for _ in range(rng.randint(2, 3)):
         x, y = rng.uniform(-0.25, 0.25), rng.uniform(-0.25, 0.25)
         r = rng.uniform(0.12, 0.22)
@@ -162,16 +161,32 @@ def mud(blob):
     for _ in range(rng.randint(2, 4)):
         a, d = rng.uniform(0, math.tau), rng.uniform(0.2, 0.45)
         doc.circle(math.cos(a) * d, math.sin(a) * d, rng.uniform(0.015, 0.03), fill="#8a7458")
-    return doc
 
 
-def mud_rim(blob):
-    """The patch's wet, trodden edge, drawn beneath all patches of a field."""
+def _mud_rim(doc, blob):
+    """The patch's wet, trodden edge."""
     p = _mud_outline(blob)
-    doc = Doc(1.7, 1.7)
     doc.path(smooth_closed([(x * 1.16, y * 1.16) for x, y in p]), fill="#5a4228", opacity=0.5)
     doc.path(smooth_closed([(x * 1.06, y * 1.06) for x, y in p]), fill="#4e3820", opacity=0.6)
+
+
+def _mud_variant(variant, draw):
+    """The variant's patches drawn into one sprite: one renderer per pixel, not one per patch."""
+    doc = Doc(MUD_SIZE, MUD_SIZE)
+    for blob, x, y, turn, k in mud_layout(variant):
+        with doc.group(transform(x, -y, -turn, k)):
+            draw(doc, blob)
     return doc
+
+
+def mud(variant):
+    return _mud_variant(variant, _mud_patch)
+
+
+def mud_rim(variant):
+    """Drawn at MUD_RIM_ORDER, beneath every patch of a field, so the rims show only round
+    the field's outline."""
+    return _mud_variant(variant, _mud_rim)
 
 
 def limit_wall(variant):
@@ -202,9 +217,9 @@ def build(cat):
                    note="one unit along x; turn it 90 degrees for a crossing that runs up")
     cat.sprite("Sprites/Landscapes/Bridge Shadow", bridge_shadow(), "shadow", "water",
                note="falls on the water; drawn just above it")
-    for v in range(1, MUD_BLOBS + 1):
+    for v in range(1, MUD_VARIANTS + 1):
         cat.sprite("Sprites/Landscapes/A/Mud/Mud %d" % v, mud(v), "mud", "mud", theme="A",
-                   note="one patch; the mud variants place two, shifted, scaled and turned")
+                   note="two patches, shifted, scaled and turned, so mud fields do not repeat in rows")
         cat.sprite("Sprites/Landscapes/A/Mud/Mud %d Rim" % v, mud_rim(v), "mud rim", "mud", theme="A",
                    note="drawn at MUD_RIM_ORDER, beneath every patch, so a field's rims merge")
     for v in (1, 2):

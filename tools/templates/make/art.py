@@ -75,7 +75,6 @@ HARBOUR_TURN = art_bases.HARBOUR_TURN
 forest_layout = art_landscape.forest_layout
 FOREST_VARIANTS = art_landscape.FOREST_VARIANTS
 FOREST_SHADOW_OFFSET = art_landscape.FOREST_SHADOW_OFFSET
-mud_layout = art_terrain.mud_layout
 MUD_VARIANTS = art_terrain.MUD_VARIANTS
 MUD_RIM_ORDER = art_terrain.MUD_RIM_ORDER
 SHORE_ORDER = art_terrain.SHORE_ORDER

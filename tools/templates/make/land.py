@@ -69,15 +69,11 @@ def rocks(out, cat):
 
 def mud(out, cat):
     for r in range(1, A.MUD_VARIANTS + 1):
+        sp = "Sprites/Landscapes/A/Mud/Mud %d" % r
         shape = _outline(random.Random("mud/%d" % r), 0.62, 10, 0.1)
-        patches = []
-        for blob, x, y, turn, k in A.mud_layout(r):
-            sp = "Sprites/Landscapes/A/Mud/Mud %d" % blob
-            place = {"position": (x, y), "rotation": turn, "scale": (k, k)}
-            patches += [cat.still("Mud Rim", sp + " Rim", order=A.MUD_RIM_ORDER, **place),
-                        cat.still("Mud Sprite", sp, **place)]
         out.template(P.mud(r), "mud", N.node(P.name_of(P.mud(r)), [N.polygon(shape, trigger=True)],
-                                             layer=layers.GROUND_TRIGGERS, children=patches))
+                                             layer=layers.GROUND_TRIGGERS, children=[
+            cat.still("Mud Rim", sp + " Rim", order=A.MUD_RIM_ORDER), cat.still("Mud Sprite", sp)]))
 
 
 def water(out, cat):
