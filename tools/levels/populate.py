@@ -313,15 +313,14 @@ class Level:
         pickups and enemies, and a piece that would break a content check is taken back, so
         neither the start nor the way out is ever blocked."""
         m = self.m
+        if checks.check_map(m):
+            return  # this attempt fails anyway
         view = start_view(m, self.sk.start)
         rng = random.Random("start scenery/%d" % self.plan.number)
         sx, sy = self.sk.start
         main, edge = START_PIECE[self.plan.theme]
-        if checks.check_map(m):
-            return  # this attempt fails anyway
         crowded = {(x + dx, y + dy) for kind in K.PICKUPS | K.ENEMIES for x, y in m.positions(kind)
                    for dx in (-1, 0, 1) for dy in (-1, 0, 1)}
-
         on_route = set(self.path)
 
         def keep(c):
