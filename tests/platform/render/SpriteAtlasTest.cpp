@@ -43,28 +43,25 @@ Uint32 Pixel(const SDL_Surface& s, int x, int y)
 class SpriteAtlasTest : public RenderFixture {
 protected:
     void SetUp() override { WriteContent(content); }
-    void TearDown() override
-    {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        engine::SpriteLibrary::SetAtlasFolder(_previousAtlas);
-    }
-    // The content's atlas built and in use, and a 64 x 64 software renderer to draw with.
-    void UseBuiltAtlas()
+    void TearDown() override { engine::SpriteLibrary::SetAtlasFolder(_previousAtlas); }
+    // The content's sprites drawn from the atlas built from them, by a software renderer on
+    // 64x64 pixels (destroyed by the caller).
+    SDL_Renderer* RendererOverBuiltAtlas()
     {
         SpriteAtlasBuilder::Build(Options(content, out.Path()));
         engine::Resources::SetContentRoot(content.Path());
         engine::SpriteLibrary::ClearCache();
         engine::SpriteLibrary::SetAtlasFolder(out.Path());
-        target.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-        renderer = SDL_CreateSoftwareRenderer(target.get());
+        _target.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        return SDL_CreateSoftwareRenderer(_target.get());
     }
+
     TempFolder content;
     TempFolder out;
-    engine::SurfacePtr target;
-    SDL_Renderer* renderer = nullptr;
 
 private:
     std::filesystem::path _previousAtlas = engine::SpriteLibrary::GetAtlasFolder();
+    engine::SurfacePtr _target;
 };
 
 TEST_F(SpriteAtlasTest, PagesHoldEverySpriteAsItsOwnRasterWithRepeatedEdges)
@@ -222,7 +219,7 @@ TEST(SpriteAtlasManifest, MalformedLinesAreReportedWithFileAndLine)
 
 TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
 {
-    UseBuiltAtlas();
+    SDL_Renderer* renderer = RendererOverBuiltAtlas();
     {
         engine::TextureCache textures(renderer);
         auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
@@ -269,6 +266,7 @@ TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
         EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
         EXPECT_TRUE(log.Lines()[0].text.starts_with("Sprite atlas page " + page.string() + " not loaded")) << log.Lines()[0].text;
     }
+    SDL_DestroyRenderer(renderer);
 }
 
 } // namespace
@@ -277,7 +275,7 @@ TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
 // otherwise show nothing; meanwhile a page of another density already at hand serves.
 TEST_F(SpriteAtlasTest, PagesAreDecodedOffTheFrameAfterTheFirst)
 {
-    UseBuiltAtlas();
+    SDL_Renderer* renderer = RendererOverBuiltAtlas();
     {
         engine::TextureCache textures(renderer);
         textures.SetRastersOffFrame(true);
@@ -319,11 +317,12 @@ TEST_F(SpriteAtlasTest, PagesAreDecodedOffTheFrameAfterTheFirst)
         ASSERT_TRUE(own);
         EXPECT_EQ((std::pair{own.source.w, own.source.h}), (std::pair{16, 16}));
     }
+    SDL_DestroyRenderer(renderer);
 }
 
 TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfThatSize)
 {
-    UseBuiltAtlas();
+    SDL_Renderer* renderer = RendererOverBuiltAtlas();
     {
         engine::TextureCache textures(renderer);
         const engine::RenderContext context(renderer, textures, {64, 64});
@@ -352,6 +351,39 @@ TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfT
             EXPECT_EQ(r.texture == page.texture, fromPage) << width;
         }
     }
+    SDL_DestroyRenderer(renderer);
+}
+
+// When a scene comes, what its first whole frame does not draw goes at once; otherwise a
+// page stays for a while after it was last drawn.
+TEST_F(SpriteAtlasTest, NewSceneLetsGoOfTheLastScenesPages)
+{
+    SDL_Renderer* renderer = RendererOverBuiltAtlas();
+    {
+        engine::TextureCache textures(renderer);
+        auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
+        auto ring = engine::SpriteLibrary::Load("Sprites/Ring");
+        const engine::TextureRegion kept = textures.Get(*ring, 30.0f);
+        ASSERT_TRUE(textures.Get(*red, 30.0f) && kept);
+        ASSERT_EQ(textures.GetCount(), 2u) << "two pages";
+        textures.EndFrame();
+        ASSERT_TRUE(textures.Get(*ring, 30.0f));
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 2u) << "an undrawn page stays for a while";
+
+        ASSERT_TRUE(textures.Get(*ring, 30.0f));
+        textures.DropWhatTheNextFrameLeaves(); // during the last scene's frame
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 2u) << "the frame under way was not the new scene's";
+        EXPECT_EQ(textures.Get(*ring, 30.0f).texture, kept.texture);
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 1u);
+        EXPECT_EQ(textures.Get(*ring, 30.0f).texture, kept.texture);
+        textures.EndFrame();
+        ASSERT_TRUE(textures.Get(*red, 30.0f)) << "made again when drawn again";
+        EXPECT_EQ(textures.GetCount(), 2u);
+    }
+    SDL_DestroyRenderer(renderer);
 }
 
 // Rasters beyond the budget go at the end of a frame, the longest unused first; what the
