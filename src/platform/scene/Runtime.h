@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -144,7 +145,7 @@ private:
     static void ReportFailure(Component& c, const char* what);
     void Adopt(std::unique_ptr<GameObject> object, Transform* parent);
     void BindTree(GameObject& root);
-    void ActivateTrees(const std::vector<GameObject*>& roots);
+    void ActivateTrees(std::span<GameObject* const> roots);
     void AwakeAndEnable(Component& c);
     void RunStarts();
     void RunFixedSteps();
@@ -169,6 +170,10 @@ private:
     };
     std::vector<Ticking> _ticking;
     std::vector<Ref<Component>> _pendingStart;
+    // The objects whose activation callbacks are due, trees within trees stacked. Plain
+    // pointers: objects are freed only at the end of a frame or with the runtime, never
+    // from within a callback.
+    std::vector<GameObject*> _activationOrder;
     struct PendingDestroy {
         Ref<GameObject> object;
         Ref<Component> component;
