@@ -371,6 +371,27 @@ class Guards(unittest.TestCase):
                 self.assertEqual([p for p in towers if any(_gap(p, q) < populate.TOWER_FORD_GAP for q in passes)], [])
 
 
+class Budgets(unittest.TestCase):
+    def test_later_episodes_lay_out_fewer_repairs_and_more_guards(self):
+        # The same map size in the fifth level of every episode: only the episode differs.
+        m = shapes.new_canvas(120, 100)
+        budgets = [populate.Budget(plan.Plan(10 * e + 5), m) for e in range(10)]
+        # More enemies must never come with fewer rounds to beat them.
+        weapons = [b.weapon for b in budgets]
+        self.assertEqual(weapons, sorted(weapons))
+        for name in ("energy", "health"):
+            with self.subTest(supply=name):
+                values = [getattr(b, name) for b in budgets]
+                self.assertEqual(values, sorted(values, reverse=True))
+                self.assertLess(values[-1], values[0])
+        for name in ("guards", "bosses", "movable"):
+            with self.subTest(threat=name):
+                values = [getattr(b, name) for b in budgets]
+                self.assertEqual(values, sorted(values))
+                self.assertGreater(values[-1], values[0])
+        self.assertLessEqual(max(b.guards for b in budgets), 3 * populate.GUARDS_PER_AWARD)
+
+
 class SweepTally(unittest.TestCase):
     # Three runs of level 5: won at once; lost twice, then done without every award; lost
     # every attempt. Level 6 is done by the first run only.
