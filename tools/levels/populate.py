@@ -52,9 +52,9 @@ class Budget:
         # them along a longer way, and the enemies' own skills sharpen from episode to
         # episode. Within an episode each level adds a little, up to the finale.
         spread = a ** 0.5
-        press = (1 + 0.06 * (e - 1)) * (1 + 0.07 * (e - 1)) * (1 + 0.05 * max(0, e - 5))
+        press = (1 + 0.06 * (e - 1)) * (1 + 0.07 * (e - 1)) * (1 + 0.05 * max(0, e - 4))
         self.movable = 2 if n == 1 else 3 if n == 2 else max(3, round(2.6 * spread * press)) + (k + 1) // 4
-        self.unmovable = 0 if e < 2 or n % 10 in (1, 2) else max(1, round(spread * (0.12 * (e - 1) + 0.04 * k)))
+        self.unmovable = 0 if e < 2 or n % 10 in (1, 2) else max(1, round(spread * (0.16 * (e - 1) + 0.04 * k)))
         # A boss guards each episode's last level; from the fourth episode on one more stands
         # in every level, from the seventh two, in the last episode three.
         self.bosses = (e >= 4) + (e >= 7) + (e >= 10) + final
