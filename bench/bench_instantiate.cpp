@@ -55,21 +55,30 @@ void AllocateRaw()
     }
 }
 
+// Argument 0: work and baseline in turn. The allocator's state does not hit both alike
+// then: each side starts on the blocks the other left free (the runtime's teardown, for
+// one, leaves them merged, which the baseline's allocations find ready). Argument 1: each
+// timed run follows an untimed run of its own side, so that each starts on the heap it
+// leaves itself, as when run alone (and as a level's copies follow the last level's).
 void BM_InstantiateTemplate(benchmark::State& state)
 {
+    const bool ownHeap = state.range(0) == 1;
     auto templ = MakeTemplate();
+    auto instantiate = [&] {
+        engine::Runtime runtime(std::make_unique<engine::VirtualClock>());
+        for (int i = 0; i < COPIES; ++i) benchmark::DoNotOptimize(runtime.Instantiate(*templ));
+    };
     PairedTimer timer(state);
     for (auto _ : state) {
-        timer.Work([&] {
-            engine::Runtime runtime(std::make_unique<engine::VirtualClock>());
-            for (int i = 0; i < COPIES; ++i) benchmark::DoNotOptimize(runtime.Instantiate(*templ));
-        });
+        if (ownHeap) instantiate();
+        timer.Work(instantiate);
+        if (ownHeap) AllocateRaw();
         timer.Baseline(AllocateRaw);
     }
     timer.Report();
     state.SetItemsProcessed(state.iterations() * COPIES);
 }
-BENCHMARK(BM_InstantiateTemplate)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstantiateTemplate)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BuildDirectly()
 {

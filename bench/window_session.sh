@@ -6,18 +6,7 @@
 # the first drawn one (work time of a frame: wall and CPU milliseconds, frame_times.c), and
 # the run's peak memory. Usage: bench/window_session.sh [BUILD_DIR] [WxH...]
 # TASKSET="taskset -c N" pins the game.
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-shift || true
-sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(1280x720 1920x1080)
-game="$build/tankraid"
-work=$(mktemp -d)
-xpid=
-cleanup() { if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi; rm -rf "$work"; }
-trap cleanup EXIT
-command -v Xvfb > /dev/null || { echo "needs Xvfb (Debian package xvfb)" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/window_display.sh"
 cc -shared -fPIC -O2 -o "$work/frame_times.so" "$root/bench/frame_times.c" -ldl
 
 # A tap at a point of the 1280x720 layout, placed for a window of W x H: the interface
@@ -42,20 +31,13 @@ run() {
 for size in "${sizes[@]}"; do
   width=${size%x*}
   height=${size#*x}
-  exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp > /dev/null 2>&1 &
-  xpid=$!
-  exec 3>&-
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  display=$(cat "$work/display")
+  start_display "$size"
   { tap 120 640 513; tap 240 326 274; echo "420 key down d"; echo "420 key down w"; echo "520 key up d"; } > "$work/menu.txt"
   printf '60 key down w\n60 key down d\n150 key up d\n300 key down a\n360 key up a\n' > "$work/drive.txt"
   run menu --frames 600 --input "$work/menu.txt"
   run level1 --autoplay --level 1
   run level18 --level 18 --frames 600 --input "$work/drive.txt"
-  kill "$xpid" 2>/dev/null || true
-  wait "$xpid" 2>/dev/null || true
-  xpid=
+  stop_display
   python3 - "$size" "$work" <<'PY'
 import sys
 size, work = sys.argv[1], sys.argv[2]

@@ -1,5 +1,6 @@
 """Tests of the level-map tools: PNG reading, the colour table and the content checks."""
 import json
+import math
 import os
 import struct
 import sys
@@ -439,3 +440,89 @@ class MapFolder(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class Shores(unittest.TestCase):
+    # A lake in a corner whose shore runs diagonally: pixel steps all along it.
+    @staticmethod
+    def _at(x, y, flip_x, flip_y):
+        return (19 - x if flip_x else x, 19 - y if flip_y else y)
+
+    def _staircase(self, flip_x=False, flip_y=False):
+        m = fixture(20)
+        for y in range(1, 19):
+            for x in range(1, 19):
+                if x + y <= 12:
+                    px, py = self._at(x, y, flip_x, flip_y)
+                    m.cell[py][px] = K.WATER
+        return m
+
+    def test_bends_fill_the_inner_corners_facing_their_water(self):
+        for flip_x, flip_y in ((False, False), (True, False), (False, True), (True, True)):
+            with self.subTest(flip_x=flip_x, flip_y=flip_y):
+                m = self._staircase(flip_x, flip_y)
+                kept = self._at(6, 7, flip_x, flip_y)
+                steps = {self._at(x, 13 - x, flip_x, flip_y) for x in range(2, 12)}
+                taken = {p for p in steps if m.get(*p) is not None}
+                populate.shore_bends(m, "A", keep_free={kept})
+                bends = {(x, y): m.cell[y][x] for x, y in m.anchors() if m.cell[y][x].startswith("Shore Bend")}
+                self.assertEqual(set(bends), steps - taken - {kept}, "every free step of the diagonal, and nothing else")
+                for (x, y), bend in bends.items():
+                    dx, dy = K.SHORE_CORNERS[K.SHORE_BENDS["A"].index(bend)]
+                    self.assertEqual([m.get(x + dx, y), m.get(x, y + dy), m.get(x + dx, y + dy)], [K.WATER] * 3)
+                decoded, problems = levelmap.decode_map(m.to_png_bytes(TABLE), TABLE)
+                self.assertEqual((problems, decoded.cell), ([], m.cell), "the table's rows carry the bends")
+
+    def test_template_turns_match_the_corners(self):
+        # The art fills the lower-left corner; each template turns it a quarter further.
+        for w, bends in K.SHORE_BENDS.items():
+            for bend, (dx, dy) in zip(bends, K.SHORE_CORNERS):
+                with self.subTest(bend=bend):
+                    with open(os.path.join(solids.PREFABS, "_Scene Elements", "_Landscapes", w, "Shore Set",
+                                           bend + ".json"), encoding="utf-8") as f:
+                        turn = json.load(f)["children"][0].get("rotation", 0.0)
+                    a = math.radians(turn)
+                    corner = (round(-math.cos(a) + math.sin(a)), round(-math.sin(a) - math.cos(a)))
+                    self.assertEqual(corner, (dx, dy))
+
+    def test_theme_d_has_its_own_bends(self):
+        m = self._staircase()
+        populate.shore_bends(m, "D")
+        self.assertEqual({m.cell[y][x] for x, y in m.anchors() if "Shore" in m.cell[y][x]}, {K.SHORE_BENDS["D"][0]})
+
+
+class StartScenery(unittest.TestCase):
+    # Levels whose start lay in open ground before the start's scenery came.
+    LEVELS = (1, 4, 46, 62, 70, 84)
+
+    def test_open_starts_show_scenery_and_everything_else_keeps_its_place(self):
+        bare = populate.Level.start_scenery
+        for n in self.LEVELS:
+            with self.subTest(level=n):
+                level, _, _ = generate_levels.build_level(plan.Plan(n))
+                try:
+                    populate.Level.start_scenery = lambda self: None
+                    without, _, _ = generate_levels.build_level(plan.Plan(n))
+                finally:
+                    populate.Level.start_scenery = bare
+                m, start = level.m, level.sk.start
+                view = set(populate.start_view(m, start))
+                self.assertGreaterEqual(populate.scenery_shown(m, view), populate.START_SCENERY)
+                self.assertLess(populate.scenery_shown(without.m, view), populate.START_SCENERY)
+                added = [(x, y) for x, y in m.anchors() if m.cell[y][x] != without.m.cell[y][x]]
+                pieces = set(populate.START_PIECE[level.plan.theme]) | set(K.SHORE_BENDS["A"] + K.SHORE_BENDS["D"])
+                for x, y in added:
+                    self.assertIsNone(without.m.cell[y][x], "(%d, %d) lost its %s" % (x, y, without.m.cell[y][x]))
+                    self.assertIn(m.cell[y][x], pieces)
+                    if m.cell[y][x] in populate.START_PIECE[level.plan.theme]:
+                        self.assertGreaterEqual(_gap((x, y), start), populate.START_GAP)
+                        self.assertNotIn((x, y), level.path)
+                self.assertEqual([p for p in without.m.anchors() if m.cell[p[1]][p[0]] != without.m.cell[p[1]][p[0]]], [])
+
+    def test_shipped_starts_show_scenery(self):
+        low = []
+        for n in range(1, 101):
+            m, _ = levelmap.read_map(os.path.join(colortable.DEFAULT_MAPS, "%d.png" % n), TABLE)
+            if populate.scenery_shown(m, populate.start_view(m, m.positions(K.PLAYER)[0])) < populate.START_SCENERY:
+                low.append(n)
+        self.assertEqual(low, [])

@@ -43,6 +43,7 @@ void Landscapes(List& l)
     for (std::string w : {"A", "D"}) {
         l.Add(LANDSCAPES + w + "/Water Set/" + w + " Water Set", "water");
         l.Add(LANDSCAPES + w + "/Bridge Set/Bridge Variant", "bridge");
+        l.Range(1, 4, "shore bend", [&](int k) { return LANDSCAPES + w + "/Shore Set/Shore Bend " + w + " " + N(k); });
     }
     // Rows of the colour table that are copies of their own template.
     l.Add(COMMON + "Limit Wall/Limit Wall", "limit wall");

@@ -261,10 +261,29 @@ const std::map<std::string, Check>& Checks()
              EXPECT_TRUE(Contains(r.name, "Mud"));
              ASSERT_NE(r.GetComponent<engine::Collider2D>(), nullptr);
              EXPECT_TRUE(r.GetComponent<engine::Collider2D>()->isTrigger);
+             // Rims under every patch: a field's patches merge and only its outline shows.
+             const auto rims = tree::Where(r, [](const GameObject& o) { return o.name == "Mud Rim"; });
+             const auto patches = tree::Where(r, [](const GameObject& o) { return o.name == "Mud Sprite"; });
+             ASSERT_FALSE(rims.empty());
+             ASSERT_FALSE(patches.empty());
+             for (const GameObject* rim : rims)
+                 for (const GameObject* patch : patches)
+                     EXPECT_LT(rim->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+                               patch->GetComponent<engine::SpriteRenderer>()->sortingOrder);
          }},
         {"water", [](const GameObject& r, auto&) { ExpectSolid(&r); }},
         {"bridge", [](const GameObject& r, auto&) { EXPECT_NE(tree::Child(r, "Bridge Deck"), nullptr); }},
-        {"forest", [](const GameObject& r, auto&) { NoColliders(r); }},
+        {"forest",
+         [](const GameObject& r, auto&) {
+             NoColliders(r);
+             // Several crowns at their own places, so that a wood does not line up in rows.
+             std::set<std::pair<float, float>> at;
+             for (const GameObject* c : tree::Where(r, [](const GameObject& o) { return o.name == "Forest Canopy"; }))
+                 at.insert({c->GetTransform().GetLocalPosition().x, c->GetTransform().GetLocalPosition().y});
+             EXPECT_GE(at.size(), 2u);
+         }},
+        // The pixel stays land the vehicle drives on; only the picture turns the corner.
+        {"shore bend", [](const GameObject& r, auto&) { NoColliders(r); }},
         {"tree", CheckTree},
         {"bush", CheckBush},
         {"house", [](const GameObject& r, auto&) { ExpectCollidersNamed(r, "House"); }},

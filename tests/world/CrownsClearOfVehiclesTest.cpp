@@ -26,8 +26,8 @@ protected:
         camera->AddComponent<engine::Camera>()->orthographicSize = 9.0f;
 
         engine::GameObject* flora = runtime->CreateGameObject("Generated_Flora");
-        left = Sprite("Forest Canopy", &flora->GetTransform(), "Sprites/Landscapes/A/Flora/Forest/Forest 1", 65, {-5, 0});
-        right = Sprite("Forest Canopy", &flora->GetTransform(), "Sprites/Landscapes/A/Flora/Forest/Forest 1", 65, {5, 0});
+        left = Sprite("Forest Canopy", &flora->GetTransform(), "Sprites/Landscapes/A/Flora/Forest/Forest Crown 1", 65, {-5, 0});
+        right = Sprite("Forest Canopy", &flora->GetTransform(), "Sprites/Landscapes/A/Flora/Forest/Forest Crown 1", 65, {5, 0});
         shadow = Sprite("Shadow", &flora->GetTransform(), "Sprites/Landscapes/A/Flora/Forest/Forest 1 Shadow", 20, {-5, 0});
         vehicle = Sprite(CrownsClearOfVehiclesScript::VEHICLE_SPRITE_NAME, nullptr, "Sprites/Vehicle/Hull", 50, {0, 3});
         engine::GameObject* enemies = runtime->CreateGameObject("Generated_Enemies");

@@ -401,24 +401,50 @@ def bush(theme, variant):
     return frames, back
 
 
-def forest(theme, variant):
+FOREST_VARIANTS = 3
+FOREST_CROWNS = 7   # crowns each theme's forest variants share out
+FOREST_SHADOW_OFFSET = SHADOW_OFFSET["tall"]
+
+
+def forest_layout(theme, variant):
+    """The crowns one forest pixel shows, back to front: (crown number, x, y, turn in degrees,
+    scale), in world units with y up. They reach well into the neighbouring pixels at uneven
+    places, sizes and turns, so that a wood of identical pixels neither lines up in rows nor
+    shows straight edges. Turns stay small: the crowns are lit from the top left."""
+    rng = _rng("forest layout", theme, variant)
+    # one big crown near the middle and two smaller ones further out
+    picks = [rng.randint(FOREST_CROWNS - 2, FOREST_CROWNS)] + rng.sample(range(1, FOREST_CROWNS - 2), 2)
+    rot = rng.uniform(0, math.tau)
+    out = []
+    for i, crown in enumerate(picks):
+        a = rot + math.tau * i / 3 + rng.uniform(-0.5, 0.5)
+        d = rng.uniform(0.1, 0.25) if i == 0 else rng.uniform(0.35, 0.55)
+        out.append((crown, round(math.cos(a) * d, 3), round(math.sin(a) * d, 3),
+                    round(rng.uniform(-30, 30), 1), round(rng.uniform(0.85, 1.15), 3)))
+    # lower crowns first, so the upper ones overlap them as seen from the camera's slant
+    return sorted(out, key=lambda c: -c[2])
+
+
+def forest_crown_radius(theme, crown):
+    return 0.46 + 0.3 * (crown - 1) / (FOREST_CROWNS - 1)
+
+
+def forest_crown(theme, crown):
     pal = PALETTES[theme]
-    rng = _rng("forest", theme, variant)
-    crowns = []
-    for i in range(rng.randint(4, 6)):
-        a = math.tau * i / 5 + rng.uniform(-0.5, 0.5)
-        d = rng.uniform(0.15, 0.42)
-        crowns.append((math.cos(a) * d, math.sin(a) * d, rng.uniform(0.34, 0.48)))
-    crowns.append((0, 0, rng.uniform(0.4, 0.5)))
-    doc = Doc(2.0, 2.0)
-    g = _rng("forest", theme, variant, "draw")
-    for cx, cy, r in sorted(crowns, key=lambda c: -c[1]):
-        _crown(doc, g, theme, pal, cx, cy, r)
-    sdoc = Doc(2.2, 2.2)
+    r = forest_crown_radius(theme, crown)
+    doc = Doc(2 * r + 0.24, 2 * r + 0.24)
+    _crown(doc, _rng("forest crown", theme, crown, "draw"), theme, pal, 0, 0, r)
+    return doc
+
+
+def forest_shadow(theme, variant):
+    """One shadow under all crowns of a variant (fewer sprites than one per crown)."""
+    doc = Doc(2.9, 2.9)
     g = _rng("forest", theme, variant, "shadow")
-    for cx, cy, r in crowns:
-        soft_shadow_path(sdoc, blob_points(g, cx, cy, r, r, 8, 0.1), cx, cy, 0.22, 0.08, 3)
-    return doc, sdoc
+    for crown, x, y, _, k in forest_layout(theme, variant):
+        r = forest_crown_radius(theme, crown) * k
+        soft_shadow_path(doc, blob_points(g, x, -y, r, r, 8, 0.1), x, -y, 0.22, 0.08, 3)
+    return doc
 
 
 def build(cat):
@@ -437,12 +463,12 @@ def build(cat):
             sp = cat.sprite(base + "Rocks/Rock %d Shadow" % v, shadow, "shadow", "shadow", theme=t)
             cat.sprite(base + "Rocks/Rock %d" % v, body, "rock", "object", theme=t, shadow=sp,
                        shadowOffset=list(SHADOW_OFFSET["low"]))
-        for v in range(1, 4):
-            body, shadow = forest(t, v)
-            sp = cat.sprite(base + "Flora/Forest/Forest %d Shadow" % v, shadow, "shadow", "shadow",
-                            theme=t)
-            cat.sprite(base + "Flora/Forest/Forest %d" % v, body, "forest", "canopy", theme=t,
-                       shadow=sp, shadowOffset=list(SHADOW_OFFSET["tall"]))
+        for k in range(1, FOREST_CROWNS + 1):
+            cat.sprite(base + "Flora/Forest/Forest Crown %d" % k, forest_crown(t, k), "forest", "canopy", theme=t,
+                       note="one crown; the forest variants place several, shifted, scaled and turned")
+        for v in range(1, FOREST_VARIANTS + 1):
+            cat.sprite(base + "Flora/Forest/Forest %d Shadow" % v, forest_shadow(t, v), "shadow", "shadow",
+                       theme=t, note="under all crowns of the variant, at FOREST_SHADOW_OFFSET")
         for v in range(1, 4):
             core, shadows, bottom = tree(t, v)
             sp = cat.animation(base + "Flora/Tree/Tree %d Shadow Sway" % v, shadows, "shadow", SWAY_FPS,

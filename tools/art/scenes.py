@@ -1,5 +1,6 @@
 """The mock level drawn on each theme's contact sheet: ground, then every family in
 rows, each object with its shadow where the catalogue names one, in layer order."""
+import landscape
 import sheet as _sheet
 
 
@@ -47,7 +48,11 @@ def level(Sheet, content, theme, rng):
         L.put(T + "Rocks/Rock %d" % (1 + i % 5), 18 + i, 36 - (i % 3 == 1))
     for i in range(5):
         for j in range(3):
-            L.put(T + "Flora/Forest/Forest %d" % (1 + (i + j) % 3), 30 + i, 36 - j)
+            v = 1 + (i * 2 + j) % landscape.FOREST_VARIANTS
+            ox, oy = landscape.FOREST_SHADOW_OFFSET
+            L.put(T + "Flora/Forest/Forest %d Shadow" % v, 30 + i + ox, 36 - j + oy)
+            for crown, x, y, turn, k in landscape.forest_layout(theme, v):
+                L.put(T + "Flora/Forest/Forest Crown %d" % crown, 30 + i + x, 36 - j + y, turn, k, k)
     for v in range(1, 4):
         L.put(T + "Flora/Tree/Tree %d Bottom Sprite" % v, 7 + v * 3, 30)
         L.put(T + "Flora/Tree/Tree %d Core Sway" % v, 7 + v * 3, 30)

@@ -45,6 +45,12 @@ TOWER = "Enemy Tower"
 TOWER_BOSS_1 = "Enemy Tower Boss 1"
 TOWER_BOSS_2 = "Enemy Tower Boss 2"
 TUNNEL = "Wall Tunnel"
+# Land pixels where a shore turns a corner: the water's edge comes round in an arc. One kind
+# per corner (1 the lower left, then a quarter turn each) and per water look (theme D has its
+# own water, every other theme A's); each row copies its own template.
+SHORE_BENDS = {w: tuple("Shore Bend %s %d" % (w, k) for k in range(1, 5)) for w in "AD"}
+# The water neighbours (dx, dy) of each corner, in the order of SHORE_BENDS.
+SHORE_CORNERS = ((-1, -1), (1, -1), (1, 1), (-1, 1))
 
 _UNIT = Kind(0, 0, False, 0)
 _WALL = Kind(0, 0, True, 0)
@@ -70,6 +76,7 @@ KINDS = {
     ENEMY_U: Kind(0, 0, True, 1),
     BOSS: Kind(1, 1, True, 2),
 }
+KINDS.update({bend: _UNIT for bends in SHORE_BENDS.values() for bend in bends})
 
 # Words the level generator tests in a kind name, in its order; a name with none of
 # them is built as a plain copy of its row's first template.
@@ -83,7 +90,8 @@ GENERATOR_WORDS = (
 )
 
 # Kinds whose rows build from the row's own first template, so the row must name one.
-NEEDS_TEMPLATE = {LIMIT_WALL, TOWER, TOWER_BOSS_1, TOWER_BOSS_2, TUNNEL}
+NEEDS_TEMPLATE = {LIMIT_WALL, TOWER, TOWER_BOSS_1, TOWER_BOSS_2, TUNNEL} | {
+    bend for bends in SHORE_BENDS.values() for bend in bends}
 
 ENEMIES = {ENEMY_M, ENEMY_U, BOSS, TOWER, TOWER_BOSS_1, TOWER_BOSS_2}
 BASES = {BASE_MINI, BASE_SMALL, BASE_BIG, HARBOUR, AIRPORT}

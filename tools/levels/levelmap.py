@@ -46,6 +46,14 @@ class LevelMap:
             return True
         return False
 
+    def snapshot(self):
+        """What restore() brings back: the pixels, the big objects' footprints and the reserves."""
+        return ([r[:] for r in self.cell], [r[:] for r in self.owner], [r[:] for r in self.reserved])
+
+    def restore(self, snapshot):
+        cell, owner, reserved = snapshot
+        self.cell, self.owner, self.reserved = [r[:] for r in cell], [r[:] for r in owner], [r[:] for r in reserved]
+
     def clear(self, x, y):
         if self.inside(x, y) and self.owner[y][x] is None:
             self.cell[y][x] = None
@@ -79,6 +87,10 @@ class LevelMap:
             for px in range(x - radius, x + radius + 1):
                 if self.inside(px, py):
                     self.reserved[py][px] = True
+
+    def anchors(self):
+        """Every pixel that holds a kind."""
+        return [(x, y) for y in range(self.h) for x in range(self.w) if self.cell[y][x] is not None]
 
     def positions(self, kind):
         return [(x, y) for y in range(self.h) for x in range(self.w) if self.cell[y][x] == kind]

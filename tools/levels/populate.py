@@ -1,5 +1,6 @@
 """Turns a layout into a playable level: route, decoration, defences, awards, enemies and
 supplies, scaled by episode."""
+import random
 from collections import deque
 
 import checks
@@ -32,8 +33,55 @@ DECOR = {
 }
 
 
+# The first screen round the start, in pixels either side of the camera's centre (a phone's
+# landscape view at the starting zoom, less the edges the controls cover), and how much
+# scenery it should show; what a start lacks comes as up to START_PIECES small pieces of the
+# theme's world, at least START_GAP (Manhattan) from the start and off the route.
+START_VIEW = (11, 6)
+START_SCENERY = 24
+START_GAP = 4
+START_PIECES = 3
+# Per theme: the kind a piece is made of, and what stands at its edge.
+START_PIECE = {"A": (K.FOREST, K.FLORA), "B": (K.ROCKS, K.REMAINS), "C": (K.FOREST, K.MUD),
+               "D": (K.FOREST, K.ROCKS), "E": (K.FOREST, K.REMAINS)}
+# What counts as scenery in that view: everything but open ground, pickups and enemies.
+NOT_SCENERY = {None, K.LIMIT_WALL} | K.PICKUPS | K.ENEMIES | {K.PLAYER, K.TOP_LEFT, K.BOTTOM_RIGHT}
+
 # Built-up layouts carry less extra scenery.
 DECOR_SCALE = {"maze": 0.35, "town": 0.5, "islands": 0.7, "fortress": 0.8, "canyon": 0.7}
+
+
+def start_view(m, start):
+    """Pixels of the first screen: the camera centres on the start but stops at the map's edge."""
+    (sx, sy), (vw, vh) = start, START_VIEW
+    cx = min(max(sx, vw), max(vw, m.w - 1 - vw))
+    cy = min(max(sy, vh), max(vh, m.h - 1 - vh))
+    return [(x, y) for y in range(cy - vh, cy + vh + 1) for x in range(cx - vw, cx + vw + 1) if m.inside(x, y)]
+
+
+def scenery_shown(m, view):
+    """How many pixels of the view show scenery; a big object's whole footprint counts."""
+    view = set(view)
+    return len({c for x, y in m.anchors() if m.cell[y][x] not in NOT_SCENERY
+                for c in K.footprint(m.cell[y][x], x, y)} & view)
+
+
+def shore_bends(m, theme, keep_free=()):
+    """Rounds the shore's inner corners: free land with water on two sides and between them
+    gets the bend that brings the water round in an arc."""
+    bends = K.SHORE_BENDS["D" if theme == "D" else "A"]
+
+    def water(x, y):
+        return m.get(x, y) == K.WATER
+
+    for y in range(1, m.h - 1):
+        for x in range(1, m.w - 1):
+            if not m.is_free(x, y) or (x, y) in keep_free:
+                continue
+            for bend, (dx, dy) in zip(bends, K.SHORE_CORNERS):
+                if water(x + dx, y) and water(x, y + dy) and water(x + dx, y + dy):
+                    m.put(bend, x, y)
+                    break
 
 
 class Budget:
@@ -156,6 +204,8 @@ class Level:
         self.awards()
         self.threats()
         self.supplies()
+        self.start_scenery()
+        self.shores()
         problems = checks.check_map(m)
         if problems:
             raise LayoutFailed("; ".join(problems[:3]))
@@ -264,6 +314,55 @@ class Level:
                 if self.near_route[y][x] is not None and 3 <= self.near_route[y][x] <= 12 \
                         and m.place(kind, x, y):
                     count -= 1
+
+    def start_scenery(self):
+        """A start in open ground gets pieces of the theme's world in view: clumps of its
+        main scenery a few pixels off, with its edge kind beside them. Laid last (before the
+        shores), on ground the other stages left free and from its own seed, so every enemy,
+        award and supply keeps its place; away from the start, off the route and clear of
+        pickups and enemies, and a piece that would break a content check is taken back, so
+        neither the start nor the way out is ever blocked."""
+        m = self.m
+        if checks.check_map(m):
+            return  # this attempt fails anyway
+        view = start_view(m, self.sk.start)
+        rng = random.Random("start scenery/%d" % self.plan.number)
+        sx, sy = self.sk.start
+        main, edge = START_PIECE[self.plan.theme]
+        crowded = {(x + dx, y + dy) for kind in K.PICKUPS | K.ENEMIES for x, y in m.positions(kind)
+                   for dx in (-1, 0, 1) for dy in (-1, 0, 1)}
+        on_route = set(self.path)
+
+        def keep(c):
+            return (abs(c[0] - sx) + abs(c[1] - sy) >= START_GAP and c not in crowded and c not in on_route
+                    and not self._by_building(*c))
+
+        for _ in range(START_PIECES):
+            if scenery_shown(m, view) >= START_SCENERY:
+                return
+            spots = [(x, y) for x, y in view if m.is_free(x, y) and S.interior(m, x, y, 3)
+                     and START_GAP + 2 <= abs(x - sx) + abs(y - sy) <= START_GAP + 8
+                     and self.near_route[y][x] is not None and self.near_route[y][x] >= 3]
+            if not spots:
+                return
+            before = m.snapshot()
+            cx, cy = rng.choice(spots)
+            cells = [c for c in S.grove(rng, cx, cy, rng.uniform(2.0, 3.2)) if keep(c)]
+            S.paint(m, main, cells)
+            rim = [c for c in S.fringe(cells) if keep(c) and m.is_free(*c)]
+            if edge == K.REMAINS:
+                for x, y in sorted(rim, key=lambda c: rng.random()):
+                    if m.place(edge, x, y):
+                        break
+            else:
+                S.paint(m, edge, [c for c in rim if rng.random() < 0.3])
+            if checks.check_map(m):
+                m.restore(before)
+
+    def shores(self):
+        """Last, on the ground the other stages left free and off the route, so nothing else
+        loses its place."""
+        shore_bends(self.m, self.plan.theme, set(self.path))
 
     def _near(self, point, radius, kind):
         """Positions within radius of point where kind fits, nearest first."""

@@ -32,6 +32,7 @@ TEMPLATES = {
     K.WATER: [LAND + "Water Set/*.json"],
     K.MUD: [LAND + "Mud Set/*.json"],
     K.BRIDGE: [LAND + "Bridge Set/*.json"],
+    **{bend: [LAND + "Shore Set/*.json"] for bends in K.SHORE_BENDS.values() for bend in bends},
     K.LIMIT_WALL: ["_Scene Elements/_Common/Limit Wall/*.json"],
     K.ENEMY_OBJECTS: ["_Scene Elements/_Common/Enemies Objects/Sets/*.json"],
     K.ENEMY_M: [ENEMIES + "*/Movable/*.json"],

@@ -73,6 +73,7 @@ void SceneManager::Enter(std::string_view name, std::vector<std::unique_ptr<Game
 {
     _activeScene = std::string(name);
     _runtime.AddRoots(std::move(roots));
+    _runtime.SceneEntered();
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name)

@@ -55,6 +55,7 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, double duration)
 AudioClip::~AudioClip()
 {
     if (_chunk) Mix_FreeChunk(_chunk);
+    if (_music) Mix_FreeMusic(_music);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
@@ -76,6 +77,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
     if (std::optional<double> duration = AudioDevice::IsOpen() ? WavDuration(key) : std::nullopt) {
         clip = std::make_shared<AudioClip>(file.stem().string(), nullptr, *duration);
         clip->_file = key;
+        clip->_streamed = *duration > STREAM_AFTER_SECONDS;
     } else {
         Mix_Chunk* chunk = Decode(key);
         if (!chunk) return nullptr;
@@ -86,9 +88,18 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
     return clip;
 }
 
+Mix_Music* AudioClip::Music()
+{
+    if (_music || !_streamed || _musicFailed || !AudioDevice::IsOpen()) return _music;
+    _music = Mix_LoadMUS(_file.c_str());
+    _musicFailed = !_music;
+    if (_musicFailed) Log::Warning("Sound file " + _file + " cannot be played: " + Mix_GetError());
+    return _music;
+}
+
 void AudioClip::Prepare()
 {
-    if (_chunk || _converting || _file.empty() || !AudioDevice::IsOpen()) return;
+    if (_chunk || _converting || _streamed || _file.empty() || !AudioDevice::IsOpen()) return;
     _converting = true;
     const AudioDecoder::Format to = AudioDevice::OutputFormat();
     // A clip destroyed meanwhile drops the samples with the task.

@@ -9,13 +9,17 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-// A sound (WAV or OGG). Its name is the file name without the extension.
+// A sound (WAV or OGG). Its name is the file name without the extension. A long WAV (the
+// music) is streamed from its file as it plays: converted whole it would hold several
+// times its file's size for as long as it is loaded.
 class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     static constexpr uintmax_t MAX_FILE_BYTES = 64u * 1024 * 1024;
+    static constexpr double STREAM_AFTER_SECONDS = 10.0;
 
     // Loads a clip once per path; later calls return the same clip. Opens the silent
     // backend if no audio is open yet. Returns null, with a warning, if it cannot be read.
@@ -32,7 +36,10 @@ public:
     // The sound in the device's format; null until its conversion has arrived, or (warned
     // once) when it cannot be converted.
     Mix_Chunk* Chunk() const { return _chunk; }
-    // Starts converting the sound on the worker, once; the result is taken over between
+    bool IsStreamed() const { return _streamed; }
+    // A streamed clip's player, opened on first use; null (warned once) when it cannot be.
+    Mix_Music* Music();
+    // Starts converting the sound on the worker, once (nothing to do for a streamed one); the result is taken over between
     // frames on the game thread (MainThreadQueue).
     void Prepare();
     bool IsConverting() const { return _converting; }
@@ -46,8 +53,11 @@ private:
     std::string _name;
     Mix_Chunk* _chunk;
     double _duration;
-    // The file still to convert.
+    // The file still to convert, or the streamed one.
     std::string _file;
+    bool _streamed = false;
+    Mix_Music* _music = nullptr;
+    bool _musicFailed = false;
     bool _converting = false;
     // The samples a converted WAV's chunk plays from.
     std::vector<uint8_t> _samples;

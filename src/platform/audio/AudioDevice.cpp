@@ -38,6 +38,8 @@ struct DeviceState {
     uint16_t format = AUDIO_S16SYS;
     uint64_t nextSerial = 1;
     std::vector<uint64_t> channelSerials;
+    uint64_t streamSerial = 0;
+    float streamVolume = 1.0f;
 };
 DeviceState& State()
 {
@@ -73,6 +75,15 @@ bool OpenSilentMixer()
 float Clamped(float volume) { return volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume); }
 
 int VolumeLevel(float volume) { return static_cast<int>(std::lround(Clamped(volume) * MIX_MAX_VOLUME)); }
+
+// The stream is mixed before the voices and comes into our mix as what is already in the
+// output, so it gets the voices' headroom here; without our mix, the master volume (which
+// SDL_mixer leaves the stream out of) is applied here too.
+void ApplyStreamVolume(const DeviceState& s)
+{
+    const float volume = s.mix ? s.streamVolume * AudioMix::HEADROOM : (s.muted ? 0.0f : s.streamVolume);
+    Mix_VolumeMusic(VolumeLevel(volume));
+}
 
 // On the audio thread, for each piece of a channel's sound: taken into our mix, and
 // silenced for the mixer's own.
@@ -137,6 +148,7 @@ void AudioDevice::Close()
     DeviceState& s = State();
     if (!s.open) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     AudioClip::ClearCache();
     Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
     Mix_CloseAudio();
@@ -147,6 +159,7 @@ void AudioDevice::Close()
     s.open = false;
     s.silent = true;
     s.channelSerials.clear();
+    s.streamSerial = 0;
 }
 
 bool AudioDevice::IsOpen() { return State().open; }
@@ -156,7 +169,10 @@ void AudioDevice::SetMuted(bool muted)
 {
     DeviceState& s = State();
     s.muted = muted;
-    if (!s.silent) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    if (!s.silent) {
+        Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+        ApplyStreamVolume(s);
+    }
 }
 
 bool AudioDevice::IsMuted() { return State().muted; }
@@ -170,8 +186,13 @@ void AudioDevice::SetPaused(bool paused)
     if (paused) s.pausedAt = now;
     else s.pausedSeconds += now - s.pausedAt;
     if (s.open && !s.silent) {
-        if (paused) Mix_Pause(-1);
-        else Mix_Resume(-1);
+        if (paused) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
     }
 }
 
@@ -225,9 +246,22 @@ AudioDevice::Playback AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volum
     return playback;
 }
 
+AudioDevice::Playback AudioDevice::PlayStream(Mix_Music* music, bool loop, float volume)
+{
+    DeviceState& s = State();
+    if (!s.open || s.silent || !music) return {};
+    s.streamVolume = Clamped(volume);
+    ApplyStreamVolume(s);
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) return {};
+    if (s.paused) Mix_PauseMusic();
+    s.streamSerial = s.nextSerial++;
+    return {-1, s.streamSerial, true};
+}
+
 bool AudioDevice::IsPlaying(const Playback& playback)
 {
     const DeviceState& s = State();
+    if (playback.stream) return s.open && playback.serial == s.streamSerial && Mix_PlayingMusic() != 0;
     if (!s.open || playback.channel < 0 || static_cast<size_t>(playback.channel) >= s.channelSerials.size())
         return false;
     return s.channelSerials[static_cast<size_t>(playback.channel)] == playback.serial &&
@@ -236,13 +270,18 @@ bool AudioDevice::IsPlaying(const Playback& playback)
 
 void AudioDevice::Stop(const Playback& playback)
 {
-    if (IsPlaying(playback)) Mix_HaltChannel(playback.channel);
+    if (!IsPlaying(playback)) return;
+    if (playback.stream) Mix_HaltMusic();
+    else Mix_HaltChannel(playback.channel);
 }
 
 void AudioDevice::SetVolume(const Playback& playback, float volume)
 {
     if (!IsPlaying(playback)) return;
-    if (State().mix) State().gains[static_cast<size_t>(playback.channel)] = Clamped(volume);
+    if (playback.stream) {
+        State().streamVolume = Clamped(volume);
+        ApplyStreamVolume(State());
+    } else if (State().mix) State().gains[static_cast<size_t>(playback.channel)] = Clamped(volume);
     else Mix_Volume(playback.channel, VolumeLevel(volume));
 }
 

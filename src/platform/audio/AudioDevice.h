@@ -5,6 +5,7 @@
 #include <functional>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -41,12 +42,16 @@ public:
     static bool IsPaused();
     static double Now();
 
-    // One playback on a mixer channel, told apart from later uses of the same channel.
+    // One playback on a mixer channel (or the stream), told apart from later uses of it.
     struct Playback {
         int channel = -1;
         uint64_t serial = 0;
+        bool stream = false;
     };
     static Playback Play(Mix_Chunk* chunk, bool loop, float volume);
+    // Plays a sound read from its file as it goes (AudioClip::IsStreamed), into the same
+    // mix as the voices. One stream plays at a time: a new one takes over.
+    static Playback PlayStream(Mix_Music* music, bool loop, float volume);
     static bool IsPlaying(const Playback& playback);
     static void Stop(const Playback& playback);
     static void SetVolume(const Playback& playback, float volume);

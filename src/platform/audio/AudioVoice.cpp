@@ -39,7 +39,11 @@ void AudioVoice::Prepare()
     if (_clip && !AudioDevice::IsSilent()) _clip->Prepare();
 }
 
-void AudioVoice::Start(bool loop) { _playback = AudioDevice::Play(_clip->Chunk(), loop, _volume); }
+void AudioVoice::Start(bool loop)
+{
+    _playback = _clip->IsStreamed() ? AudioDevice::PlayStream(_clip->Music(), loop, _volume)
+                                    : AudioDevice::Play(_clip->Chunk(), loop, _volume);
+}
 
 void AudioVoice::Stop()
 {

@@ -35,20 +35,35 @@ struct ColliderPlacement {
     bool Matches(const ColliderPlacement& o) const;
 };
 
-// What the physics system keeps for a collider between steps.
+// What the physics system keeps for a collider between steps. What every step reads of
+// every collider comes first, so that it shares as few cache lines as it can.
 struct ColliderBinding {
     static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
+
+    // The rigidbody carrying the shapes; null for a static collider, which sits on the
+    // shared ground body until it first moves and on a static body of its own after that.
+    Rigidbody2D* rigidbody = nullptr;
+    b2Body* body = nullptr;
+    unsigned long long seenVersion = ~0ull;
+    bool ownsBody = false;
+    bool attachDirty = true;
+    bool outlineRead = false;
+    bool built = false;
+    // Whether the transform was seen since it last changed; kept across a body's write-back.
+    bool freshBeforeWrite = false;
+    // A static collider moved by its transform after its first step.
+    bool movedByTransform = false;
+    // The object's layer as the shapes were filtered, always 0 to 31.
+    int layer = -1;
+    // As last read and built.
+    ColliderMaterial material;
+    ShapeOutline outline;
 
     Collider2D* owner = nullptr;
     PhysicsSystem* system = nullptr;
     size_t index = NOT_LISTED;
     // Creation order in the system; orders contacts and query results.
     uint64_t serial = 0;
-    // The rigidbody carrying the shapes; null for a static collider, which sits on the
-    // shared ground body until it first moves and on a static body of its own after that.
-    Rigidbody2D* rigidbody = nullptr;
-    b2Body* body = nullptr;
-    bool ownsBody = false;
     std::vector<b2Fixture*> fixtures;
     // The fixtures' proxies in the overlap index, in the same order, and their tree.
     std::vector<int32_t> proxies;
@@ -67,23 +82,10 @@ struct ColliderBinding {
     Vector2 foundAt;
     float foundAngle = 0.0f;
     bool resting = false;
-    bool attachDirty = true;
-    unsigned long long seenVersion = ~0ull;
-    // As last read and built.
-    bool outlineRead = false;
     uint64_t outlineHash = 0;
-    ShapeOutline outline;
     std::vector<std::vector<Vector2>> pieces;
-    ColliderMaterial material;
     ColliderPlacement placement;
-    // The object's layer as the shapes were filtered, always 0 to 31.
-    int layer = -1;
     int reportedBadLayer = -1;
-    bool built = false;
-    // Whether the transform was seen since it last changed; kept across a body's write-back.
-    bool freshBeforeWrite = false;
-    // A static collider moved by its transform after its first step.
-    bool movedByTransform = false;
 };
 
 } // namespace engine

@@ -192,25 +192,30 @@ void ContactFinder::SweepPass(b2World& world, b2Body& body, b2ContactFilter& fil
 
 void ContactFinder::MergePairs(std::vector<ContactRecord>& records)
 {
-    std::stable_sort(records.begin(), records.end(),
-                     [](const ContactRecord& x, const ContactRecord& y) { return x.Before(y); });
-    size_t kept = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (kept > 0 && records[kept - 1].SamePair(records[i])) {
-            ContactRecord& into = records[kept - 1];
-            const ContactRecord& from = records[i];
-            if (into.pointCount == 0) into.normal = from.normal;
-            for (int p = 0; p < from.pointCount && into.pointCount < Collision2D::MAX_CONTACTS; ++p) {
-                into.points[static_cast<size_t>(into.pointCount)] = from.points[static_cast<size_t>(p)];
-                into.separations[static_cast<size_t>(into.pointCount)] = from.separations[static_cast<size_t>(p)];
-                ++into.pointCount;
-            }
+    // By pair, and within a pair in the order found (a stable sort, by index, which needs
+    // no buffer of its own).
+    _order.clear();
+    for (uint32_t i = 0; i < records.size(); ++i) _order.push_back({records[i].serialA, records[i].serialB, i});
+    std::sort(_order.begin(), _order.end(), [](const SortKey& x, const SortKey& y) {
+        if (x.serialA != y.serialA) return x.serialA < y.serialA;
+        return x.serialB != y.serialB ? x.serialB < y.serialB : x.index < y.index;
+    });
+    _merged.clear();
+    for (const SortKey& key : _order) {
+        const ContactRecord& from = records[key.index];
+        if (_merged.empty() || !_merged.back().SamePair(from)) {
+            _merged.push_back(from);
             continue;
         }
-        if (kept != i) records[kept] = records[i];
-        ++kept;
+        ContactRecord& into = _merged.back();
+        if (into.pointCount == 0) into.normal = from.normal;
+        for (int p = 0; p < from.pointCount && into.pointCount < Collision2D::MAX_CONTACTS; ++p) {
+            into.points[static_cast<size_t>(into.pointCount)] = from.points[static_cast<size_t>(p)];
+            into.separations[static_cast<size_t>(into.pointCount)] = from.separations[static_cast<size_t>(p)];
+            ++into.pointCount;
+        }
     }
-    records.resize(kept);
+    records.swap(_merged);
 }
 
 } // namespace engine

@@ -35,9 +35,17 @@ private:
     void SweepPass(b2World& world, b2Body& body, b2ContactFilter& filter, std::vector<ContactRecord>& out);
     // A collider at rest: what it found last time, less the pairs whose other side moves.
     void HandOn(ColliderBinding& binding, std::vector<ContactRecord>& out) const;
-    static void MergePairs(std::vector<ContactRecord>& records);
+    void MergePairs(std::vector<ContactRecord>& records);
 
     uint64_t _pass = 0;
+    // Kept from step to step, so that merging allocates nothing once warm.
+    struct SortKey {
+        uint64_t serialA;
+        uint64_t serialB;
+        uint32_t index;
+    };
+    std::vector<SortKey> _order;
+    std::vector<ContactRecord> _merged;
     uint64_t _indexChangesSeen = 0;
 };
 

@@ -41,19 +41,20 @@ void ContactTracker::Update(const std::vector<ContactRecord>& touching)
     while (i < _pairs.size() || j < touching.size()) {
         bool takeOld = j == touching.size() || (i < _pairs.size() && _pairs[i].record.Before(touching[j]));
         bool same = !takeOld && i < _pairs.size() && _pairs[i].record.SamePair(touching[j]);
+        // The old list is dropped after this pass: its references move on.
         if (takeOld) {
-            const Pair& old = _pairs[i++];
-            if (old.announced) Queue(Phase::Exit, old.record, old.a, old.b);
+            Pair& old = _pairs[i++];
+            if (old.announced) Queue(Phase::Exit, old.record, std::move(old.a), std::move(old.b));
             continue;
         }
         const ContactRecord& now = touching[j++];
         if (same) {
             Pair& old = _pairs[i++];
-            _next.push_back({now, old.a, old.b, old.announced});
-            Queue(old.announced ? Phase::Stay : Phase::Enter, now, old.a, old.b);
+            _next.push_back({now, std::move(old.a), std::move(old.b), old.announced});
+            Queue(old.announced ? Phase::Stay : Phase::Enter, now, nullptr, nullptr);
         } else {
             _next.push_back({now, now.a, now.b, false});
-            Queue(Phase::Enter, now, _next.back().a, _next.back().b);
+            Queue(Phase::Enter, now, nullptr, nullptr);
         }
     }
     std::swap(_pairs, _next);
@@ -80,9 +81,9 @@ void ContactTracker::Release()
     if (--_holds == 0) Drain();
 }
 
-void ContactTracker::Queue(Phase phase, const ContactRecord& record, const Ref<Collider2D>& a, const Ref<Collider2D>& b)
+void ContactTracker::Queue(Phase phase, const ContactRecord& record, Ref<Collider2D> a, Ref<Collider2D> b)
 {
-    _queue.push_back({phase, record, a, b});
+    _queue.push_back({phase, record, std::move(a), std::move(b)});
 }
 
 void ContactTracker::Drain()
@@ -90,10 +91,13 @@ void ContactTracker::Drain()
     if (_draining) return;
     _draining = true;
     // A callback may end contacts (queueing exits) or hold; what it queues runs here too.
-    while (!_queue.empty() && _holds == 0) {
-        Event e = std::move(_queue.front());
-        _queue.pop_front();
+    while (_queueHead < _queue.size() && _holds == 0) {
+        Event e = std::move(_queue[_queueHead++]);
         Deliver(e);
+    }
+    if (_queueHead == _queue.size()) {
+        _queue.clear();
+        _queueHead = 0;
     }
     _draining = false;
 }
@@ -107,18 +111,21 @@ ContactTracker::Pair* ContactTracker::Find(const ContactRecord& record)
 
 void ContactTracker::Deliver(const Event& e)
 {
+    Collider2D* a = e.a.Get();
+    Collider2D* b = e.b.Get();
     if (e.phase != Phase::Exit) {
-        // Skipped when a callback already took one of the colliders out.
+        // Skipped when a callback already took one of the colliders out; otherwise the pair
+        // names them. Colliders are freed only at the end of a frame, never by a callback,
+        // so both stay valid while the first side's callbacks run.
         Pair* pair = Find(e.record);
         if (!pair) return;
         pair->announced = true;
+        a = pair->a.Get();
+        b = pair->b.Get();
     }
-    for (bool selfIsA : {true, false}) {
-        Collider2D* a = e.a.Get();
-        Collider2D* b = e.b.Get();
-        if (!a || !b) return;
-        DeliverTo(e.phase, e.record, selfIsA ? *a : *b, selfIsA ? *b : *a, selfIsA);
-    }
+    if (!a || !b) return;
+    DeliverTo(e.phase, e.record, *a, *b, true);
+    DeliverTo(e.phase, e.record, *b, *a, false);
 }
 
 void ContactTracker::DeliverTo(Phase phase, const ContactRecord& record, Collider2D& self, Collider2D& other,
@@ -129,12 +136,13 @@ void ContactTracker::DeliverTo(Phase phase, const ContactRecord& record, Collide
         objects[1] = &rb->GetGameObject();
     Collision2D collision;
     bool described = record.trigger;
+    // Objects are freed only at the end of a frame, never from within a callback: a
+    // callback can only switch the object off, which the loop looks at each time.
     for (GameObject* o : objects) {
         if (!o) continue;
-        Ref<GameObject> alive(o);
         const auto& components = o->GetAllComponents();
         size_t count = components.size();
-        for (size_t i = 0; i < count && i < components.size() && alive && Receives(*o); ++i) {
+        for (size_t i = 0; i < count && i < components.size() && Receives(*o); ++i) {
             Component& c = *components[i];
             if (!c.ReceivesContacts()) continue;
             if (!described) {

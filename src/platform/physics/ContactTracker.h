@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "platform/physics/ContactRecord.h"
@@ -40,11 +39,12 @@ private:
     struct Event {
         Phase phase;
         ContactRecord record;
+        // An exit's colliders; enter and stay take theirs from the pair, which may be gone.
         Ref<Collider2D> a;
         Ref<Collider2D> b;
     };
 
-    void Queue(Phase phase, const ContactRecord& record, const Ref<Collider2D>& a, const Ref<Collider2D>& b);
+    void Queue(Phase phase, const ContactRecord& record, Ref<Collider2D> a, Ref<Collider2D> b);
     void Drain();
     void Deliver(const Event& e);
     void DeliverTo(Phase phase, const ContactRecord& record, Collider2D& self, Collider2D& other, bool selfIsA);
@@ -52,7 +52,9 @@ private:
 
     std::vector<Pair> _pairs;
     std::vector<Pair> _next;
-    std::deque<Event> _queue;
+    // Delivered from the head; emptied once all are, so that it keeps its room.
+    std::vector<Event> _queue;
+    size_t _queueHead = 0;
     int _holds = 0;
     bool _draining = false;
 };

@@ -44,6 +44,10 @@ std::optional<BodyPose> PoseOf(const Transform& t)
     return pose;
 }
 
+// Component::GetTransform is out of line; this is asked for every body and collider in
+// every step.
+Transform& TransformOf(const Component& c) { return c.GetGameObject().GetTransform(); }
+
 std::string Describe(const Component& c)
 {
     return ComponentRegistry::Instance().NameOf(c) + " on '" + c.GetGameObject().name + "'";
@@ -232,7 +236,7 @@ void PhysicsSystem::SyncTransforms()
 void PhysicsSystem::SyncBody(Rigidbody2D& rb)
 {
     BodyBinding& b = rb._binding;
-    Transform& t = rb.GetTransform();
+    Transform& t = TransformOf(rb);
     if (!b.body) {
         b2BodyDef def;
         BodyPose pose = PoseOf(t).value_or(BodyPose{});
@@ -401,14 +405,14 @@ void PhysicsSystem::WriteBack(Rigidbody2D& rb)
 
     // The body's own move leaves its colliders where they sit on it: no rebuild for that.
     for (Collider2D* c : b.colliders)
-        c->_binding.freshBeforeWrite = c->_binding.seenVersion == c->GetTransform().GetVersion();
-    Transform& t = rb.GetTransform();
+        c->_binding.freshBeforeWrite = c->_binding.seenVersion == TransformOf(*c).GetVersion();
+    Transform& t = TransformOf(rb);
     if (moved && turned) t.SetPositionAndRotation({position.x, position.y, t.GetPosition().z}, body.GetAngle() * Mathf::Rad2Deg);
     else if (moved) t.SetPosition({position.x, position.y, t.GetPosition().z});
     else t.SetRotation(body.GetAngle() * Mathf::Rad2Deg);
     b.seenVersion = t.GetVersion();
     for (Collider2D* c : b.colliders)
-        if (c->_binding.freshBeforeWrite) c->_binding.seenVersion = c->GetTransform().GetVersion();
+        if (c->_binding.freshBeforeWrite) c->_binding.seenVersion = TransformOf(*c).GetVersion();
 }
 
 // ---------------------------------------------------------------- colliders
@@ -416,7 +420,7 @@ void PhysicsSystem::WriteBack(Rigidbody2D& rb)
 void PhysicsSystem::SyncCollider(Collider2D& c)
 {
     ColliderBinding& cb = c._binding;
-    Transform& t = c.GetTransform();
+    Transform& t = TransformOf(c);
     unsigned long long version = t.GetVersion();
     bool moved = version != cb.seenVersion;
     cb.seenVersion = version;

@@ -17,9 +17,11 @@ class MirrorCache {
 public:
     static constexpr uint64_t EVICT_AFTER_FRAMES = 300;
     // Copies not drawn in the last frame go sooner, the longest unused first, beyond this
-    // many pixels in all (8 MB): a swaying or slowly turning sprite makes a copy at every
-    // angle it holds.
-    static constexpr int64_t MAX_PIXELS = 2048 * 1024;
+    // many pixels in all (4 MB): a swaying or slowly turning sprite makes a copy at every
+    // angle it holds, more than a larger budget kept either (the start menu's swaying
+    // trees at 1080 lines made their copies anew at 8 MB too), while what is drawn every
+    // frame is never let go.
+    static constexpr int64_t MAX_PIXELS = 1024 * 1024;
 
     explicit MirrorCache(SDL_Renderer* renderer) : _renderer(renderer) {}
     ~MirrorCache();

@@ -222,6 +222,11 @@ void RenderSystem::DrawNow()
     EndFrame();
 }
 
+void RenderSystem::SceneEntered()
+{
+    if (_backend) _backend->GetTextures().DropWhatTheNextFrameLeaves();
+}
+
 void RenderSystem::EndFrame()
 {
     if (!_backend || !_drewThisFrame) return;

@@ -73,6 +73,8 @@ public:
     void UpdateVisibility() override;
     void Draw() override;
     void EndFrame() override;
+    // The last scene's art goes once the new scene has been drawn without it.
+    void SceneEntered() override;
 
     // How far back in the draw list a sprite may move to join a batch of its texture: the
     // batches and sprites looked at on the way.

@@ -123,14 +123,16 @@ void TextureCache::TakeFinishedRasters()
 {
     if (!_worker) return;
     for (RasterWorker::Done& done : _worker->TakeFinished()) {
+        // Each raster goes once uploaded, not held beside its texture until all are taken.
+        const SurfacePtr raster = std::move(done.raster);
         auto it = _rasters.find({done.serial, done.size});
         if (it == _rasters.end() || !it->second.pending) continue;
         Entry& e = it->second;
         e.pending = false;
         e.tried = true;
-        if (done.raster) e.texture = ReadableTexture::FromSurface(_renderer, _software, *done.raster);
+        if (raster) e.texture = ReadableTexture::FromSurface(_renderer, _software, *raster);
         if (!e.texture) {
-            Log::Error("Sprite '" + done.path + "' cannot be drawn: " + (done.raster ? SDL_GetError() : done.error));
+            Log::Error("Sprite '" + done.path + "' cannot be drawn: " + (raster ? SDL_GetError() : done.error));
             continue;
         }
         SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
@@ -173,14 +175,25 @@ void TextureCache::Drop(Entry& e)
     e = {};
 }
 
+void TextureCache::DropWhatTheNextFrameLeaves()
+{
+    // The frame under way may still be the last scene's; the one after it is whole.
+    _dropAfter = _frame + 1;
+}
+
 void TextureCache::EndFrame()
 {
     TakeFinishedRasters();
     KeepRastersWithinBudget();
+    const bool dropUndrawn = _dropAfter != 0 && _frame >= _dropAfter;
+    if (dropUndrawn) _dropAfter = 0;
+    const uint64_t drawn = _frame;
     ++_frame;
-    if (_frame % 60 != 0) return;
+    if (_frame % 60 != 0 && !dropUndrawn) return;
     // Failures stay, so a broken sprite is reported once.
-    auto unused = [&](const Entry& e) { return e.texture && _frame - e.lastUsed >= EVICT_AFTER_FRAMES; };
+    auto unused = [&](const Entry& e) {
+        return e.texture && (_frame - e.lastUsed >= EVICT_AFTER_FRAMES || (dropUndrawn && e.lastUsed < drawn));
+    };
     for (std::vector<Entry>& variant : _pages)
         for (Entry& e : variant)
             if (unused(e)) Drop(e);

@@ -55,6 +55,10 @@ public:
     void FinishRasters();
     // Ends a frame: drops textures unused for EVICT_AFTER_FRAMES frames.
     void EndFrame();
+    // After the next whole frame drawn, drops what it did not draw, rather than after
+    // EVICT_AFTER_FRAMES: a new scene's first frame, so that the last scene's pages are not
+    // held beside the new one's.
+    void DropWhatTheNextFrameLeaves();
     void Clear();
     // Textures held: atlas pages and rasters.
     size_t GetCount() const;
@@ -103,6 +107,8 @@ private:
     std::unordered_map<RasterKey, Entry, RasterKeyHash> _rasters;
     std::unique_ptr<RasterWorker> _worker;
     uint64_t _frame = 0;
+    // The frame after which what it did not draw goes; 0 for none.
+    uint64_t _dropAfter = 0;
 };
 
 } // namespace engine

@@ -14,6 +14,8 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 class Runtime;
+struct ComponentTypeEntry;
+struct ComponentTypeBucket;
 
 // A behaviour attached to a game object. The runtime calls the hooks below at the
 // documented moments; inactive objects and disabled components get no per-frame calls.
@@ -67,8 +69,14 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class ComponentRegistry;
+    friend class ComponentTypeIndex;
 
     GameObject* _gameObject = nullptr;
+    // The registry's entry for this component's type, once looked up; null before.
+    mutable const ComponentTypeEntry* _typeEntry = nullptr;
+    // Its type's bucket in the world's count by type, while counted there.
+    ComponentTypeBucket* _typeBucket = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -22,12 +22,17 @@ bool ComponentRegistry::Register(std::string name, std::type_index type, Factory
 
 const ComponentRegistry::Type* ComponentRegistry::Find(const Component& component) const
 {
+    if (component._typeEntry) return component._typeEntry;
     const std::type_info* info = &typeid(component);
-    if (auto known = _byInfo.find(info); known != _byInfo.end()) return known->second;
-    auto it = _types.find(*info);
-    const Type* type = it == _types.end() ? nullptr : &it->second;
-    // Entries of the map keep their place as it grows, so a found type stays valid.
-    if (type) _byInfo.emplace(info, type);
+    const Type* type = nullptr;
+    if (auto known = _byInfo.find(info); known != _byInfo.end()) {
+        type = known->second;
+    } else if (auto it = _types.find(*info); it != _types.end()) {
+        // Entries of the map keep their place as it grows, so a found type stays valid.
+        type = &it->second;
+        _byInfo.emplace(info, type);
+    }
+    component._typeEntry = type;
     return type;
 }
 
@@ -52,7 +57,10 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) cons
 std::unique_ptr<Component> ComponentRegistry::CreateSameType(const Component& like) const
 {
     const Type* type = Find(like);
-    return type ? type->factory() : nullptr;
+    if (!type) return nullptr;
+    std::unique_ptr<Component> made = type->factory();
+    made->_typeEntry = type;
+    return made;
 }
 
 std::string ComponentRegistry::NameOf(const Component& component) const

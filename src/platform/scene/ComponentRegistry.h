@@ -19,11 +19,20 @@ struct ComponentHooks {
     bool contacts = true;
 };
 
+// What the registry knows of one component type.
+struct ComponentTypeEntry {
+    using Factory = std::unique_ptr<Component> (*)();
+    std::string name;
+    Factory factory;
+    ComponentHooks hooks;
+    size_t size;
+};
+
 // Component types by the names the data uses, so templates can create them and copies
 // can be made of the same type.
 class ComponentRegistry {
 public:
-    using Factory = std::unique_ptr<Component> (*)();
+    using Factory = ComponentTypeEntry::Factory;
     using Hooks = ComponentHooks;
 
     static ComponentRegistry& Instance();
@@ -56,12 +65,8 @@ public:
     std::string NameOf(const Component& component) const;
 
 private:
-    struct Type {
-        std::string name;
-        Factory factory;
-        Hooks hooks;
-        size_t size;
-    };
+    using Type = ComponentTypeEntry;
+    // Remembered by the component: copies and registrations by the thousand ask again.
     const Type* Find(const Component& component) const;
 
     std::unordered_map<std::string, Factory> _byName;

@@ -6,25 +6,33 @@ namespace engine {
 
 void ComponentTypeIndex::Add(Component& component)
 {
-    auto [it, added] = _byType.try_emplace(&typeid(component));
-    Bucket& bucket = it->second;
-    if (added) {
-        bucket.type = it->first;
-        for (auto& [type, matches] : _matches) bucket.untested.push_back(&matches);
+    const std::type_info* type = &typeid(component);
+    if (type != _lastType) {
+        auto [it, added] = _byType.try_emplace(type);
+        Bucket& bucket = it->second;
+        if (added) {
+            bucket.type = it->first;
+            for (auto& [searched, matches] : _matches) bucket.untested.push_back(&matches);
+        }
+        _lastType = type;
+        _lastBucket = &bucket;
     }
+    Bucket& bucket = *_lastBucket;
     for (Matches* matches : bucket.untested)
         if (matches->converts(component)) matches->buckets.push_back(&bucket);
     bucket.untested.clear();
     ++bucket.count;
     bucket.known = &component;
+    component._typeBucket = &bucket;
 }
 
 void ComponentTypeIndex::Remove(Component& component)
 {
-    auto it = _byType.find(&typeid(component));
-    if (it == _byType.end() || it->second.count == 0) return;
-    --it->second.count;
-    if (it->second.known == &component) it->second.known = nullptr;
+    Bucket* bucket = component._typeBucket;
+    if (!bucket || bucket->count == 0) return;
+    component._typeBucket = nullptr;
+    --bucket->count;
+    if (bucket->known == &component) bucket->known = nullptr;
 }
 
 Component* ComponentTypeIndex::Single(const std::type_info& wanted, Converts converts,

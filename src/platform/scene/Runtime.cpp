@@ -117,15 +117,38 @@ GameObject* Runtime::CreateGameObject(std::string name, Transform* parent)
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = object.get();
     Adopt(std::move(object), parent);
-    ActivateTrees({raw});
+    ActivateTrees({&raw, 1});
     return raw;
 }
 
 std::unique_ptr<GameObject> Runtime::CloneTree(const GameObject& original)
 {
-    SettingsCopier::Pairs<GameObject> objects;
-    SettingsCopier::Pairs<Component> components;
-    std::vector<std::pair<Component*, Component*>> copies;
+    // Copies are made by the thousand while a level loads: their pair lists are kept and
+    // reused. A copy made from within a copy (a component's constructor or settings) gets
+    // lists of its own.
+    struct Lists {
+        SettingsCopier::Pairs<GameObject> objects;
+        SettingsCopier::Pairs<Component> components;
+        std::vector<std::pair<Component*, Component*>> copies;
+        bool busy = false;
+    };
+    static Lists kept;
+    Lists own;
+    Lists& lists = kept.busy ? own : kept;
+    lists.busy = true;
+    struct Release {
+        Lists& lists;
+        ~Release()
+        {
+            lists.objects.Clear();
+            lists.components.Clear();
+            lists.copies.clear();
+            lists.busy = false;
+        }
+    } release{lists};
+    auto& objects = lists.objects;
+    auto& components = lists.components;
+    auto& copies = lists.copies;
 
     auto copyNode = [&](auto& self, const GameObject& from) -> std::unique_ptr<GameObject> {
         auto to = std::make_unique<GameObject>(from.name);
@@ -169,7 +192,7 @@ GameObject* Runtime::Instantiate(const GameObject& original, Transform* parent, 
     } else {
         Adopt(std::move(copy), parent);
     }
-    ActivateTrees({raw});
+    ActivateTrees({&raw, 1});
     return raw;
 }
 
@@ -181,7 +204,7 @@ GameObject* Runtime::Instantiate(const GameObject& original, Vector3 position, f
     Adopt(std::move(copy), parent);
     raw->GetTransform().SetPosition(position);
     raw->GetTransform().SetRotation(rotation);
-    ActivateTrees({raw});
+    ActivateTrees({&raw, 1});
     return raw;
 }
 
@@ -217,20 +240,23 @@ void Runtime::BindTree(GameObject& root)
     });
 }
 
-void Runtime::ActivateTrees(const std::vector<GameObject*>& roots)
+void Runtime::ActivateTrees(std::span<GameObject* const> roots)
 {
     // Every object of the trees counts as active before the first callback, so that
-    // Awake can find the others; then the callbacks run in hierarchy order.
-    std::vector<Ref<GameObject>> order;
+    // Awake can find the others; then the callbacks run in hierarchy order. Trees made
+    // by those callbacks list theirs after these, and take them off again.
+    const size_t first = _activationOrder.size();
     for (GameObject* root : roots) {
         root->SetHierarchyFlags(root->ParentActiveInHierarchy());
         root->VisitSubtree(false, [&](const GameObject& o) {
-            order.emplace_back(const_cast<GameObject*>(&o));
+            _activationOrder.emplace_back(const_cast<GameObject*>(&o));
             return true;
         });
     }
-    for (auto& ref : order)
-        if (GameObject* o = ref.Get(); o && o->_activeInHierarchy) OnObjectActivationChanged(*o, true);
+    const size_t end = _activationOrder.size();
+    for (size_t i = first; i < end; ++i)
+        if (GameObject* o = _activationOrder[i]; o->_activeInHierarchy) OnObjectActivationChanged(*o, true);
+    _activationOrder.resize(first);
 }
 
 std::vector<GameObject*> Runtime::AddRoots(std::vector<std::unique_ptr<GameObject>> roots)
@@ -325,6 +351,11 @@ void Runtime::DontDestroyOnLoad(GameObject* object)
     GameObject* root = object;
     while (root->_parent) root = root->_parent;
     root->_persistent = true;
+}
+
+void Runtime::SceneEntered()
+{
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->SceneEntered();
 }
 
 void Runtime::DestroySceneObjects()

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -52,6 +53,8 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     // Marks every object not kept across loads for destruction at the end of the frame.
     void DestroySceneObjects();
+    // Tells the systems that a scene's objects have just replaced the last scene's.
+    void SceneEntered();
     // Runs once the frame's destruction is done (scene changes happen there).
     void RunAtEndOfFrame(std::function<void()> action);
     // Tells every active component that the application gained or lost focus.
@@ -142,7 +145,7 @@ private:
     static void ReportFailure(Component& c, const char* what);
     void Adopt(std::unique_ptr<GameObject> object, Transform* parent);
     void BindTree(GameObject& root);
-    void ActivateTrees(const std::vector<GameObject*>& roots);
+    void ActivateTrees(std::span<GameObject* const> roots);
     void AwakeAndEnable(Component& c);
     void RunStarts();
     void RunFixedSteps();
@@ -167,6 +170,10 @@ private:
     };
     std::vector<Ticking> _ticking;
     std::vector<Ref<Component>> _pendingStart;
+    // The objects whose activation callbacks are due, trees within trees stacked. Plain
+    // pointers: objects are freed only at the end of a frame or with the runtime, never
+    // from within a callback.
+    std::vector<GameObject*> _activationOrder;
     struct PendingDestroy {
         Ref<GameObject> object;
         Ref<Component> component;

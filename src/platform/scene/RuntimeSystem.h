@@ -22,6 +22,8 @@ public:
     // which comes before their memory is freed.
     virtual void DestructionStarting() {}
     virtual void DestructionTornDown() {}
+    // A scene's objects have just replaced the last scene's.
+    virtual void SceneEntered() {}
 };
 
 } // namespace engine

@@ -11,8 +11,10 @@ namespace engine {
 
 namespace {
 
-using Value = std::variant<bool, int, float, double, std::string, Vector2, Vector3, Color, Ref<GameObject>,
-                           Component*, size_t>;
+// References are taped as plain pointers: the originals are alive while they are copied,
+// and a reference is made only once, for the copy.
+using Value = std::variant<bool, int, float, double, std::string, Vector2, Vector3, Color, GameObject*, Component*,
+                           size_t>;
 
 // Records every setting in visiting order.
 class Recorder final : public FieldVisitor {
@@ -27,7 +29,7 @@ public:
     void Field(std::string_view, Vector2& v) override { tape.emplace_back(v); }
     void Field(std::string_view, Vector3& v) override { tape.emplace_back(v); }
     void Field(std::string_view, Color& v) override { tape.emplace_back(v); }
-    void Field(std::string_view, Ref<GameObject>& v) override { tape.emplace_back(v); }
+    void Field(std::string_view, Ref<GameObject>& v) override { tape.emplace_back(v.Get()); }
     void Field(std::string_view, AssetReference& v) override { tape.emplace_back(v.path); }
     void ComponentField(std::string_view, ComponentRefAccess& a) override { tape.emplace_back(a.Get()); }
     void ListField(std::string_view, ListAccess& a) override
@@ -68,8 +70,9 @@ public:
     void Field(std::string_view, Color& v) override { v = Take<Color>(); }
     void Field(std::string_view, Ref<GameObject>& v) override
     {
-        v = Take<Ref<GameObject>>();
-        if (GameObject* copy = objects.Find(v.Get())) v = copy;
+        GameObject* original = Take<GameObject*>();
+        GameObject* copy = objects.Find(original);
+        v = copy ? copy : original;
     }
     void Field(std::string_view, AssetReference& v) override { v.path = Take<std::string>(); }
     void ComponentField(std::string_view, ComponentRefAccess& a) override

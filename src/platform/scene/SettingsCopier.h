@@ -16,9 +16,9 @@ public:
     template <class T>
     class Pairs {
     public:
-        void Reserve(size_t n) { _pairs.reserve(n); }
         void Add(const T* original, T* copy) { _pairs.emplace_back(original, copy); }
         void Sort() { std::sort(_pairs.begin(), _pairs.end()); }
+        void Clear() { _pairs.clear(); }
         // The copy of the original; null when it is not in the copied tree.
         T* Find(const T* original) const
         {

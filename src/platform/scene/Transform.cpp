@@ -59,8 +59,6 @@ const Transform& Transform::World() const
     return *this;
 }
 
-unsigned long long Transform::GetVersion() const { return _version; }
-
 void Transform::SetLocalPosition(Vector3 p)
 {
     _localPosition = p;

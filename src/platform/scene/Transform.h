@@ -56,7 +56,7 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     // Bumped on every change of this transform or an ancestor; lets systems skip work.
-    unsigned long long GetVersion() const;
+    unsigned long long GetVersion() const { return _version; }
     // The observer hears of every later change of the world pose until removed.
     void AddObserver(TransformObserver& observer);
     void RemoveObserver(TransformObserver& observer);

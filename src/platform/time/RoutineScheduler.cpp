@@ -45,9 +45,14 @@ void RoutineScheduler::Stop(uint64_t id)
 
 void RoutineScheduler::StopAll(const Component& owner)
 {
+    // Asked for every component that goes: most have no routine, and nothing to compact.
+    bool stopped = false;
     for (auto& r : _records)
-        if (r->owner == &owner) Cancel(*r);
-    Compact();
+        if (r->owner == &owner) {
+            Cancel(*r);
+            stopped = true;
+        }
+    if (stopped) Compact();
 }
 
 size_t RoutineScheduler::Count() const

@@ -166,9 +166,8 @@ void SdlCanvasPainter::DrawText(const TextImage& text, const ScreenRect& area, C
 {
     auto it = _texts.find(text.GetSerial());
     if (it == _texts.end()) {
-        SDL_Texture* texture = text.GetSurface() ? ReadableTexture::FromSurface(_renderer, RenderContext::RendersInSoftware(_renderer),
-                                                                                *text.GetSurface())
-                                                 : nullptr;
+        SDL_Texture* texture = ReadableTexture::Make(_renderer, RenderContext::RendersInSoftware(_renderer), text.GetWidth(),
+                                                     text.GetHeight(), [&](SDL_Surface& into) { return text.Write(into); });
         if (!texture) {
             Log::Warning(std::string("Text texture not made: ") + SDL_GetError());
             return;

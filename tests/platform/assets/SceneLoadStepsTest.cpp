@@ -32,6 +32,18 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(StepProbe);
 
+std::vector<std::string> entries;
+
+// Notes when the systems hear that a scene entered, and what was in the world then.
+class EntryProbe : public RuntimeSystem {
+public:
+    explicit EntryProbe(Runtime& runtime) : _runtime(runtime) {}
+    void SceneEntered() override { entries.push_back(_runtime.Find("A") ? "A" : "Old"); }
+
+private:
+    Runtime& _runtime;
+};
+
 class SceneLoadStepsTest : public SceneFixture {
 protected:
     SceneLoadStepsTest()
@@ -42,6 +54,7 @@ protected:
                                                          {"name": "B", "components": [{"type": "StepProbe"}]}]})");
         Resources::SetContentRoot(content.Path());
         journal.clear();
+        entries.clear();
     }
     ~SceneLoadStepsTest() override
     {
@@ -68,8 +81,10 @@ private:
 TEST_F(SceneLoadStepsTest, TheNewSceneEntersWholeAfterItsPreparationWhileTheOldOneRunsOn)
 {
     PrepareTenItems();
+    runtime->AddSystem(std::make_unique<EntryProbe>(*runtime));
     SceneManager& scenes = runtime->GetSystem<SceneManager>();
     ASSERT_TRUE(scenes.LoadSceneNow("old"));
+    EXPECT_EQ(entries, std::vector<std::string>{"Old"});
     Frames(1);
     std::shared_ptr<AsyncOperation> load = scenes.LoadSceneAsync("new");
     const int64_t requested = Time::FrameCount();
@@ -84,6 +99,7 @@ TEST_F(SceneLoadStepsTest, TheNewSceneEntersWholeAfterItsPreparationWhileTheOldO
     EXPECT_NE(runtime->Find("A"), nullptr);
     EXPECT_EQ(runtime->Find("Old"), nullptr);
     EXPECT_EQ(scenes.GetActiveSceneName(), "new");
+    EXPECT_EQ(entries, (std::vector<std::string>{"Old", "A"})) << "the systems hear of the new scene once it is in";
 
     // The file is read on one frame, then four items a frame, whatever the frames last; the
     // first two items of all warm the scene's own two trees.

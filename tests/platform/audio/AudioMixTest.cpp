@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -41,7 +42,18 @@ protected:
     };
     Voice Load(const std::string& path)
     {
-        auto clip = AudioClip::Load(std::string(TANKRAID_CONTENT_DIR) + "/Sounds/" + path + ".wav");
+        const std::string file = std::string(TANKRAID_CONTENT_DIR) + "/Sounds/" + path + ".wav";
+        auto clip = AudioClip::Load(file);
+        EXPECT_NE(clip, nullptr) << path;
+        if (clip && clip->IsStreamed()) {
+            // The music is streamed into the same mix, at the voices' headroom: its samples
+            // converted to the device's format stand for it.
+            auto& samples = streamed.emplace_back();
+            AudioDecoder::Convert(file, AudioDevice::OutputFormat(), [&samples](std::vector<uint8_t> s) { samples = std::move(s); });
+            AudioDecoder::WaitIdle();
+            EXPECT_FALSE(samples.empty()) << path;
+            return {reinterpret_cast<const int16_t*>(samples.data()), samples.size() / sizeof(int16_t)};
+        }
         EXPECT_TRUE(clip && ConvertedChunk(*clip)) << path;
         clips.push_back(clip);
         if (!clip || !clip->Chunk()) return {nullptr, 0};
@@ -85,6 +97,7 @@ protected:
     int frequency = 0;
     int channels = 0;
     std::vector<std::shared_ptr<AudioClip>> clips;
+    std::deque<std::vector<uint8_t>> streamed;
 };
 
 // Every weapon's shot and reload, every explosion, a hit, the engine and the music, all

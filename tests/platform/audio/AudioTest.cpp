@@ -3,9 +3,11 @@
 #include "platform/app/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMix.h"
 #include "platform/audio/AudioVoice.h"
 
 #include <SDL_mixer.h>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
@@ -95,12 +97,13 @@ TEST_F(SilentAudio, UnreadableClipsAreWarningsNotFailures)
     EXPECT_TRUE(log.Lines()[0].text.starts_with("Sound file " + garbage.string() + " cannot be decoded"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sound file " + (folder.Path() / "missing.ogg").string() + " cannot be read"));
 
-    // A header whose rate would make 2 MB of samples hundreds of gigabytes once converted.
+    // A header whose rate would make 2 MB of samples hundreds of gigabytes once converted:
+    // as long as it says, it is streamed, never converted whole.
     const auto slow = folder.Write("slow.wav", Wav(1 << 20, 1));
     const auto clip = AudioClip::Load(slow);
     ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsStreamed());
     EXPECT_EQ(ConvertedChunk(*clip), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sound file " + slow.string() + " cannot be decoded"));
 
     AudioVoice voice(nullptr);
     voice.Play();
@@ -280,4 +283,40 @@ TEST_F(MixerAudio, ClipAndVoiceDestroyedWhileConvertingAreSafe)
     AudioDecoder::WaitIdle();
     MainThreadQueue::RunDue(0.0);
     EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
+}
+
+// A long sound plays from its file as it goes: nothing converted or held whole, started at
+// once, in the voices' mix with their headroom, paused with them; one stream at a time.
+TEST_F(MixerAudio, LongClipIsStreamedNotConverted)
+{
+    const auto clip = AudioClip::Load(folder.Write("_Theme Music A.wav", Wav(AudioClip::STREAM_AFTER_SECONDS + 2.0)));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_NEAR(clip->Duration(), AudioClip::STREAM_AFTER_SECONDS + 2.0, 0.002);
+    EXPECT_FALSE(AudioClip::Load(folder.Write("short.wav", Wav(1.0)))->IsStreamed());
+    clip->Prepare();
+    EXPECT_FALSE(clip->IsConverting());
+    AudioVoice voice(clip), other(clip);
+    voice.SetLoop(true);
+    voice.SetVolume(0.8f);
+    voice.Play();
+    EXPECT_EQ(clip->Chunk(), nullptr);
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no mixer channel";
+    EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(0.8f * AudioMix::HEADROOM * MIX_MAX_VOLUME));
+    AudioDevice::SetPaused(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    AudioDevice::SetPaused(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    other.Play();
+    EXPECT_FALSE(voice.IsPlaying()) << "taken over";
+    EXPECT_TRUE(other.IsPlaying());
+    voice.Stop();
+    EXPECT_TRUE(other.IsPlaying()) << "a voice that lost the stream does not stop it";
+    other.Stop();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    AudioDecoder::WaitIdle();
+    MainThreadQueue::RunDue(0.0);
+    EXPECT_EQ(clip->Chunk(), nullptr) << "nothing converted";
 }

@@ -101,6 +101,23 @@ TEST_F(PolygonColliderTest, ConcaveOutlineHasItsNotchFree)
     EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 1.5f}), nullptr);
 }
 
+TEST_F(PolygonColliderTest, ABodyOnTwoPiecesOfOneOutlineHasOneContactWithAllPoints)
+{
+    // Into the inner corner of an L, so that both convex pieces touch the box: one pair,
+    // one enter, the points of both pieces, then stays.
+    GameObject* rock = runtime->CreateGameObject("Rock");
+    rock->AddComponent<PolygonCollider2D>()->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    GameObject* box = Box("Box", {1.3f, 1.3f});
+    Body(box, RigidbodyType2D::Dynamic);
+    ContactJournal* journal = Journal(box);
+    Steps(1);
+    EXPECT_EQ(journal->Count("CollisionEnter:Rock"), 1);
+    EXPECT_GT(journal->lastCollision.contactCount, 2);
+    Steps(1);
+    EXPECT_EQ(journal->Count("CollisionEnter:Rock"), 1);
+    EXPECT_EQ(journal->Count("CollisionStay:Rock"), 1);
+}
+
 TEST_F(PolygonColliderTest, DegenerateShapesAreLoggedOnceAndGiveNoShape)
 {
     LogCapture log;

@@ -44,11 +44,24 @@ class SpriteAtlasTest : public RenderFixture {
 protected:
     void SetUp() override { WriteContent(content); }
     void TearDown() override { engine::SpriteLibrary::SetAtlasFolder(_previousAtlas); }
+    // The content's sprites drawn from the atlas built from them, by a software renderer on
+    // 64x64 pixels (destroyed by the caller).
+    SDL_Renderer* RendererOverBuiltAtlas()
+    {
+        SpriteAtlasBuilder::Build(Options(content, out.Path()));
+        engine::Resources::SetContentRoot(content.Path());
+        engine::SpriteLibrary::ClearCache();
+        engine::SpriteLibrary::SetAtlasFolder(out.Path());
+        _target.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        return SDL_CreateSoftwareRenderer(_target.get());
+    }
+
     TempFolder content;
     TempFolder out;
 
 private:
     std::filesystem::path _previousAtlas = engine::SpriteLibrary::GetAtlasFolder();
+    engine::SurfacePtr _target;
 };
 
 TEST_F(SpriteAtlasTest, PagesHoldEverySpriteAsItsOwnRasterWithRepeatedEdges)
@@ -206,12 +219,7 @@ TEST(SpriteAtlasManifest, MalformedLinesAreReportedWithFileAndLine)
 
 TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
 {
-    SpriteAtlasBuilder::Build(Options(content, out.Path()));
-    engine::Resources::SetContentRoot(content.Path());
-    engine::SpriteLibrary::ClearCache();
-    engine::SpriteLibrary::SetAtlasFolder(out.Path());
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    SDL_Renderer* renderer = RendererOverBuiltAtlas();
     {
         engine::TextureCache textures(renderer);
         auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
@@ -265,12 +273,7 @@ TEST_F(SpriteAtlasTest, TexturesComeFromSharedPagesElseFromTheSource)
 
 TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfThatSize)
 {
-    SpriteAtlasBuilder::Build(Options(content, out.Path()));
-    engine::Resources::SetContentRoot(content.Path());
-    engine::SpriteLibrary::ClearCache();
-    engine::SpriteLibrary::SetAtlasFolder(out.Path());
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    SDL_Renderer* renderer = RendererOverBuiltAtlas();
     {
         engine::TextureCache textures(renderer);
         const engine::RenderContext context(renderer, textures, {64, 64});
@@ -298,6 +301,38 @@ TEST_F(SpriteAtlasTest, SettledSoftwareDrawingUsesThePageOfItsSizeElseARasterOfT
             ASSERT_TRUE(r) << width;
             EXPECT_EQ(r.texture == page.texture, fromPage) << width;
         }
+    }
+    SDL_DestroyRenderer(renderer);
+}
+
+// When a scene comes, what its first whole frame does not draw goes at once; otherwise a
+// page stays for a while after it was last drawn.
+TEST_F(SpriteAtlasTest, NewSceneLetsGoOfTheLastScenesPages)
+{
+    SDL_Renderer* renderer = RendererOverBuiltAtlas();
+    {
+        engine::TextureCache textures(renderer);
+        auto red = engine::SpriteLibrary::Load("Sprites/Units/Red");
+        auto ring = engine::SpriteLibrary::Load("Sprites/Ring");
+        const engine::TextureRegion kept = textures.Get(*ring, 30.0f);
+        ASSERT_TRUE(textures.Get(*red, 30.0f) && kept);
+        ASSERT_EQ(textures.GetCount(), 2u) << "two pages";
+        textures.EndFrame();
+        ASSERT_TRUE(textures.Get(*ring, 30.0f));
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 2u) << "an undrawn page stays for a while";
+
+        ASSERT_TRUE(textures.Get(*ring, 30.0f));
+        textures.DropWhatTheNextFrameLeaves(); // during the last scene's frame
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 2u) << "the frame under way was not the new scene's";
+        EXPECT_EQ(textures.Get(*ring, 30.0f).texture, kept.texture);
+        textures.EndFrame();
+        EXPECT_EQ(textures.GetCount(), 1u);
+        EXPECT_EQ(textures.Get(*ring, 30.0f).texture, kept.texture);
+        textures.EndFrame();
+        ASSERT_TRUE(textures.Get(*red, 30.0f)) << "made again when drawn again";
+        EXPECT_EQ(textures.GetCount(), 2u);
     }
     SDL_DestroyRenderer(renderer);
 }

@@ -98,3 +98,23 @@ TEST_F(InstantiateTest, InactiveTemplateCopiesStayInactiveAndSleep)
 }
 
 } // namespace
+
+TEST_F(InstantiateTest, EveryCopyOfATemplatePointsIntoItself)
+{
+    // Copies come by the thousand from one template; each one's references must lead into
+    // that copy, never into an earlier one.
+    auto templ = std::make_unique<GameObject>("Tank");
+    auto* turret = templ->AddComponent<Turret>();
+    auto muzzle = std::make_unique<GameObject>("Muzzle");
+    turret->muzzle = muzzle.get();
+    turret->buddy = muzzle->AddComponent<Turret>();
+    templ->AddDetachedChild(std::move(muzzle));
+
+    for (int i = 0; i < 3; ++i) {
+        GameObject* copy = runtime->Instantiate(*templ);
+        GameObject* copiedMuzzle = &copy->GetTransform().GetChild(0)->GetGameObject();
+        auto* copied = copy->GetComponent<Turret>();
+        EXPECT_EQ(copied->muzzle.Get(), copiedMuzzle) << "copy " << i;
+        EXPECT_EQ(copied->buddy.Get(), copiedMuzzle->GetComponent<Turret>()) << "copy " << i;
+    }
+}

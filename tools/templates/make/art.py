@@ -11,6 +11,8 @@ sys.path.insert(0, str(ROOT / "tools" / "art"))
 
 import bases as art_bases  # noqa: E402
 import buildings as art_buildings  # noqa: E402
+import landscape as art_landscape  # noqa: E402
+import terrain as art_terrain  # noqa: E402
 
 from . import nodes  # noqa: E402
 
@@ -70,6 +72,12 @@ village_houses = art_buildings.village_houses
 remains_rect = art_buildings.remains_rect
 house_parts = lambda v: art_buildings.house_shape(v)[0]  # noqa: E731
 HARBOUR_TURN = art_bases.HARBOUR_TURN
+forest_layout = art_landscape.forest_layout
+FOREST_VARIANTS = art_landscape.FOREST_VARIANTS
+FOREST_SHADOW_OFFSET = art_landscape.FOREST_SHADOW_OFFSET
+MUD_VARIANTS = art_terrain.MUD_VARIANTS
+MUD_RIM_ORDER = art_terrain.MUD_RIM_ORDER
+SHORE_ORDER = art_terrain.SHORE_ORDER
 HARBOUR_QUAY = art_bases.HARBOUR_QUAY
 airport_runway_y = art_bases.airport_runway_y
 BASE_ELEMENTS = art_bases.ELEMENTS

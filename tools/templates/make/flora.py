@@ -1,5 +1,6 @@
 """Forests, trees and bushes of every theme. Trees and bushes sway; a tree's crown and
 shadow play in step on two animators (the tree's behaviour restarts both at one time)."""
+from . import art as A
 from . import nodes as N
 from . import paths as P
 from .anims import controller, frames_state
@@ -12,11 +13,15 @@ BUSH_RADIUS = 0.38
 
 def forests(out, cat):
     for t in P.THEMES:
-        for r in range(1, 4):
-            sp = "Sprites/Landscapes/%s/Flora/Forest/Forest %d" % (t, r)
+        folder = "Sprites/Landscapes/%s/Flora/Forest/" % t
+        for r in range(1, A.FOREST_VARIANTS + 1):
+            shadow = folder + "Forest %d Shadow" % r
+            crowns = [cat.still("Forest Canopy", folder + "Forest Crown %d" % crown, position=(x, y), rotation=turn,
+                                scale=(k, k))
+                      for crown, x, y, turn, k in A.forest_layout(t, r)]
             # No collider: forest covers the vehicle (canopy order) without stopping it.
             out.template(P.forest(t, r), "forest", N.node(P.name_of(P.forest(t, r)), children=[
-                cat.shadow_child(sp), cat.still("Forest Canopy", sp)]))
+                cat.still("Shadow", shadow, position=A.FOREST_SHADOW_OFFSET)] + crowns))
 
 
 def trees(out, cat):

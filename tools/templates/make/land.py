@@ -3,6 +3,7 @@ water and bridges."""
 import math
 import random
 
+from . import art as A
 from . import nodes as N
 from . import layers
 from . import paths as P
@@ -67,12 +68,12 @@ def rocks(out, cat):
 
 
 def mud(out, cat):
-    for r in range(1, 6):
+    for r in range(1, A.MUD_VARIANTS + 1):
         sp = "Sprites/Landscapes/A/Mud/Mud %d" % r
         shape = _outline(random.Random("mud/%d" % r), 0.62, 10, 0.1)
-        # Unturned, so the ruts of neighbouring patches run the same way across a field.
         out.template(P.mud(r), "mud", N.node(P.name_of(P.mud(r)), [N.polygon(shape, trigger=True)],
-                                             layer=layers.GROUND_TRIGGERS, children=[cat.still("Mud Sprite", sp)]))
+                                             layer=layers.GROUND_TRIGGERS, children=[
+            cat.still("Mud Rim", sp + " Rim", order=A.MUD_RIM_ORDER), cat.still("Mud Sprite", sp)]))
 
 
 def water(out, cat):
@@ -86,6 +87,16 @@ def water(out, cat):
         out.template(P.water(w), "water", N.node(P.name_of(P.water(w)), [N.box((1, 1)), N.animator(ctl)],
                                                  tag=STILL_WALL, layer=layers.WATER, children=[
             cat.still("Water Bank", base + "Water Bank"), cat.still("Water", ripple)]))
+
+
+def shores(out, cat):
+    for w in P.WATER_THEMES:
+        sp = "Sprites/Landscapes/%s/Water/Shore Bend" % w
+        for k in range(1, 5):
+            # k: the corner the water comes round, 1 the lower left, then a quarter turn each.
+            # No collider: the pixel stays land, as the map says.
+            out.template(P.shore(w, k), "shore bend", N.node(P.name_of(P.shore(w, k)), children=[
+                cat.still(P.SHORE_BEND, sp, order=A.SHORE_ORDER, rotation=90 * (k - 1))]))
 
 
 def bridges(out, cat):
@@ -104,4 +115,5 @@ def build(out, cat):
     rocks(out, cat)
     mud(out, cat)
     water(out, cat)
+    shores(out, cat)
     bridges(out, cat)

@@ -4,6 +4,7 @@ THEMES = "ABCDE"
 WATER_THEMES = "AD"          # theme D has its own water and bridges, the others use A's
 
 LANDSCAPES = "Prefabs/_Scene Elements/_Landscapes/"
+SHORE_BEND = "Shore Bend"
 COMMON = "Prefabs/_Scene Elements/_Common/"
 FINISH = "Prefabs/_Mandatory Elements/_Finish Position/"
 ENEMY = "Prefabs/_Characters/Enemies/"
@@ -70,6 +71,10 @@ def mud(r):
 
 def water(w):
     return LANDSCAPES + "%s/Water Set/%s %s" % (w, w, WATER_SET)
+
+
+def shore(w, k):
+    return LANDSCAPES + "%s/Shore Set/%s %s %d" % (w, SHORE_BEND, w, k)
 
 
 def bridge(w):
