@@ -21,6 +21,7 @@ import pngio  # noqa: E402
 import populate  # noqa: E402
 import shapes  # noqa: E402
 import solids  # noqa: E402
+import sweep  # noqa: E402
 import validate_levels  # noqa: E402
 
 TABLE = colortable.load_table()
@@ -369,6 +370,55 @@ class Guards(unittest.TestCase):
                 self.assertEqual([p for p in shooters if any(_gap(p, q) < populate.TRAP_GAP for q in passes)], [])
                 towers = m.positions(K.TOWER) + m.positions(K.TOWER_BOSS_1) + m.positions(K.TOWER_BOSS_2)
                 self.assertEqual([p for p in towers if any(_gap(p, q) < populate.TOWER_FORD_GAP for q in passes)], [])
+
+
+class Budgets(unittest.TestCase):
+    def test_later_episodes_lay_out_fewer_repairs_and_more_guards(self):
+        # The same map size in the fifth level of every episode: only the episode differs.
+        m = shapes.new_canvas(120, 100)
+        budgets = [populate.Budget(plan.Plan(10 * e + 5), m) for e in range(10)]
+        # More enemies must never come with fewer rounds to beat them.
+        weapons = [b.weapon for b in budgets]
+        self.assertEqual(weapons, sorted(weapons))
+        for name in ("energy", "health"):
+            with self.subTest(supply=name):
+                values = [getattr(b, name) for b in budgets]
+                self.assertEqual(values, sorted(values, reverse=True))
+                self.assertLess(values[-1], values[0])
+        for name in ("guards", "bosses", "movable"):
+            with self.subTest(threat=name):
+                values = [getattr(b, name) for b in budgets]
+                self.assertEqual(values, sorted(values))
+                self.assertGreater(values[-1], values[0])
+        self.assertLessEqual(max(b.guards for b in budgets), 3 * populate.GUARDS_PER_AWARD)
+
+
+class SweepTally(unittest.TestCase):
+    # Three runs of level 5: won at once; lost twice, then done without every award; lost
+    # every attempt. Level 6 is done by the first run only.
+    RUNS = {
+        1: "Level 5: Succeded, awards 3/3, 40.0 s, health 80, shots 9, attempt 1, deaths 0\n"
+           "Level 6: Succeded, awards 3/3, 50.0 s, health 20, shots 9, attempt 1, deaths 1 (tank 12)\n",
+        2: "Level 5: GameOver, awards 1/3, 30.0 s, health 0, shots 9, attempt 1, deaths 2 (tank 3, boss 20)\n"
+           "Level 5: NotSucceded, awards 0/3, 10.0 s, health 60, shots 9, attempt 2, deaths 0\n"
+           "Level 5: Succeded, awards 2/3, 60.0 s, health 5, shots 9, attempt 3, deaths 1 (tower 0)\n"
+           "Level 6: timed out, awards 1/3, 90.0 s, health 50, shots 9, attempt 1, deaths 0\n",
+        3: "".join("Level 5: GameOver, awards 0/3, 20.0 s, health 0, shots 9, attempt %d, deaths 2 (tank 1, tank 0)\n"
+                   % a for a in range(1, 6)),
+    }
+
+    def test_levels_done_after_retries_count_but_the_curve_takes_first_attempts(self):
+        everything = {}
+        for seed, text in self.RUNS.items():
+            for a in sweep.attempts_of(text, seed):
+                everything.setdefault(a.level, []).append(a)
+        self.assertEqual(len(everything[5]), 9)
+        self.assertEqual([a.won for a in everything[5] if a.attempt == 1], [True, False, False])
+        self.assertEqual(sweep.done_runs(everything[5]), {(1, 5), (2, 5)})
+        self.assertEqual(everything[6][0].deaths, [["tank", "12"]])
+        for need, short in ((1, []), (2, [6]), (3, [5, 6])):
+            with self.subTest(need=need):
+                self.assertEqual(sweep.short_levels(everything, (5, 6), need), short)
 
 
 class MapFolder(unittest.TestCase):

@@ -9,6 +9,7 @@ import sys
 
 import colortable
 import difficulty
+import kinds as K
 import layouts
 import plan as plans
 import populate
@@ -66,10 +67,12 @@ def main(argv=None):
             f.write(m.to_png_bytes(table))
         if args.list:
             counts = {k: len(m.positions(k)) for k in ("Enemy Movable", "Enemy Unmovable", "Enemy Boss", "Enemy Tower")}
+            supplies = [len(m.positions(k)) for k in (K.ENERGY, K.HEALTH, K.WEAPON)]
             print("%3d  ep %2d  theme %s  %3dx%-3d  %-34s try %d  enemies M%d U%d B%d T%d  threat %.1f"
+                  "  supplies E%d H%d W%d"
                   % (p.number, p.episode, p.theme, m.w, m.h, title, attempt, counts["Enemy Movable"],
                      counts["Enemy Unmovable"], counts["Enemy Boss"], counts["Enemy Tower"],
-                     difficulty.threat(difficulty.counts(m))))
+                     difficulty.threat(difficulty.counts(m)), *supplies))
     unused = [kind for kind, _, _ in table.rows if kind not in used]
     if wanted is None and unused:
         print("error: kinds used in no level: %s" % ", ".join(unused), file=sys.stderr)

@@ -16,8 +16,9 @@ class LayoutFailed(Exception):
 # single bridge, a pass along the map's edge), towers this far from a ford or such a pass,
 # where their fire would meet a vehicle that cannot get out of it.
 TRAP_GAP, TOWER_FORD_GAP = 9, 10
-# Awards guarded at most this many times each.
-GUARDS_PER_AWARD = 2
+# Awards guarded at most this many times each by movable enemies and bosses (the Budget
+# says how many rounds a level takes).
+GUARDS_PER_AWARD = 3
 
 
 # Free-ground shares painted as decoration, per theme, after its art: A green meadows, B
@@ -86,9 +87,9 @@ def shore_bends(m, theme, keep_free=()):
 class Budget:
     """How much of each threat and supply a level gets, from its episode, its place in the
     episode and its size. Each episode adds something the ones before did not have: 2
-    emplacements, 3 towers and mini bases, 4 small bases, 5 harbours, 6 a boss in every level
-    and big bases, 7 airports, 8 a tower boss in the finale, 9 one more mid-episode, 10 both
-    tower bosses in the finale."""
+    emplacements, 3 towers and mini bases, 4 small bases and a boss in every level, 5
+    harbours, 6 big bases, 7 airports and a second boss, 8 a tower boss in the finale, 9 one
+    more mid-episode, 10 a third boss and both tower bosses in the finale."""
 
     def __init__(self, plan, m):
         e, n = plan.episode, plan.number
@@ -99,12 +100,12 @@ class Budget:
         # them along a longer way, and the enemies' own skills sharpen from episode to
         # episode. Within an episode each level adds a little, up to the finale.
         spread = a ** 0.5
-        press = (1 + 0.06 * (e - 1)) * (1 + 0.07 * (e - 1))
+        press = (1 + 0.06 * (e - 1)) * (1 + 0.07 * (e - 1)) * (1 + 0.05 * max(0, e - 4))
         self.movable = 2 if n == 1 else 3 if n == 2 else max(3, round(2.6 * spread * press)) + (k + 1) // 4
-        self.unmovable = 0 if e < 2 or n % 10 in (1, 2) else max(1, round(spread * (0.12 * (e - 1) + 0.04 * k)))
-        # A boss guards each episode's last level, and from the sixth episode on one more
-        # stands in every level.
-        self.bosses = min(2, (e >= 6) + final)
+        self.unmovable = 0 if e < 2 or n % 10 in (1, 2) else max(1, round(spread * (0.16 * (e - 1) + 0.04 * k)))
+        # A boss guards each episode's last level; from the fourth episode on one more stands
+        # in every level, from the seventh two, in the last episode three.
+        self.bosses = (e >= 4) + (e >= 7) + (e >= 10) + final
         self.towers = 0 if e < 3 else max(1, round(spread * (0.15 * (e - 2) + 0.03 * k)))
         # Tower bosses close the last three episodes; the ninth has one half-way too and the
         # very last level both.
@@ -121,10 +122,19 @@ class Budget:
         if e >= 7 and (final or n % 3 != 1):
             self.bases += [K.AIRPORT]
         self.enemy_objects = 1 + round(a * (0.5 + 0.2 * e))
-        self.energy = 2 + round(a * 0.6)
-        # Repairs grow scarcer from episode to episode: later levels must be fought cleanly.
-        self.health = 1 + round(a * max(0.05, 0.55 - 0.05 * e))
+        # Energy and repairs grow scarcer from episode to episode, the later levels larger as
+        # they are: late on a player must fight cleanly and drive with care for energy.
+        # Repairs stop being laid out after the fifth episode; what is left comes from the
+        # bases' stores and what beaten enemies drop. Weapon supplies keep up with the
+        # enemies: a level short of rounds cannot be won however well it is played.
+        self.energy = 2 + round(a * max(0.15, 0.7 - 0.06 * e))
+        self.health = round(a * max(0.0, 0.5 - 0.08 * e)) + (e <= 5)
         self.weapon = 1 + round(a * 0.4 + 0.1 * e)
+        # Late awards lie farther off the way, more guards stand round each (three at the
+        # most) and more of the other tanks wait along the way rather than off in corners.
+        self.detour = (0.15 + 0.01 * (e - 1), 1.1 + 0.06 * (e - 1))
+        self.guards = min(self.movable, 3 * GUARDS_PER_AWARD, round(3 + 0.75 * (e - 1)))
+        self.on_route = min(0.8, 0.4 + 0.04 * e)
 
 
 def _grid_bfs(m, sources, passable):
@@ -444,7 +454,7 @@ class Level:
         for (x, y), bonus in candidates:
             detour = self.reach[y][x] + self.back[y][x] - total
             share = detour / max(1, total)
-            want = (0.05, 0.5) if easy else (0.15, 1.1)
+            want = (0.05, 0.5) if easy else self.budget.detour
             fit = 1.0 - abs(share - sum(want) / 2) / (want[1] - want[0]) if detour > 0 else -1
             scored.append((fit + bonus, x, y))
         scored.sort(reverse=True)
@@ -502,14 +512,17 @@ class Level:
         guard(K.BOSS, boss_guards, b.bosses - len(m.positions(K.BOSS)))
         guards = [self._near(a, 8, K.ENEMY_M)[6::7] for a in awards]
         rng.shuffle(guards)
-        guard(K.ENEMY_M, guards, min(b.movable, len(awards) * (1 + (self.plan.episode >= 4))))
+        guard(K.ENEMY_M, guards, b.guards)
+        # Emplacements cover the last stretch to the awards, one at each at most.
+        covers = [self._near(a, 6, K.ENEMY_U)[8::9] for a in awards]
+        guard(K.ENEMY_U, covers, min(len(awards), (b.unmovable + 1) // 2))
         chokes = [q for c in self.sk.chokes for q in self._near(c, 5, K.ENEMY_U)[3::5]]
-        put(K.ENEMY_U, chokes, (b.unmovable + 1) // 2)
+        put(K.ENEMY_U, chokes, (b.unmovable - len(m.positions(K.ENEMY_U)) + 1) // 2)
         route = [p for p in self.path[len(self.path) // 5::9]]
         route = [q for p in route for q in self._near(p, 3, K.ENEMY_M)[:1]]
         rng.shuffle(route)
         left = b.movable - sum(1 for p in placed if m.get(*p) == K.ENEMY_M)
-        put(K.ENEMY_M, route, left // 2)
+        put(K.ENEMY_M, route, round(left * b.on_route))
         left = b.movable - sum(1 for p in placed if m.get(*p) == K.ENEMY_M)
         put(K.ENEMY_M, pool, left)
         put(K.ENEMY_U, pool, b.unmovable - sum(1 for p in placed if m.get(*p) == K.ENEMY_U))

@@ -5,11 +5,13 @@ several seeds, and reports per level and per episode how they went.
 
 Each seed is one run from the first level of the range to the last, through the game's own
 result panels, so every level starts from the save and the result the level before left. A
-level is won when its first attempt finishes it with all three awards; a lost level is
-restarted as a player would, and when the player gives up on one the run goes on from the
-next level with the same save. The report gives, per level and per episode, the win rate,
-the time and health left of the wins and the deaths by what killed; exit 1 when a level is
-won by fewer than --need seeds."""
+level is won when its first attempt finishes it with all three awards: the share of such
+wins is the difficulty curve. A lost level is restarted as a player would, and when the
+player gives up on one the run goes on from the next level with the same save; a level is
+done for a seed when any of its attempts reached the finish. The report gives, per level and
+per episode, the first-attempt win rate, how many runs got the level done, the time and
+health left of the wins and the deaths by what killed; exit 1 when a level is done by fewer
+than --need seeds: a hard level may cost a player retries, never the way on."""
 import argparse
 import os
 import re
@@ -33,7 +35,8 @@ def numbers(text):
 
 
 class Attempt:
-    def __init__(self, m):
+    def __init__(self, m, seed=0):
+        self.seed = seed
         self.level, self.result, self.awards = int(m.group(1)), m.group(2), int(m.group(3))
         self.seconds, self.health, self.attempt = float(m.group(4)), int(m.group(5)), int(m.group(7))
         # "tower 12": what killed, and the rounds still loaded then.
@@ -42,6 +45,14 @@ class Attempt:
     @property
     def won(self):
         return self.result == "Succeded" and self.awards == 3
+
+    @property
+    def done(self):
+        return self.result == "Succeded"
+
+
+def attempts_of(text, seed):
+    return [Attempt(m, seed) for m in RESULT.finditer(text)]
 
 
 def run_seed(game, first, last, seed, scratch):
@@ -54,7 +65,7 @@ def run_seed(game, first, last, seed, scratch):
         run = subprocess.run([game, "--headless", "--autoplay", "--from", str(start), "--to", str(last),
                               "--seed", str(seed), "--data-dir", folder + "/data", "--cache-dir", folder + "/cache"],
                              capture_output=True, text=True, env=env, timeout=7200)
-        found = [Attempt(m) for m in RESULT.finditer(run.stdout)]
+        found = attempts_of(run.stdout, seed)
         attempts += found
         reached = max([a.level for a in found], default=start)
         start = max(start, reached) + 1 if found else start + 1
@@ -65,14 +76,26 @@ def mean(values):
     return sum(values) / len(values) if values else 0.0
 
 
+def done_runs(everything):
+    """(seed, level) pairs that some attempt got to the finish."""
+    return {(a.seed, a.level) for a in everything if a.done}
+
+
+def short_levels(everything, levels, need):
+    """Levels that fewer than `need` runs got done; `everything` maps a level to its attempts."""
+    return [l for l in levels if len(done_runs(everything.get(l, []))) < need]
+
+
 def summary(firsts, everything):
-    """Win rate, mean time and health of the won levels, deaths by cause, of some levels."""
+    """First-attempt win rate, runs that got the level done, mean time and health of the won
+    levels, deaths by cause, of some levels."""
     wins = [a for a in firsts if a.won]
+    done = len(done_runs(everything))
     causes = Counter(cause for a in everything for cause, _ in a.deaths)
     armed = sum(1 for a in everything for _, rounds in a.deaths if int(rounds) >= 20)
     deaths = sum(causes.values())
-    return ("%4d/%-4d %4.0f%%  %6.1f s  health %5.1f  deaths %3d (%s)%s"
-            % (len(wins), len(firsts), 100.0 * len(wins) / max(1, len(firsts)), mean([a.seconds for a in wins]),
+    return ("%4d/%-4d %4.0f%%  done %4d  %6.1f s  health %5.1f  deaths %3d (%s)%s"
+            % (len(wins), len(firsts), 100.0 * len(wins) / max(1, len(firsts)), done, mean([a.seconds for a in wins]),
                mean([a.health for a in wins]), deaths, ", ".join("%s %d" % c for c in causes.most_common()) or "-",
                "  with 20+ rounds %d" % armed if armed else ""))
 
@@ -83,7 +106,7 @@ def main():
     ap.add_argument("--levels", default="1-100", help="a range A-B, played in one run per seed")
     ap.add_argument("--seeds", default="1-5")
     ap.add_argument("--jobs", type=int, default=5)
-    ap.add_argument("--need", type=int, default=3, help="seeds that must win each level")
+    ap.add_argument("--need", type=int, default=3, help="seeds that must get each level done")
     ap.add_argument("--per-level", action="store_true", help="one line per level as well")
     args = ap.parse_args()
     game = args.build if os.path.isfile(args.build) else os.path.join(args.build, "tankraid")
@@ -99,15 +122,22 @@ def main():
                 firsts.setdefault(a.level, []).append(a)
     episode = lambda level: (level - 1) // LEVELS_PER_EPISODE + 1
     if args.per_level:
-        print("level      won  rate    time of wins  health  deaths")
+        print("level      won  rate        done  time of wins  health  deaths")
         for level in range(first, last + 1):
             print("%5d  %s" % (level, summary(firsts.get(level, []), everything.get(level, []))))
-    print("episode    won  rate    time of wins  health  deaths")
+    print("episode    won  rate        done  time of wins  health  deaths")
+    curve = []
     for e in sorted({episode(l) for l in range(first, last + 1)}):
         pick = lambda table: [a for l, v in table.items() if episode(l) == e for a in v]
-        print("%7d  %s" % (e, summary(pick(firsts), pick(everything))))
-    short = [l for l in range(first, last + 1) if sum(a.won for a in firsts.get(l, [])) < args.need]
-    print("levels won by fewer than %d of %d seeds: %s" % (args.need, len(seeds), " ".join(map(str, short)) or "none"))
+        chosen = pick(firsts)
+        curve.append(100.0 * sum(a.won for a in chosen) / max(1, len(chosen)))
+        print("%7d  %s" % (e, summary(chosen, pick(everything))))
+    print("first-attempt win rate per episode: %s" % " ".join("%.0f" % r for r in curve))
+    hard = [l for l in range(first, last + 1) if sum(a.won for a in firsts.get(l, [])) <= args.need]
+    print("levels won at the first attempt by %d of %d seeds or fewer: %s"
+          % (args.need, len(seeds), " ".join(map(str, hard)) or "none"))
+    short = short_levels(everything, range(first, last + 1), args.need)
+    print("levels done by fewer than %d of %d seeds: %s" % (args.need, len(seeds), " ".join(map(str, short)) or "none"))
     return 1 if short else 0
 
 

@@ -125,12 +125,13 @@ def _tank_look(cat, folder, name, size, movable=True, sight=6.0, cannon="", rays
 def tanks(out, cat):
     for t in P.THEMES:
         for p in range(1, 21):
-            # Later variants, met in later episodes, see farther and keep more rays out.
+            # Later variants, met in later episodes, see farther, up to the distance at which
+            # a player opens fire, and keep more rays out to cover it.
             look = _tank_look(cat, ART + t + "/Movable/", "M%s%d" % (t, p), 1.0 + 0.01 * (p - 1),
-                              sight=5.5 + 0.05 * (p - 1), rays=2 + (p > 8) + (p > 16))
+                              sight=5.5 + 0.25 * (p - 1), rays=2 + (p > 5) + (p > 12))
             out.template(P.movable_enemy(t, p), "enemy movable", enemy(cat, P.name_of(P.movable_enemy(t, p)), look))
         for p in range(1, 7):
-            look = _tank_look(cat, ART + t + "/Unmovable/", "U%s%d" % (t, p), 1.05 + 0.03 * p, False, 6.0 + 0.1 * p)
+            look = _tank_look(cat, ART + t + "/Unmovable/", "U%s%d" % (t, p), 1.05 + 0.03 * p, False, 6.0 + 0.4 * p)
             out.template(P.unmovable_enemy(t, p), "enemy unmovable",
                          enemy(cat, P.name_of(P.unmovable_enemy(t, p)), look))
         for p in range(1, 5):
@@ -144,8 +145,9 @@ def tanks(out, cat):
 
 def _tower_look(cat, name, size):
     base, turret = ART + "Towers/%s Base" % name, ART + "Towers/%s Turret" % name
-    # A tower attacks on sight and sends no rays; one stands ready all the same.
-    return Look(size, base, turret, cat.entry(turret)["cannons"], False, 7.5 + 0.5 * ("Boss" in name),
+    # A tower attacks on sight and sends no rays; one stands ready all the same. It sees as
+    # far as a player opens fire on it.
+    return Look(size, base, turret, cat.entry(turret)["cannons"], False, 8.5 + 0.5 * ("Boss" in name),
                 BIG_FLASH if "Boss" in name else 1.0, rays=1)
 
 
