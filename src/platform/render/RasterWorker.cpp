@@ -66,7 +66,11 @@ void RasterWorker::Run()
     std::unique_lock lock(_mutex);
     for (;;) {
         _wake.wait(lock, [&] { return _stopping || !_jobs.empty(); });
-        if (_stopping) return;
+        if (_stopping) {
+            // SDL keeps its error text per thread and frees it only for threads it made.
+            SDL_TLSCleanup();
+            return;
+        }
         Job job = std::move(_jobs.front());
         _jobs.pop_front();
         if (_urgent) --_urgent;
