@@ -507,6 +507,26 @@ TEST_F(EnemyRulesTest, AFocusLastsThreeToSixSeconds)
     EXPECT_LT(*shortest, 4.0) << "the range reaches 3 s";
 }
 
+TEST_F(EnemyRulesTest, AFocusOnThePlayerFiresItsOneVolleyInTheSecondHalf)
+{
+    EnemyBodyScript* enemy = Lone();
+    ASSERT_NE(enemy, nullptr);
+    enemy->isEnemyCurrentlyPlayingTheGame = true;
+    engine::GameObject* player = Marker("Player Body", At(*enemy) + engine::Vector2{0.0f, 2.0f});
+    EnemyBodyScript::staticHarmlessForTests = true;
+    for (int i = 0; i < 10; ++i) {
+        enemy->StartFocusMode(player);
+        ASSERT_EQ(enemy->enemyMode, M::Focus);
+        const double from = engine::Time::GameTime();
+        const double half = enemy->GetFocusDelay() / 2.0;
+        ASSERT_TRUE(WaitFor("the volley or the end of the focus",
+                            [&] { return enemy->hasEnemyShootedDuringFocusMode || enemy->enemyMode != M::Focus; }, 6.5));
+        EXPECT_TRUE(enemy->hasEnemyShootedDuringFocusMode) << "a focus on the player ended without its volley";
+        EXPECT_GE(engine::Time::GameTime() - from, half - 1e-6) << "the volley came before half the focus";
+        ASSERT_TRUE(WaitFor("the end of the focus", [&] { return enemy->enemyMode == M::Idle; }, 6.5));
+    }
+}
+
 TEST_F(EnemyRulesTest, ADisarmedEnemyHasNoSightRaysOrDetectorsAndReArmingBringsOnlyTheSight)
 {
     EnemyBodyScript* enemy = Lone();
